@@ -1,0 +1,81 @@
+// Components: behaviour attached to a GameObject. Lifecycle hooks, in the order the engine calls
+// them (tested in tests/core):
+//   Awake      once, when the object first becomes active in the hierarchy ("at creation")
+//   OnEnable   each time the component becomes enabled and active
+//   Start      once, before the component's first Update, at the start of the frame after it
+//              was enabled (objects created during a frame start in the next)
+//   per frame: FixedUpdate (0..n fixed steps, each followed by the physics step), Update,
+//              routines, LateUpdate, end-of-frame routines, rendering, deferred destroys
+//   OnDisable  when disabled or deactivated, and before destruction
+//   OnDestroy  once, at destruction (only for components that were awoken)
+// Routines started on a component belong to it: they end, never resumed, when its object is
+// deactivated or destroyed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class FieldVisitor;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] const std::string& GetName() const override;
+
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object is active in the hierarchy of a loaded scene.
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a routine hosted by this component: its first step runs at once, inside this call.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Editor fields: the loader, prefab instantiation and debugging views walk them.
+    virtual void Fields(FieldVisitor& visitor);
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // between OnEnable and OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool isTransform_ = false;
+    bool destroyQueued_ = false;
+    int routineCount_ = 0;
+    std::size_t behaviourIndex_ = static_cast<std::size_t>(-1);  // routines hosted here, so deactivation skips the scan when 0
+};
+
+}  // namespace engine

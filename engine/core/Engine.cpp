@@ -1,0 +1,443 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 100;
+}  // namespace
+
+RoutineScheduler& detail::CurrentScheduler() { return Engine::Current().routines(); }
+
+// ---------------------------------------------------------------------------------------------
+// Scene manager state, owned by the engine.
+
+struct SceneManager::Impl {
+    std::shared_ptr<SceneSource> source;
+    std::vector<std::unique_ptr<Scene>> scenes;  // [0] survives scene loads
+    Scene* active = nullptr;
+    std::vector<std::shared_ptr<AsyncOperation>> ops;
+    Event<Scene&> loaded, unloaded;
+
+    void Activate(Scene& scene, LoadSceneMode mode);
+    void Remove(Scene& scene);
+};
+
+SceneManager::Impl& SceneManager::Get() { return *Engine::Current().scenes_; }
+
+// ---------------------------------------------------------------------------------------------
+
+Engine::Engine() : scenes_(std::make_unique<SceneManager::Impl>()) {
+    if (g_current) throw GameError("An Engine is already running");
+    g_current = this;
+    auto ddol = std::make_unique<Scene>("DontDestroyOnLoad", "");
+    ddol->loaded_ = true;
+    auto untitled = std::make_unique<Scene>("Untitled", "");
+    untitled->loaded_ = true;
+    scenes_->active = untitled.get();
+    scenes_->scenes.push_back(std::move(ddol));
+    scenes_->scenes.push_back(std::move(untitled));
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    tearingDown_ = true;
+    // Destroy every object with its hooks, newest scene first, while the statics still hold.
+    for (auto it = scenes_->scenes.rbegin(); it != scenes_->scenes.rend(); ++it) {
+        const auto roots = (*it)->roots_;
+        for (GameObject* root : roots) DestroyNow(*root);
+    }
+    routines_.StopAll();
+    objects_.clear();
+    scenes_->ops.clear();
+    scenes_->scenes.clear();
+    StaticsRegistry::ResetAll();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw GameError("No Engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::AddStartupHook(StartupPhase phase, std::function<void()> hook) {
+    (phase == StartupPhase::BeforeFirstScene ? beforeFirstScene_ : afterFirstScene_)
+        .push_back(std::move(hook));
+}
+
+void Engine::Boot(const std::string& firstScenePath) {
+    for (auto& hook : beforeFirstScene_) hook();
+    SceneManager::LoadScene(firstScenePath, LoadSceneMode::Single);
+    for (auto& hook : afterFirstScene_) hook();
+}
+
+void Engine::StepFrames(int frames, float realSeconds) {
+    for (int i = 0; i < frames; ++i) Step(realSeconds);
+}
+
+void Engine::Step(float realSeconds) {
+    auto& t = time_;
+    ++t.frameCount;
+    const float unscaled = std::clamp(realSeconds, 0.0f, t.maximumDeltaTime);
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaled;
+    t.realtimeSinceStartup += realSeconds;
+    Input::BeginFrame();
+    routines_.SetClock(t.frameCount, t.time, t.unscaledTime);
+
+    SceneManager::UpdateOperations();
+    RunStarts();
+
+    fixedAccumulator_ += t.deltaTime;
+    // A small tolerance keeps float frame times such as 4 x 0.005 from losing a step.
+    const double step = t.fixedDeltaTime;
+    for (int n = 0; fixedAccumulator_ >= step * (1.0 - 1e-6) && n < kMaxFixedStepsPerFrame; ++n) {
+        fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - step);
+        t.inFixedStep = true;
+        t.fixedTime += step;
+        ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+        physicsStep.Invoke(t.fixedDeltaTime);
+        t.inFixedStep = false;
+    }
+
+    ForEachBehaviour([](Component& c) { c.Update(); });
+    routines_.RunFramePhase(t.frameCount, t.time, t.unscaledTime);
+    ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+    routines_.RunEndOfFramePhase();
+    render.Invoke();
+    RunDeferredDestroys();
+}
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f) {
+    // Components added during the loop are not started yet, so the snapshot size suffices.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enableCalled_) f(*c);
+    }
+}
+
+void Engine::Register(std::unique_ptr<GameObject> object) {
+    object->storeIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+}
+
+void Engine::RegisterBehaviour(Component& component) {
+    component.behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(&component);
+}
+
+void Engine::QueueStart(Component& component) {
+    if (component.startQueued_ || component.started_) return;
+    component.startQueued_ = true;
+    startQueue_.emplace_back(&component);
+}
+
+void Engine::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (const auto& ref : queue) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        // Disabled before its first frame: it is queued again when enabled.
+        if (c->started_ || !c->enableCalled_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::QueueDestroy(GameObject& object) {
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void Engine::QueueDestroy(Component& component) {
+    if (component.isTransform_) throw GameError("A Transform cannot be destroyed on its own");
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void Engine::RunDeferredDestroys() {
+    // Destruction hooks may destroy more; keep going until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (const auto& ref : components) {
+            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const auto& ref : objects) {
+            if (GameObject* o = ref.Get()) DestroyNow(*o);
+        }
+    }
+    // Drop the holes destroyed components left, once they are a good share of the list.
+    const auto holes = static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
+    if (holes > 64 && holes * 4 > behaviours_.size()) {
+        std::erase(behaviours_, nullptr);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    }
+}
+
+namespace {
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.destroying_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroying_ = true;
+    // Disable hooks, then destruction hooks, parents before children.
+    for (GameObject* o : subtree) {
+        const bool wasActive = o->activeInHierarchy_;
+        o->activeInHierarchy_ = false;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (wasActive) o->DeactivateComponent(c);
+            routines_.StopAllFor(c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awoken_ && !c.isTransform_) c.OnDestroy();
+            routines_.StopAllFor(c);  // a destruction hook may have started one
+        }
+    }
+    // Detach the subtree's root from its parent or scene.
+    Transform& t = object.transform();
+    if (t.parent_) {
+        std::erase(t.parent_->children_, &t);
+        t.parent_ = nullptr;
+    } else {
+        std::erase(object.scene_->roots_, &object);
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->components_) {
+            c->MarkDestroyed();
+            if (c->behaviourIndex_ != static_cast<std::size_t>(-1)) {
+                behaviours_[c->behaviourIndex_] = nullptr;
+            }
+        }
+        o->MarkDestroyed();
+        o->transform_->children_.clear();
+        // Swap-remove from the store; this deletes the object and its components.
+        const std::size_t index = o->storeIndex_;
+        if (index != objects_.size() - 1) {
+            std::swap(objects_[index], objects_.back());
+            objects_[index]->storeIndex_ = index;
+        }
+        objects_.pop_back();
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    GameObject& owner = component.gameObject();
+    if (owner.activeInHierarchy_) owner.DeactivateComponent(component);
+    routines_.StopAllFor(component);
+    if (component.awoken_) component.OnDestroy();
+    routines_.StopAllFor(component);
+    component.MarkDestroyed();
+    if (component.behaviourIndex_ != static_cast<std::size_t>(-1)) {
+        behaviours_[component.behaviourIndex_] = nullptr;
+    }
+    std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// SceneManager
+
+namespace {
+class NoSceneSource final : public SceneSource {
+public:
+    std::unique_ptr<Prepared> Prepare(const std::string& path) override {
+        throw GameError("No scene source to load \"" + path + "\"");
+    }
+    void Build(Scene&, Prepared&) override {}
+};
+}  // namespace
+
+void SceneManager::SetSource(std::shared_ptr<SceneSource> source) { Get().source = std::move(source); }
+
+std::string SceneManager::NameFromPath(const std::string& path) {
+    std::string name = path;
+    if (const auto slash = name.find_last_of('/'); slash != std::string::npos) {
+        name = name.substr(slash + 1);
+    }
+    if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
+    return name;
+}
+
+namespace {
+SceneSource& SourceOf(std::shared_ptr<SceneSource>& source) {
+    if (!source) source = std::make_shared<NoSceneSource>();
+    return *source;
+}
+}  // namespace
+
+Scene& SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
+    auto& impl = Get();
+    auto prepared = SourceOf(impl.source).Prepare(path);
+    auto owned = std::make_unique<Scene>(NameFromPath(path), path);
+    Scene& scene = *owned;
+    impl.scenes.push_back(std::move(owned));
+    impl.source->Build(scene, *prepared);
+    impl.Activate(scene, mode);
+    impl.loaded.Invoke(scene);
+    return scene;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& path,
+                                                             LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->kind_ = AsyncOperation::Kind::Load;
+    op->path_ = path;
+    op->stage_ = mode == LoadSceneMode::Single ? 10 : 0;  // 10+ marks single mode
+    Get().ops.push_back(op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& nameOrPath) {
+    auto& impl = Get();
+    Scene* scene = GetSceneByPath(nameOrPath);
+    if (!scene) scene = GetSceneByName(nameOrPath);
+    if (!scene || scene == impl.scenes[0].get() || scene->unloading_) {
+        throw GameError("Scene to unload is not loaded: " + nameOrPath);
+    }
+    scene->unloading_ = true;
+    auto op = std::make_shared<AsyncOperation>();
+    op->kind_ = AsyncOperation::Kind::Unload;
+    op->scene_ = scene;
+    op->path_ = scene->path();
+    impl.ops.push_back(op);
+    return op;
+}
+
+namespace {
+
+void DestroyScene(Scene& scene) {
+    const auto roots = scene.GetRootGameObjects();
+    for (GameObject* root : roots) DestroyImmediate(*root);
+}
+
+}  // namespace
+
+void SceneManager::UpdateOperations() {
+    auto& impl = Get();
+    const std::size_t count = impl.ops.size();
+    for (std::size_t i = 0; i < count && i < impl.ops.size(); ++i) {
+        auto op = impl.ops[i];  // copy: completion handlers may add operations
+        if (op->isDone_) continue;
+        if (op->kind_ == AsyncOperation::Kind::Unload) {
+            Scene& scene = *op->scene_;
+            op->scene_ = nullptr;
+            impl.Remove(scene);
+            op->progress_ = 1;
+            op->isDone_ = true;
+            op->completed.Invoke(*op);
+            continue;
+        }
+        const bool single = op->stage_ >= 10;
+        switch (op->stage_ % 10) {
+            case 0:  // read and check the file
+                op->prepared_ = SourceOf(impl.source).Prepare(op->path_);
+                op->progress_ = 0.45f;
+                ++op->stage_;
+                break;
+            case 1: {  // build the objects, not yet active
+                auto owned = std::make_unique<Scene>(NameFromPath(op->path_), op->path_);
+                op->scene_ = owned.get();
+                impl.scenes.push_back(std::move(owned));
+                impl.source->Build(*op->scene_, *op->prepared_);
+                op->prepared_.reset();
+                op->progress_ = 0.9f;
+                ++op->stage_;
+                break;
+            }
+            default:  // activate once allowed
+                if (!op->allowSceneActivation) break;
+                impl.Activate(*op->scene_, single ? LoadSceneMode::Single : LoadSceneMode::Additive);
+                op->progress_ = 1;
+                op->isDone_ = true;
+                impl.loaded.Invoke(*op->scene_);
+                op->completed.Invoke(*op);
+                break;
+        }
+    }
+    std::erase_if(impl.ops, [](const auto& o) { return o->isDone_; });
+}
+
+void SceneManager::Impl::Remove(Scene& scene) {
+    DestroyScene(scene);
+    unloaded.Invoke(scene);
+    if (active == &scene) {
+        active = nullptr;
+        for (auto& s : scenes) {
+            if (s.get() != &scene && s.get() != scenes[0].get() && s->isLoaded()) active = s.get();
+        }
+        if (!active) active = scenes[0].get();
+    }
+    std::erase_if(scenes, [&](const auto& s) { return s.get() == &scene; });
+}
+
+void SceneManager::Impl::Activate(Scene& scene, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> others;
+        for (auto& s : scenes) {
+            if (s.get() != &scene && s.get() != scenes[0].get()) others.push_back(s.get());
+        }
+        for (Scene* s : others) Remove(*s);
+        active = &scene;
+    }
+    scene.loaded_ = true;
+    const auto roots = scene.GetRootGameObjects();
+    for (GameObject* root : roots) {
+        if (root->IsAlive()) root->RefreshActive();
+    }
+}
+
+Scene& SceneManager::GetActiveScene() { return *Get().active; }
+void SceneManager::SetActiveScene(Scene& scene) { Get().active = &scene; }
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& s : Get().scenes) {
+        if (s->name() == name && !s->unloading_) return s.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByPath(const std::string& path) {
+    if (path.empty()) return nullptr;
+    for (auto& s : Get().scenes) {
+        if (s->path() == path && !s->unloading_) return s.get();
+    }
+    return nullptr;
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(Get().scenes.size()); }
+Scene& SceneManager::GetSceneAt(int index) { return *Get().scenes.at(static_cast<std::size_t>(index)); }
+Scene& SceneManager::DontDestroyOnLoadScene() { return *Get().scenes[0]; }
+Event<Scene&>& SceneManager::sceneLoaded() { return Get().loaded; }
+Event<Scene&>& SceneManager::sceneUnloaded() { return Get().unloaded; }
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// Scenes and the scene manager. Scenes load additively by path: a load completes over several
+// frames with a progress value, holds at 0.9 until activation is allowed, and then activates its
+// objects (their Awake and OnEnable run then). Unloading destroys the scene's objects.
+// Objects marked DontDestroyOnLoad live in a scene of their own that is never unloaded.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] const std::string& path() const { return path_; }
+    // True once activated; objects of a scene that is still loading are not active.
+    [[nodiscard]] bool isLoaded() const { return loaded_; }
+    [[nodiscard]] const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    [[nodiscard]] int rootCount() const { return static_cast<int>(roots_.size()); }
+    // A root object by name, or a descendant by "Root/Child/..." path; null when absent.
+    [[nodiscard]] GameObject* Find(std::string_view path) const;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Transform;
+    friend class SceneManager;
+    friend void DontDestroyOnLoad(GameObject&);
+    std::string name_;
+    std::string path_;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    std::vector<GameObject*> roots_;
+};
+
+// Where scene content comes from (the content module provides the JSON one). Prepare reads and
+// checks the file; Build creates the scene's objects from what Prepare returned.
+class SceneSource {
+public:
+    struct Prepared {
+        virtual ~Prepared() = default;
+    };
+    virtual ~SceneSource() = default;
+    virtual std::unique_ptr<Prepared> Prepare(const std::string& path) = 0;
+    virtual void Build(Scene& scene, Prepared& prepared) = 0;
+};
+
+class AsyncOperation {
+public:
+    [[nodiscard]] float progress() const { return progress_; }
+    [[nodiscard]] bool isDone() const { return isDone_; }
+    // While false, a load that has finished reading holds at progress 0.9.
+    bool allowSceneActivation = true;
+    // Raised once, when the operation is done.
+    Event<AsyncOperation&> completed;
+    [[nodiscard]] Scene* scene() const { return scene_; }
+
+private:
+    friend class SceneManager;
+    enum class Kind { Load, Unload } kind_ = Kind::Load;
+    int stage_ = 0;
+    float progress_ = 0;
+    bool isDone_ = false;
+    Scene* scene_ = nullptr;
+    std::string path_;
+    std::unique_ptr<SceneSource::Prepared> prepared_;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    static void SetSource(std::shared_ptr<SceneSource> source);
+
+    // Loads and activates at once (the first scene).
+    static Scene& LoadScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive);
+    // By scene name or path. An unknown scene is an error.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& nameOrPath);
+
+    [[nodiscard]] static Scene& GetActiveScene();
+    static void SetActiveScene(Scene& scene);
+    [[nodiscard]] static Scene* GetSceneByName(const std::string& name);
+    [[nodiscard]] static Scene* GetSceneByPath(const std::string& path);
+    [[nodiscard]] static int sceneCount();
+    [[nodiscard]] static Scene& GetSceneAt(int index);
+    [[nodiscard]] static Scene& DontDestroyOnLoadScene();
+
+    static Event<Scene&>& sceneLoaded();
+    static Event<Scene&>& sceneUnloaded();
+
+    // Engine side: advances pending operations by one frame.
+    static void UpdateOperations();
+
+    // "content/scenes/Level01.json" or "scenes/Level01" -> "Level01".
+    static std::string NameFromPath(const std::string& path);
+
+private:
+    friend class Engine;
+    struct Impl;
+    static Impl& Get();
+};
+
+}  // namespace engine
