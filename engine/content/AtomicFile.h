@@ -1,20 +1,47 @@
-// Crash-safe file replacement for everything the game writes to the data folder.
+// Crash-safe file replacement for everything the game writes to the data folder, and the few
+// whole-file reads and moves that go with it (POSIX).
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+// A file operation failed; the message names the path and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const std::string& message) : std::runtime_error(message) {}
+};
+
 // Replaces `path` with `contents` so that a crash or power loss at any moment leaves either the
-// old file or the new one, never a partial file: the bytes go to a temporary file in the same
-// folder, which is flushed and fsynced, renamed over `path`, and then the folder is fsynced.
-// Creates missing parent folders. Throws GameError (with the path and the system's reason) when
-// any step fails; the temporary file is removed in that case.
+// old file or the new one, never a partial file: the bytes go to a uniquely named temporary file
+// in the same folder (".<name>.tmp-XXXXXX"), which is flushed and fsynced, renamed over `path`,
+// and then the folder is fsynced. Creates missing parent folders. The new file is readable and
+// writable by its owner only. Throws FileError (with the path and the system's reason) when any
+// step fails; the temporary file is removed in that case.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// Deletes the temporary files that WriteFileAtomically leaves behind for `path` when the process
+// is killed mid-write. Call it at start-up, before the first write; a writer running at the same
+// time would lose its temporary file. Returns how many were removed; never throws.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Reads a whole file. Returns false when it does not exist or cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+
+enum class ReadStatus {
+    Ok,       // `out` holds the whole file
+    Missing,  // nothing at the path (or a parent folder is missing)
+    Failed,   // something is there but could not be read; `error` says why
+};
+
+// Reads a whole file, telling a missing file apart from one that cannot be read.
+ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error);
+
+// Renames `from` to `to` unless something already exists at `to`, and fsyncs the folder. Returns
+// false (and changes nothing) when `to` exists. Throws FileError on any other failure.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace engine
