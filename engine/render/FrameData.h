@@ -1,0 +1,127 @@
+// Everything the renderer needs to draw one frame, filled by the game side each frame: camera,
+// fog, light, mesh draws, line strips, trails, particles and the 2D interface layer. It holds
+// pointers to meshes and materials that must stay alive until Render() returns, and owns flat
+// pools for points and material lists so that a frame reused with Clear() allocates nothing once
+// it has grown to its working size.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderIds.h"
+
+namespace engine {
+
+class MeshData;
+class Material;
+
+// Linear fog over the distance from the camera along its view.
+struct Fog {
+    bool enabled = false;
+    Color color{0.8f, 0.9f, 1.0f, 1.0f};
+    float start = 40.0f;  // world units; nothing is fogged nearer
+    float end = 130.0f;   // world units; fully fog-coloured from here
+};
+
+struct DirectionalLight {
+    Vector3 direction{0.35f, -0.85f, 0.4f};  // the way the light travels (normalised on use)
+    Color color{1.0f, 0.97f, 0.92f, 1.0f};
+    float intensity = 0.85f;
+    Color ambient{0.55f, 0.58f, 0.66f, 1.0f};  // added to every lit surface
+};
+
+struct MeshDraw {
+    const MeshData* mesh = nullptr;
+    uint32_t firstMaterial = 0;  // into FrameData::materialRefs
+    uint32_t materialCount = 0;  // material i draws sub-mesh i (extra ones the last sub-mesh)
+    Matrix4 world{1.0f};
+};
+
+// A camera-facing ribbon through points: line renderers and trails.
+struct RibbonDraw {
+    uint32_t firstPoint = 0;  // into FrameData::ribbonPoints
+    uint32_t pointCount = 0;
+    float widthStart = 0.1f;  // world units at the first point
+    float widthEnd = 0.1f;    // at the last point, linear in between
+    Color colorStart = Color::White();
+    Color colorEnd = Color::White();
+    bool additive = false;
+};
+
+enum class ParticleShape : uint8_t { SoftDot, Star, Ring, Confetti };
+
+struct Particle {
+    Vector3 position{0.0f};
+    float size = 0.2f;      // world units, edge of the camera-facing quad
+    float rotation = 0.0f;  // radians about the view axis
+    Color color = Color::White();
+    ParticleShape shape = ParticleShape::SoftDot;
+    bool additive = true;  // false: alpha blended
+};
+
+enum class UiFill : uint8_t {
+    None,
+    Horizontal,  // keeps `fillAmount` of the width from the origin side
+    Vertical,    // keeps `fillAmount` of the height from the origin side
+    Radial360,   // keeps a sector of `fillAmount` x 360 degrees from the origin edge
+};
+
+// Where a fill starts: for Horizontal Left/Right, for Vertical Bottom/Top, for Radial360 the
+// edge the sector starts at (Bottom, Right, Top, Left).
+enum class UiFillOrigin : uint8_t { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+
+// One rectangle of the interface, in screen pixels with the origin at the bottom left.
+struct UiQuad {
+    Vector2 min{0.0f};
+    Vector2 max{0.0f};
+    Vector2 uvMin{0.0f, 0.0f};  // bottom-left of the image is (0, 0)
+    Vector2 uvMax{1.0f, 1.0f};
+    Color color = Color::White();
+    float opacity = 1.0f;  // multiplies color.a (canvas group opacity)
+    TextureId texture = kNoTexture;
+    bool alphaTexture = false;  // 1-channel texture used as alpha (text glyphs)
+    UiFill fill = UiFill::None;
+    UiFillOrigin fillOrigin = UiFillOrigin::Left;
+    float fillAmount = 1.0f;  // 0..1
+    bool fillClockwise = true;
+    float rotation = 0.0f;  // radians, counter-clockwise about the centre
+};
+
+struct FrameData {
+    Camera camera;
+    Fog fog;
+    DirectionalLight light;
+
+    std::vector<MeshDraw> meshes;
+    std::vector<const Material*> materialRefs;
+    std::vector<RibbonDraw> ribbons;
+    std::vector<Vector3> ribbonPoints;
+    std::vector<Particle> particles;
+    std::vector<UiQuad> ui;  // drawn in order, later over earlier
+
+    // Empties the lists, keeps their capacity, camera, fog and light.
+    void Clear();
+
+    void AddMesh(const MeshData& mesh, std::span<const Material* const> materials,
+                 const Matrix4& world);
+    void AddMesh(const MeshData& mesh, const Material& material, const Matrix4& world);
+    void AddMesh(const MeshData& mesh, const Material& material, const Material& outline,
+                 const Matrix4& world);
+    // A line renderer: constant or tapering width, colour from start to end.
+    void AddLine(std::span<const Vector3> points, float widthStart, float widthEnd,
+                 const Color& colorStart, const Color& colorEnd);
+    // A trail: points from the newest (head) to the oldest, fading to `colorEnd`.
+    void AddTrail(std::span<const Vector3> points, float widthHead, float widthTail,
+                  const Color& colorHead, const Color& colorTail, bool additive = false);
+    void AddParticle(const Particle& p) { particles.push_back(p); }
+    void AddUi(const UiQuad& q) { ui.push_back(q); }
+};
+
+// Translation, rotation and scale as one world matrix.
+[[nodiscard]] Matrix4 TrsMatrix(const Vector3& position, const Quaternion& rotation,
+                                const Vector3& scale = Vector3(1.0f));
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The OpenGL ES 3.0 renderer. Needs a current GL context (RenderWindow) from Init to Shutdown.
+//
+// Per frame: the gradient or clear colour, the opaque pass (sorted by queue, shader, front to
+// back), outlines as inverted hulls, the transparent pass (back to front), ribbons and
+// particles, then the interface layer in screen pixels. With msaaSamples > 0 it draws into a
+// multisampled buffer and resolves into the window at the end of Render().
+#pragma once
+
+#include <memory>
+
+#include "engine/render/FrameEncoder.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct GlRendererOptions {
+    int msaaSamples = 0;  // 0: draw straight into the window; 2, 4: multisampled
+};
+
+class GlRenderer final : public Renderer {
+public:
+    explicit GlRenderer(GlRendererOptions options = {});
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool Init(std::string& error) override;
+    void Shutdown() override;
+    void BeginFrame(Vector2Int drawableSize) override;
+    void Render(const FrameData& frame) override;
+    bool ReadPixels(Bitmap& out) override;
+    TextureId CreateTexture(const Bitmap& image, TextureFilter filter) override;
+    bool UpdateTexture(TextureId id, int x, int y, const Bitmap& region) override;
+    void DestroyTexture(TextureId id) override;
+    void ReleaseMesh(const MeshData& mesh) override;
+    [[nodiscard]] const RenderStats& Stats() const override;
+
+    // The CPU-side encoding of the last frame (draw order, batches), for tests and tools.
+    [[nodiscard]] const EncodedFrame& LastEncodedFrame() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// Shader sources. Lighting is a soft two-tone ramp with a faint rim: bright, flat-looking
+// colours that read well on a small screen, rather than physically based shading.
+#include "engine/render/GlShaders.h"
+
+namespace engine::gl_shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+
+uniform mat4 u_world;
+uniform mat4 u_viewProj;
+uniform mat4 u_view;
+uniform mat3 u_normalMatrix;
+uniform float u_outlineWidth;
+
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out vec3 v_worldPos;
+out vec3 v_local;
+out float v_viewDepth;
+
+void main() {
+    vec3 n = normalize(u_normalMatrix * a_normal);
+    vec4 wp = u_world * vec4(a_position, 1.0);
+    wp.xyz += n * u_outlineWidth;
+    v_normal = n;
+    v_color = a_color;
+    v_uv = a_uv;
+    v_worldPos = wp.xyz;
+    v_local = a_position;
+    v_viewDepth = -(u_view * wp).z;
+    gl_Position = u_viewProj * wp;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in vec3 v_worldPos;
+in vec3 v_local;
+in float v_viewDepth;
+
+uniform vec4 u_color;
+uniform vec4 u_emission;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform vec4 u_fogColor;
+uniform vec3 u_fogParams;  // start, end, enabled
+uniform vec3 u_cameraPos;
+uniform float u_meshRadius;
+uniform sampler2D u_tex;
+uniform float u_hasTex;
+
+out vec4 o_color;
+
+vec3 ApplyFog(vec3 c, vec3 fogColor) {
+    if (u_fogParams.z < 0.5) return c;
+    float f = clamp((u_fogParams.y - v_viewDepth) / max(u_fogParams.y - u_fogParams.x, 1e-4),
+                    0.0, 1.0);
+    return mix(fogColor, c, f);
+}
+
+void main() {
+    // Vertex alpha is a tint mask: 1 takes the material colour, 0 keeps the vertex colour.
+    vec3 rgb = v_color.rgb * mix(vec3(1.0), u_color.rgb, v_color.a);
+    float alpha = u_color.a;
+    if (u_hasTex > 0.5) {
+        // uv (0, 0) is the image's bottom left; bitmaps are stored top row first.
+        vec4 t = texture(u_tex, vec2(v_uv.x, 1.0 - v_uv.y));
+        rgb *= t.rgb;
+        alpha *= t.a;
+    }
+#if defined(LIT)
+    vec3 n = normalize(v_normal);
+    float ndl = dot(n, -u_lightDir);
+    float ramp = smoothstep(-0.25, 0.55, ndl);
+    vec3 lighting = u_ambient + u_lightColor * ramp;
+    vec3 viewDir = normalize(u_cameraPos - v_worldPos);
+    float rim = pow(1.0 - clamp(dot(n, viewDir), 0.0, 1.0), 3.0);
+    vec3 c = rgb * lighting + rim * 0.16 * u_lightColor + u_emission.rgb;
+    o_color = vec4(ApplyFog(c, u_fogColor.rgb), alpha);
+#elif defined(OUTLINE)
+    o_color = vec4(ApplyFog(u_color.rgb, u_fogColor.rgb), u_color.a);
+#elif defined(CONE)
+    float r = max(u_meshRadius, 1e-3);
+    float t = clamp(length(v_local.xz) / r, 0.0, 1.0);
+    float a = u_color.a * (0.35 + 0.65 * t * t) + smoothstep(0.93, 1.0, t) * 0.3;
+    o_color = vec4(ApplyFog(u_color.rgb, u_fogColor.rgb), clamp(a, 0.0, 1.0));
+#elif defined(ADDITIVE)
+    o_color = vec4(ApplyFog(rgb + u_emission.rgb, vec3(0.0)), alpha);
+#else
+    o_color = vec4(ApplyFog(rgb + u_emission.rgb, u_fogColor.rgb), alpha);
+#endif
+}
+)";
+
+const char* const kEffectVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProj;
+uniform mat4 u_view;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_viewDepth;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_viewDepth = -(u_view * vec4(a_position, 1.0)).z;
+    gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kEffectFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in float v_viewDepth;
+uniform sampler2D u_tex;
+uniform float u_textured;  // 1: particle atlas, 0: ribbon with soft edges
+uniform float u_additive;
+uniform vec4 u_fogColor;
+uniform vec3 u_fogParams;
+out vec4 o_color;
+void main() {
+    vec4 c = v_color;
+    if (u_textured > 0.5) {
+        c *= texture(u_tex, v_uv);
+    } else {
+        float e = abs(v_uv.y * 2.0 - 1.0);
+        c.a *= 1.0 - e * e * e * e;
+    }
+    if (u_fogParams.z > 0.5) {
+        float f = clamp((u_fogParams.y - v_viewDepth) / max(u_fogParams.y - u_fogParams.x, 1e-4),
+                        0.0, 1.0);
+        c.rgb = mix(u_additive > 0.5 ? vec3(0.0) : u_fogColor.rgb, c.rgb, f);
+    }
+    o_color = c;
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec2 a_local;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_fill;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec2 v_local;
+out vec4 v_color;
+out vec4 v_fill;
+void main() {
+    v_uv = a_uv;
+    v_local = a_local;
+    v_color = a_color;
+    v_fill = a_fill;
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 v_uv;
+in vec2 v_local;
+in vec4 v_color;
+in vec4 v_fill;  // mode, amount, origin, flags (1 alpha texture, 2 clockwise)
+uniform sampler2D u_tex;
+out vec4 o_color;
+const float kTau = 6.2831853;
+void main() {
+    int mode = int(v_fill.x + 0.5);
+    float amount = v_fill.y;
+    int origin = int(v_fill.z + 0.5);
+    int flags = int(v_fill.w + 0.5);
+    if (mode == 1) {
+        if (origin == 1 ? v_local.x < 1.0 - amount : v_local.x > amount) discard;
+    } else if (mode == 2) {
+        if (origin == 2 ? v_local.y < 1.0 - amount : v_local.y > amount) discard;
+    } else if (mode == 3 && amount < 1.0) {
+        vec2 p = v_local - 0.5;
+        float a = atan(p.y, p.x);
+        // Bottom, Right, Top, Left as angles of the usual counter-clockwise measure.
+        float start = origin == 0 ? -0.25 * kTau : origin == 1 ? 0.0
+                    : origin == 2 ? 0.25 * kTau : 0.5 * kTau;
+        float sweep = (flags & 2) != 0 ? start - a : a - start;
+        sweep = mod(sweep, kTau);
+        if (sweep > amount * kTau) discard;
+    }
+    vec4 t = texture(u_tex, v_uv);
+    if ((flags & 1) != 0) t = vec4(1.0, 1.0, 1.0, t.a);
+    o_color = v_color * t;
+}
+)";
+
+const char* const kBackgroundVertex = R"(
+out float v_t;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_t = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kBackgroundFragment = R"(
+in float v_t;
+uniform vec4 u_top;
+uniform vec4 u_bottom;
+out vec4 o_color;
+void main() {
+    o_color = vec4(mix(u_bottom.rgb, u_top.rgb, smoothstep(0.0, 1.0, v_t)), 1.0);
+}
+)";
+
+}  // namespace engine::gl_shaders

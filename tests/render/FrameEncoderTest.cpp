@@ -1,0 +1,230 @@
+// The CPU half of the renderer: pass assignment and order, culling, interface batching, and the
+// steady state that must not allocate.
+#include <gtest/gtest.h>
+
+#include "engine/render/FrameEncoder.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/NullRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class FrameEncoderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MeshBuilder b(box_);
+        b.AddBox({0, 0, 0}, {1, 1, 1});
+        b.Finish();
+        frame_.camera.position = {0, 0, -10};  // looking along +Z
+    }
+    Matrix4 At(float x, float z) { return TrsMatrix({x, 0, z}, IdentityRotation()); }
+    void Encode() { encoder_.Encode(frame_, {540, 960}, out_); }
+
+    MeshData box_;
+    FrameData frame_;
+    FrameEncoder encoder_;
+    EncodedFrame out_;
+};
+
+TEST_F(FrameEncoderTest, TransparentDrawsGoBackToFrontAfterQueueOrder) {
+    Material glass(ShaderKind::Transparent);
+    Material overlay(ShaderKind::Transparent);
+    overlay.renderQueue = 3100;
+    Material solid(ShaderKind::Lit);
+    frame_.AddMesh(box_, overlay, At(0, 20));  // far but a later queue: drawn last
+    frame_.AddMesh(box_, glass, At(0, 0));
+    frame_.AddMesh(box_, glass, At(0, 10));
+    frame_.AddMesh(box_, solid, At(0, 5));
+    frame_.AddMesh(box_, glass, At(0, 5));
+    Encode();
+    ASSERT_EQ(out_.opaque.size(), 1u);
+    ASSERT_EQ(out_.transparent.size(), 4u);
+    EXPECT_GT(out_.transparent[0].depth, out_.transparent[1].depth);
+    EXPECT_GT(out_.transparent[1].depth, out_.transparent[2].depth);
+    EXPECT_EQ(out_.transparent[3].material, &overlay);
+}
+
+TEST_F(FrameEncoderTest, OpaqueDrawsByQueueThenShaderThenFrontToBack) {
+    Material lit(ShaderKind::Lit), unlit(ShaderKind::Unlit), early(ShaderKind::Unlit);
+    early.renderQueue = 1000;  // a background queue
+    frame_.AddMesh(box_, lit, At(0, 8));
+    frame_.AddMesh(box_, unlit, At(0, 1));
+    frame_.AddMesh(box_, lit, At(0, 2));
+    frame_.AddMesh(box_, early, At(0, 30));
+    Encode();
+    ASSERT_EQ(out_.opaque.size(), 4u);
+    EXPECT_EQ(out_.opaque[0].material, &early);
+    EXPECT_EQ(out_.opaque[1].material, &lit);
+    EXPECT_LT(out_.opaque[1].depth, out_.opaque[2].depth);
+    EXPECT_EQ(out_.opaque[3].material, &unlit);
+}
+
+TEST_F(FrameEncoderTest, EachMaterialOfADrawIsOneSubMeshDrawAndOutlinesRedrawTheBody) {
+    Material body(ShaderKind::Lit), outline(ShaderKind::Outline);
+    frame_.AddMesh(box_, body, outline, At(0, 0));
+    const Material* none[1] = {nullptr};
+    frame_.AddMesh(box_, none, At(0, 0));  // a missing material draws nothing
+    Encode();
+    ASSERT_EQ(out_.opaque.size(), 2u);
+    EXPECT_EQ(out_.opaque[0].range.indexCount, box_.indices.size());
+    EXPECT_EQ(out_.opaque[1].range.indexCount, box_.indices.size());
+}
+
+TEST_F(FrameEncoderTest, DrawsOutsideTheViewAreCulled) {
+    Material m(ShaderKind::Lit);
+    frame_.AddMesh(box_, m, At(0, 5));     // ahead
+    frame_.AddMesh(box_, m, At(0, -20));   // behind the camera
+    frame_.AddMesh(box_, m, At(200, 5));   // far to the side
+    frame_.AddMesh(box_, m, At(0, 2000));  // past the far plane
+    frame_.AddMesh(box_, m, TrsMatrix({4.5f, 0, 0}, IdentityRotation(), Vector3(3.0f)));  // edge
+    Encode();
+    EXPECT_EQ(out_.stats.culled, 3);
+    EXPECT_EQ(out_.opaque.size(), 2u);
+}
+
+TEST_F(FrameEncoderTest, InterfaceQuadsMergeWhileTheyShareATexture) {
+    const TextureId seq[] = {3, 3, kNoTexture, kNoTexture, kNoTexture, 3, 7};
+    for (TextureId t : seq) {
+        UiQuad q;
+        q.min = {0, 0};
+        q.max = {10, 10};
+        q.texture = t;
+        frame_.AddUi(q);
+    }
+    UiQuad invisible;
+    invisible.max = {10, 10};
+    invisible.opacity = 0;
+    frame_.AddUi(invisible);  // skipped, and does not split a batch
+    UiQuad empty;
+    empty.max = {10, 10};
+    empty.fill = UiFill::Radial360;
+    empty.fillAmount = 0;
+    frame_.AddUi(empty);
+    Encode();
+    ASSERT_EQ(out_.uiBatches.size(), 4u);
+    const uint32_t counts[] = {2, 3, 1, 1};
+    uint32_t first = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(out_.uiBatches[i].quadCount, counts[i]) << i;
+        EXPECT_EQ(out_.uiBatches[i].firstQuad, first) << i;
+        first += counts[i];
+    }
+    EXPECT_EQ(out_.uiVertices.size(), 28u);
+}
+
+TEST_F(FrameEncoderTest, InterfaceVerticesCarryPixelsFlippedUvsAndFill) {
+    UiQuad q;
+    q.min = {10, 20};
+    q.max = {30, 60};
+    q.uvMin = {0.25f, 0.5f};
+    q.uvMax = {0.75f, 1.0f};
+    q.color = {1, 0, 0, 0.5f};
+    q.opacity = 0.5f;
+    q.fill = UiFill::Horizontal;
+    q.fillAmount = 0.3f;
+    frame_.AddUi(q);
+    Encode();
+    ASSERT_EQ(out_.uiVertices.size(), 4u);
+    const UiVertex& bl = out_.uiVertices[0];
+    const UiVertex& tr = out_.uiVertices[3];
+    EXPECT_EQ(bl.position, Vector2(10, 20));
+    EXPECT_EQ(tr.position, Vector2(30, 60));
+    // Bitmaps are stored top row first, so image v = 0.5 is texture row 0.5, v = 1 is row 0.
+    EXPECT_FLOAT_EQ(bl.uv.y, 0.5f);
+    EXPECT_FLOAT_EQ(tr.uv.y, 0.0f);
+    EXPECT_FLOAT_EQ(bl.fill[1], 0.3f);
+    EXPECT_EQ(bl.color >> 24, 64u) << "colour alpha times opacity";
+}
+
+TEST_F(FrameEncoderTest, RibbonsAndParticlesSplitByBlendMode) {
+    const Vector3 pts[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    frame_.AddTrail(pts, 0.5f, 0, {1, 1, 1, 1}, {1, 1, 1, 0}, true);
+    frame_.AddLine(pts, 0.1f, 0.1f, {1, 1, 1, 1}, {1, 1, 1, 1});
+    frame_.AddLine(std::span<const Vector3>(pts, 1), 0.1f, 0.1f, {}, {});  // too short: ignored
+    for (float z : {1.0f, 9.0f, 4.0f}) {
+        Particle p;
+        p.position = {0, 0, z};
+        p.additive = false;
+        frame_.AddParticle(p);
+    }
+    Particle glow;
+    frame_.AddParticle(glow);
+    Encode();
+    EXPECT_EQ(out_.stats.ribbons, 2);
+    EXPECT_EQ(out_.ribbonAlphaIndexCount, 12u);  // the line: 2 segments x 6
+    EXPECT_EQ(out_.ribbonIndices.size(), 24u);
+    // The head of the trail is wide, the tail has no width.
+    EXPECT_NEAR(glm::length(out_.ribbonVertices[0].position - out_.ribbonVertices[1].position),
+                0.5f, 1e-5f);
+    EXPECT_NEAR(glm::length(out_.ribbonVertices[4].position - out_.ribbonVertices[5].position),
+                0.0f, 1e-5f);
+    ASSERT_EQ(out_.particleAlphaCount, 3u);
+    EXPECT_EQ(out_.particleAdditiveCount, 1u);
+    // Alpha particles far to near.
+    EXPECT_NEAR(out_.particleVertices[0].position.z, 9.0f, 0.2f);
+    EXPECT_NEAR(out_.particleVertices[4].position.z, 4.0f, 0.2f);
+    EXPECT_NEAR(out_.particleVertices[8].position.z, 1.0f, 0.2f);
+}
+
+TEST_F(FrameEncoderTest, SteadyStateReusesItsBuffers) {
+    Material m(ShaderKind::Lit), t(ShaderKind::Transparent);
+    for (int i = 0; i < 50; ++i) {
+        frame_.AddMesh(box_, m, At(static_cast<float>(i % 5), static_cast<float>(i)));
+        frame_.AddMesh(box_, t, At(static_cast<float>(i % 5), static_cast<float>(i)));
+        UiQuad q;
+        q.max = {5, 5};
+        q.texture = static_cast<TextureId>(i % 3);
+        frame_.AddUi(q);
+        frame_.AddParticle(Particle{});
+    }
+    Encode();
+    const auto* opaque = out_.opaque.data();
+    const auto* ui = out_.uiVertices.data();
+    const auto* particles = out_.particleVertices.data();
+    const size_t meshes = frame_.meshes.capacity();
+    for (int k = 0; k < 3; ++k) {
+        Encode();
+        EXPECT_EQ(out_.opaque.data(), opaque);
+        EXPECT_EQ(out_.uiVertices.data(), ui);
+        EXPECT_EQ(out_.particleVertices.data(), particles);
+    }
+    frame_.Clear();
+    EXPECT_EQ(frame_.meshes.capacity(), meshes) << "Clear keeps the frame's capacity";
+}
+
+TEST(NullRenderer, CountsWhatItIsGivenAndHasNoPixels) {
+    NullRenderer r;
+    std::string error;
+    ASSERT_TRUE(r.Init(error));
+    MeshData box;
+    MeshBuilder b(box);
+    b.AddBox({0, 0, 0}, {1, 1, 1});
+    b.Finish();
+    Material body(ShaderKind::Lit), outline(ShaderKind::Outline);
+    FrameData f;
+    f.AddMesh(box, body, outline, Matrix4(1.0f));
+    f.AddUi(UiQuad{});
+    f.AddParticle(Particle{});
+    r.BeginFrame({540, 960});
+    r.Render(f);
+    EXPECT_EQ(r.Stats().meshDraws, 1);
+    EXPECT_EQ(r.Stats().triangles, 24);
+    EXPECT_EQ(r.Stats().uiQuads, 1);
+    EXPECT_EQ(r.Stats().particles, 1);
+    EXPECT_EQ(r.Stats().drawCalls, 0);
+    EXPECT_EQ(r.FrameSize(), Vector2Int(540, 960));
+    Bitmap pixels;
+    EXPECT_FALSE(r.ReadPixels(pixels));
+    EXPECT_FALSE(r.SaveScreenshotPng("/nonexistent/x.png", &error));
+    EXPECT_NE(error.find("no pixels"), std::string::npos);
+    const TextureId tex = r.CreateTexture(Bitmap(4, 4, 1), TextureFilter::Linear);
+    EXPECT_NE(tex, kNoTexture);
+    EXPECT_TRUE(r.UpdateTexture(tex, 0, 0, Bitmap(2, 2, 1)));
+    r.DestroyTexture(tex);
+    EXPECT_FALSE(r.UpdateTexture(tex, 0, 0, Bitmap(2, 2, 1)));
+    EXPECT_EQ(r.CreateTexture(Bitmap(), TextureFilter::Linear), kNoTexture);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The GL renderer on Mesa's software rasteriser, offscreen: small scenes compared with golden
+// images, plus pixel checks that hold whatever the goldens say (blending really blends, an
+// outline really surrounds the body, a radial fill really stops at its angle).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderWindow.h"
+#include "tests/render/GoldenImage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 128;
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No display here: the offscreen driver over EGL. A context must be available (CI has
+        // Mesa), so failing to get one is a failure, not a skip.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        RenderWindowOptions options;
+        options.offscreen = true;
+        options.width = kSize;
+        options.height = kSize;
+        std::string error;
+        ASSERT_TRUE(window_.Open(options, error)) << error;
+        ASSERT_TRUE(renderer_.Init(error)) << error;
+        frame_.camera.position = {0, 1.5f, -5};
+        frame_.camera.LookAt({0, 0.5f, 0});
+        frame_.camera.fieldOfView = 50;
+        frame_.camera.clearColor = {0.2f, 0.25f, 0.3f, 1};
+        frame_.light = {};
+    }
+    void TearDown() override {
+        renderer_.Shutdown();
+        window_.Close();
+    }
+
+    Bitmap Draw() {
+        renderer_.BeginFrame(window_.DrawableSize());
+        renderer_.Render(frame_);
+        Bitmap out;
+        EXPECT_TRUE(renderer_.ReadPixels(out));
+        window_.Present();
+        return out;
+    }
+
+    static MeshData Sphere(float r) {
+        MeshData m;
+        m.name = "sphere";
+        MeshBuilder b(m);
+        b.AddEllipsoid({0, 0, 0}, Vector3(r), 24, 16);
+        b.Finish();
+        return m;
+    }
+    static MeshData Box(Vector3 size) {
+        MeshData m;
+        m.name = "box";
+        MeshBuilder b(m);
+        b.AddBox({0, 0, 0}, size);
+        b.Finish();
+        return m;
+    }
+
+    // Pixel at (x, y) counted from the bottom-left, like screen coordinates.
+    static const uint8_t* Pixel(const Bitmap& b, int x, int y) { return b.At(x, b.height - 1 - y); }
+
+    RenderWindow window_;
+    GlRenderer renderer_;
+    FrameData frame_;
+};
+
+TEST_F(GlRendererTest, LitMeshInLinearFogOverGradient) {
+    MeshData floor = Box({40, 0.1f, 40});
+    MeshData ball = Sphere(0.8f);
+    Material floorMat(ShaderKind::Lit, "floor");
+    floorMat.SetColor(kPropColor, {0.55f, 0.85f, 0.45f, 1});
+    Material ballMat(ShaderKind::Lit, "ball");
+    ballMat.SetColor(kPropColor, {1.0f, 0.45f, 0.2f, 1});
+    frame_.camera.background = CameraBackground::Gradient;
+    frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
+    frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
+    frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, 4.0f, 18.0f};
+    frame_.AddMesh(floor, floorMat, TrsMatrix({0, -0.05f, 10}, IdentityRotation()));
+    frame_.AddMesh(ball, ballMat, TrsMatrix({0, 0.8f, 0}, IdentityRotation()));
+    const Bitmap image = Draw();
+
+    // The far floor has faded into the fog colour, the near floor has not.
+    const uint8_t* far = Pixel(image, 64, 70);
+    const uint8_t* near = Pixel(image, 64, 3);
+    EXPECT_GT(far[0], near[0]) << "fog should pull the far floor towards the warm fog colour";
+    EXPECT_EQ(renderer_.Stats().drawCalls, 3);  // gradient, floor, sphere
+    EXPECT_EQ(render_test::CompareWithGolden(image, "lit_mesh_fog"), "");
+}
+
+TEST_F(GlRendererTest, TransparentObjectBlendsOverOpaqueWhateverTheSubmissionOrder) {
+    MeshData box = Box({1.6f, 1.6f, 0.2f});
+    MeshData ball = Sphere(0.6f);
+    Material red(ShaderKind::Unlit, "red");
+    red.SetColor(kPropColor, {1, 0, 0, 1});
+    Material glass(ShaderKind::Transparent, "glass");
+    glass.SetColor(kPropColor, {0.1f, 0.4f, 1.0f, 0.5f});
+    Material farGlass(ShaderKind::Transparent, "far glass");
+    farGlass.SetColor(kPropColor, {0.1f, 1.0f, 0.3f, 0.5f});
+    frame_.camera.position = {0, 0, -4};
+    frame_.camera.LookAt({0, 0, 0});
+
+    const auto scene = [&](bool transparentFirst) {
+        frame_.Clear();
+        const Matrix4 boxAt = TrsMatrix({0.5f, 0, 1.5f}, IdentityRotation());
+        const Matrix4 nearBall = TrsMatrix({-0.2f, 0, 0}, IdentityRotation());
+        const Matrix4 farBall = TrsMatrix({-0.6f, 0.2f, 0.8f}, IdentityRotation());
+        if (!transparentFirst) frame_.AddMesh(box, red, boxAt);
+        frame_.AddMesh(ball, glass, nearBall);  // nearer one first: the sort must fix it
+        frame_.AddMesh(ball, farGlass, farBall);
+        if (transparentFirst) frame_.AddMesh(box, red, boxAt);
+        return Draw();
+    };
+    const Bitmap a = scene(false);
+    const Bitmap b = scene(true);
+    EXPECT_EQ(a.pixels, b.pixels) << "the passes, not the submission order, decide the result";
+
+    // Where the near glass covers the red box both colours show.
+    const uint8_t* over = Pixel(a, 64, 64);
+    EXPECT_GT(over[0], 60);
+    EXPECT_GT(over[2], 60);
+    EXPECT_EQ(render_test::CompareWithGolden(a, "transparent_over_opaque"), "");
+}
+
+TEST_F(GlRendererTest, OutlineDrawsADarkHullAroundTheBody) {
+    MeshData ball = Sphere(0.9f);
+    Material body(ShaderKind::Lit, "body");
+    body.SetColor(kPropColor, {1.0f, 0.8f, 0.2f, 1});
+    Material outline(ShaderKind::Outline, "outline");
+    outline.SetColor(kPropColor, {0.05f, 0.05f, 0.1f, 1});
+    outline.SetFloat(kPropWidth, 0.12f);
+    frame_.camera.position = {0, 0, -4};
+    frame_.camera.LookAt({0, 0, 0});
+    frame_.AddMesh(ball, body, outline, Matrix4(1.0f));
+    const Bitmap image = Draw();
+
+    // Scan left from the centre: body colour, then the dark hull, then the background.
+    int firstDark = -1, firstBackground = -1;
+    for (int x = 64; x >= 0; --x) {
+        const uint8_t* p = Pixel(image, x, 64);
+        const bool dark = p[0] < 40 && p[1] < 40 && p[2] < 50;
+        const bool background = std::abs(p[0] - 51) < 4 && std::abs(p[1] - 64) < 4;
+        if (dark && firstDark < 0) firstDark = x;
+        if (background && firstBackground < 0) firstBackground = x;
+    }
+    ASSERT_GE(firstDark, 0) << "no outline pixels";
+    EXPECT_GT(firstDark, firstBackground) << "the outline lies between body and background";
+    EXPECT_GE(firstDark - firstBackground, 2) << "outline at least two pixels wide here";
+    EXPECT_EQ(render_test::CompareWithGolden(image, "outline"), "");
+}
+
+TEST_F(GlRendererTest, InterfaceFillsAndAlphaGlyphs) {
+    frame_.camera.clearColor = {0, 0, 0, 1};
+    // Radial 360 fill from the top, clockwise, 25%: only the upper-right quarter is drawn.
+    UiQuad radial;
+    radial.min = {8, 56};
+    radial.max = {64, 112};
+    radial.color = {1, 0.8f, 0.1f, 1};
+    radial.fill = UiFill::Radial360;
+    radial.fillOrigin = UiFillOrigin::Top;
+    radial.fillAmount = 0.25f;
+    frame_.AddUi(radial);
+    // A horizontal bar filled 60% from the left, at half opacity.
+    UiQuad bar;
+    bar.min = {8, 16};
+    bar.max = {120, 32};
+    bar.color = {0.2f, 0.9f, 0.3f, 1};
+    bar.opacity = 0.5f;
+    bar.fill = UiFill::Horizontal;
+    bar.fillOrigin = UiFillOrigin::Left;
+    bar.fillAmount = 0.6f;
+    frame_.AddUi(bar);
+    // A glyph from a one-channel atlas: a plus sign, tinted.
+    Bitmap glyph(16, 16, 1);
+    for (int i = 0; i < 16; ++i) {
+        for (int w = 6; w < 10; ++w) {
+            *glyph.At(i, w) = 255;
+            *glyph.At(w, i) = 255;
+        }
+    }
+    const TextureId atlas = renderer_.CreateTexture(glyph, TextureFilter::Nearest);
+    ASSERT_NE(atlas, kNoTexture);
+    UiQuad text;
+    text.min = {80, 64};
+    text.max = {112, 96};
+    text.texture = atlas;
+    text.alphaTexture = true;
+    text.color = {0.4f, 0.8f, 1.0f, 1};
+    frame_.AddUi(text);
+    const Bitmap image = Draw();
+
+    const uint8_t* upperRight = Pixel(image, 50, 98);
+    const uint8_t* upperLeft = Pixel(image, 22, 98);
+    const uint8_t* lowerRight = Pixel(image, 50, 70);
+    EXPECT_GT(upperRight[0], 200) << "inside the filled sector";
+    EXPECT_LT(upperLeft[0], 10) << "before the sector's start";
+    EXPECT_LT(lowerRight[0], 10) << "past the fill amount";
+    const uint8_t* barIn = Pixel(image, 60, 24);
+    const uint8_t* barOut = Pixel(image, 100, 24);
+    EXPECT_NEAR(barIn[1], 115, 6) << "half-opaque green over black";
+    EXPECT_LT(barOut[1], 5);
+    const uint8_t* glyphIn = Pixel(image, 96, 80);
+    const uint8_t* glyphOut = Pixel(image, 84, 68);
+    EXPECT_GT(glyphIn[2], 200);
+    EXPECT_LT(glyphOut[2], 10);
+    EXPECT_EQ(render_test::CompareWithGolden(image, "ui_fills"), "");
+    renderer_.DestroyTexture(atlas);
+}
+
+TEST_F(GlRendererTest, TrailsLinesAndParticles) {
+    frame_.camera.position = {0, 0, -5};
+    frame_.camera.LookAt({0, 0, 0});
+    frame_.camera.clearColor = {0.1f, 0.1f, 0.15f, 1};
+    std::vector<Vector3> trail;
+    for (int i = 0; i < 12; ++i) {
+        const float t = static_cast<float>(i) / 11.0f;
+        trail.push_back({1.5f - 3.0f * t, std::sin(t * 6.0f) * 0.6f, 0});
+    }
+    frame_.AddTrail(trail, 0.35f, 0.0f, {1, 0.9f, 0.3f, 1}, {1, 0.3f, 0.1f, 0});
+    const Vector3 line[2] = {{-1.5f, -1.2f, 0}, {1.5f, -1.2f, 0}};
+    frame_.AddLine(line, 0.1f, 0.1f, {1, 1, 1, 1}, {1, 1, 1, 1});
+    for (int i = 0; i < 5; ++i) {
+        Particle p;
+        p.position = {-1.2f + 0.6f * static_cast<float>(i), 1.2f, 0};
+        p.size = 0.5f;
+        p.shape = static_cast<ParticleShape>(i % 4);
+        p.color = {0.5f + 0.1f * static_cast<float>(i), 0.7f, 1.0f, 1};
+        p.additive = i % 2 == 0;
+        frame_.AddParticle(p);
+    }
+    const Bitmap image = Draw();
+    EXPECT_EQ(renderer_.Stats().ribbons, 2);
+    EXPECT_EQ(renderer_.Stats().particles, 5);
+    const uint8_t* lineMid = Pixel(image, 64, 31);
+    EXPECT_GT(lineMid[0], 150) << "the white line crosses the lower middle";
+    EXPECT_EQ(render_test::CompareWithGolden(image, "effects"), "");
+}
+
+TEST_F(GlRendererTest, MeshIsUploadedOnceAndAgainOnlyWhenItChanges) {
+    MeshData fan;
+    fan.name = "fan";
+    BuildFanMesh(fan, 90, 2, 12);
+    Material cone(ShaderKind::Cone, "cone");
+    cone.SetColor(kPropColor, {1, 1, 1, 0.5f});
+    cone.SetFloat(kPropMeshRadius, 2);
+    frame_.AddMesh(fan, cone, Matrix4(1.0f));
+    Draw();
+    EXPECT_EQ(renderer_.Stats().meshUploads, 1);
+    Draw();
+    EXPECT_EQ(renderer_.Stats().meshUploads, 0);
+    BuildFanMesh(fan, 60, 1.5f, 10);  // rebuilt in place, as the field of view does each frame
+    Draw();
+    EXPECT_EQ(renderer_.Stats().meshUploads, 1);
+    renderer_.ReleaseMesh(fan);
+    EXPECT_EQ(renderer_.Stats().cachedMeshes, 1);  // stats are of the last frame
+    Draw();
+    EXPECT_EQ(renderer_.Stats().meshUploads, 1);
+}
+
+TEST_F(GlRendererTest, InvalidMeshIsReportedByName) {
+    MeshData broken;
+    broken.name = "broken";
+    broken.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    broken.normals.assign(3, Vector3(0, 0, -1));
+    broken.indices = {0, 1, 5};
+    broken.bounds.extents = Vector3(1.0f);
+    Material m(ShaderKind::Unlit);
+    frame_.AddMesh(broken, m, Matrix4(1.0f));
+    renderer_.BeginFrame(window_.DrawableSize());
+    try {
+        renderer_.Render(frame_);
+        FAIL() << "a mesh with an index out of range must not be drawn silently";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'broken'"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(GlRendererTest, TextureUpdateChecksItsRegion) {
+    Bitmap atlas(32, 32, 1);
+    const TextureId id = renderer_.CreateTexture(atlas, TextureFilter::Linear);
+    ASSERT_NE(id, kNoTexture);
+    const Bitmap glyph(8, 8, 1);
+    EXPECT_TRUE(renderer_.UpdateTexture(id, 24, 24, glyph));
+    EXPECT_FALSE(renderer_.UpdateTexture(id, 25, 24, glyph)) << "past the right edge";
+    EXPECT_FALSE(renderer_.UpdateTexture(id, 0, 0, Bitmap(8, 8, 4))) << "wrong channel count";
+    EXPECT_FALSE(renderer_.UpdateTexture(id + 100, 0, 0, glyph)) << "unknown texture";
+    EXPECT_EQ(renderer_.CreateTexture(Bitmap(), TextureFilter::Linear), kNoTexture);
+}
+
+}  // namespace
+
+TEST(RenderWindow, VisibleWindowWithoutDisplayFailsWithOneLine) {
+    // The offscreen driver stands for "no display": a visible window must refuse it rather than
+    // run invisibly.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    RenderWindow window;
+    RenderWindowOptions options;
+    options.offscreen = false;
+    std::string error;
+    EXPECT_FALSE(window.Open(options, error));
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
