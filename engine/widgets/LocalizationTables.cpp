@@ -52,7 +52,12 @@ Json ParseJson(std::string_view text, const std::string& source) {
     try {
         json = Json::parse(text.begin(), text.end(), callback);
     } catch (const Json::parse_error& e) {
-        throw TextError(source + ": bad JSON at " + LineAndColumn(text, e.byte) + ": " + e.what());
+        // The parser's message starts with its own id and position; keep only the reason.
+        std::string reason = e.what();
+        if (const auto at = reason.find(": ", reason.find("column")); at != std::string::npos)
+            reason = reason.substr(at + 2);
+        throw TextError(source + ": bad JSON at " +
+                        LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason);
     }
     if (!duplicate.empty())
         throw TextError(source + ": key \"" + duplicate + "\" appears more than once");

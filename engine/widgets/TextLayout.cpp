@@ -212,7 +212,6 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextLayoutSetti
         std::size_t pos = 0;
         while (pos < run.text.size()) {
             const char32_t cp = DecodeUtf8At(run.text, pos);
-            if (cp == '\r') continue;  // "\r\n" and "\n" end lines alike
             items.push_back({cp, &run.style, 0, 0});
         }
     }
