@@ -1,0 +1,157 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+#include "game/flow/GameStatesManager.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
+    using Kind = ScriptCommand::Kind;
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNo;
+        if (const auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        const auto words = Split(raw);
+        if (words.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            throw ScriptError(fileName + ":" + std::to_string(lineNo) + ": " + why);
+        };
+        const std::string& verb = words[0];
+        auto expectArgs = [&](std::size_t n) {
+            if (words.size() != n + 1) {
+                fail("'" + verb + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+            }
+        };
+        ScriptCommand c{};
+        c.line = lineNo;
+        if (verb == "wait") {
+            expectArgs(1);
+            c.kind = Kind::Wait;
+            if (!ParseNumber(words[1], c.seconds) || !(c.seconds >= 0) || !std::isfinite(c.seconds)) {
+                fail("'wait' needs seconds >= 0, not '" + words[1] + "'");
+            }
+        } else if (verb == "frames") {
+            expectArgs(1);
+            c.kind = Kind::Frames;
+            if (!ParseNumber(words[1], c.frames) || c.frames < 0) {
+                fail("'frames' needs a whole number >= 0, not '" + words[1] + "'");
+            }
+        } else if (verb == "touch-down" || verb == "touch-move") {
+            expectArgs(2);
+            c.kind = verb == "touch-down" ? Kind::TouchDown : Kind::TouchMove;
+            if (!ParseNumber(words[1], c.x) || !ParseNumber(words[2], c.y) || !std::isfinite(c.x) ||
+                !std::isfinite(c.y)) {
+                fail("'" + verb + "' needs two numbers X Y");
+            }
+        } else if (verb == "touch-up") {
+            expectArgs(0);
+            c.kind = Kind::TouchUp;
+        } else if (verb == "key-down" || verb == "key-up" || verb == "key-press") {
+            expectArgs(1);
+            c.kind = verb == "key-down" ? Kind::KeyDown : verb == "key-up" ? Kind::KeyUp : Kind::KeyPress;
+            c.key = words[1];
+        } else if (verb == "dump-states") {
+            expectArgs(0);
+            c.kind = Kind::DumpStates;
+        } else if (verb == "quit") {
+            expectArgs(0);
+            c.kind = Kind::Quit;
+        } else {
+            fail("unknown command '" + verb + "'");
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ScriptError(path.string() + ": cannot open the script");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseScript(text.str(), path.string());
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::ostream& out)
+    : commands_(std::move(commands)), out_(out) {}
+
+bool ScriptRunner::Poll(double unscaledTime) {
+    using Kind = ScriptCommand::Kind;
+    if (pendingKeyUp_) {
+        engine::Input::PushKeyUp(*pendingKeyUp_);
+        pendingKeyUp_.reset();
+        return true;  // the key-press spans one frame; the next command waits for the next one
+    }
+    if (framesLeft_ > 0) {
+        --framesLeft_;
+        return true;
+    }
+    if (waitUntil_) {
+        if (unscaledTime + 1e-9 < *waitUntil_) return true;
+        waitUntil_.reset();
+    }
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_++];
+        switch (c.kind) {
+            case Kind::Wait:
+                if (c.seconds > 0) {
+                    waitUntil_ = unscaledTime + c.seconds;
+                    return true;
+                }
+                break;
+            case Kind::Frames:
+                if (c.frames > 0) {
+                    framesLeft_ = c.frames - 1;
+                    return true;
+                }
+                break;
+            case Kind::TouchDown: engine::Input::PushTouchDown({c.x, c.y}); break;
+            case Kind::TouchMove: engine::Input::PushTouchMove({c.x, c.y}); break;
+            case Kind::TouchUp: engine::Input::PushTouchUp(); break;
+            case Kind::KeyDown: engine::Input::PushKeyDown(c.key); break;
+            case Kind::KeyUp: engine::Input::PushKeyUp(c.key); break;
+            case Kind::KeyPress:
+                engine::Input::PushKeyDown(c.key);
+                pendingKeyUp_ = c.key;
+                return true;
+            case Kind::DumpStates: {
+                const auto states = GameStateMachineCore::GameStatesManager::ActiveStates();
+                out_ << "states:";
+                for (const auto* s : states) out_ << ' ' << s->ShortName();
+                out_ << '\n';
+                out_.flush();
+                break;
+            }
+            case Kind::Quit: return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

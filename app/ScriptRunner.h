@@ -1,0 +1,53 @@
+// Automation scripts for headless and window runs: one command a line, '#' comments, each run at
+// a frame boundary. The whole file is parsed before the run starts, so a malformed line stops
+// the program before any frame (exit code 2), naming the file, the line and what is wrong.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Frames, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, DumpStates, Quit };
+    Kind kind;
+    double seconds = 0;
+    int frames = 0;
+    float x = 0, y = 0;
+    std::string key;
+    int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses a script; throws ScriptError("FILE:LINE: message") on a malformed line.
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
+std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path);
+
+// Runs commands between frames. Poll() is called before each frame; it runs every command that
+// is due and returns false once the script asked to quit.
+class ScriptRunner {
+public:
+    ScriptRunner(std::vector<ScriptCommand> commands, std::ostream& out);
+
+    // Runs due commands. `unscaledTime` is the run's real-time clock in seconds.
+    bool Poll(double unscaledTime);
+    [[nodiscard]] bool Finished() const { return next_ >= commands_.size() && !pendingKeyUp_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+    std::ostream& out_;
+    std::size_t next_ = 0;
+    std::optional<double> waitUntil_;
+    int framesLeft_ = 0;
+    std::optional<std::string> pendingKeyUp_;
+};
+
+}  // namespace app

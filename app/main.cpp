@@ -1,0 +1,175 @@
+// brisko: the game. Window mode by default; --headless runs the same game without a window or
+// audio device at a fixed frame time, for tests, simulations and automation scripts.
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: brisko [options]
+
+Runs the game in a window (portrait 540x960). Options:
+  --headless          no window and no audio device; frames run at a fixed frame time
+                      as fast as the CPU allows (needs --frames, --seconds or --script)
+  --frames N          run N frames, then quit
+  --seconds S         run S seconds of game time, then quit
+  --frame-dt S        the fixed frame time of a headless run (default 1/60)
+  --seed N            seed of the game's random source (default 1)
+  --data-dir DIR      folder of the save file and preferences
+                      (default $XDG_DATA_HOME/brisko or ~/.local/share/brisko)
+  --content-dir DIR   folder of the game's content (default: the build's content folder)
+  --script FILE       automation script: one command a line, '#' comments:
+                        wait S | frames N | touch-down X Y | touch-move X Y | touch-up
+                        key-down K | key-up K | key-press K | dump-states | quit
+                      screen coordinates are pixels, origin at the bottom left
+  --help              this text
+
+Exit codes: 0 done; 1 a content or game error (its message is printed); 2 a bad command
+line or script.
+)";
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    double frameDt = 1.0 / 60.0;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path contentDir = BRISKO_CONTENT_DIR;
+    std::optional<std::filesystem::path> script;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+T ParseValue(const std::string& option, const std::string& text) {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size()) {
+        throw UsageError("brisko: " + option + " needs a number, not '" + text + "'");
+    }
+    return value;
+}
+
+Options ParseOptions(int argc, char** argv, bool& help) {
+    Options o;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError("brisko: " + a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            o.frames = ParseValue<long>(a, value());
+            if (*o.frames < 0) throw UsageError("brisko: --frames needs a number >= 0");
+        } else if (a == "--seconds") {
+            o.seconds = ParseValue<double>(a, value());
+            if (!(*o.seconds >= 0)) throw UsageError("brisko: --seconds needs a number >= 0");
+        } else if (a == "--frame-dt") {
+            o.frameDt = ParseValue<double>(a, value());
+            if (!(o.frameDt > 0 && o.frameDt <= 1)) {
+                throw UsageError("brisko: --frame-dt needs seconds between 0 and 1");
+            }
+        } else if (a == "--seed") {
+            o.seed = ParseValue<std::uint64_t>(a, value());
+        } else if (a == "--data-dir") {
+            o.dataDir = value();
+        } else if (a == "--content-dir") {
+            o.contentDir = value();
+        } else if (a == "--script") {
+            o.script = value();
+        } else {
+            throw UsageError("brisko: unknown option '" + a + "' (see brisko --help)");
+        }
+    }
+    return o;
+}
+
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "offscreen") return true;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+int Run(const Options& o) {
+    std::optional<app::ScriptRunner> script;
+    if (o.script) script.emplace(app::LoadScript(*o.script), std::cout);
+    if (o.headless && !o.frames && !o.seconds && !script) {
+        throw UsageError("brisko: --headless needs --frames, --seconds or --script to know when to stop");
+    }
+    if (!o.headless && !HasDisplay()) {
+        std::cerr << "brisko: no display to open a window on; run with --headless "
+                     "(see brisko --help)\n";
+        return 2;
+    }
+
+    engine::Engine engine;
+    engine::Random::Seed(o.seed);
+    app::SetUpGame(engine, o.contentDir, o.dataDir);
+    engine.Boot(app::FirstScenePath());
+
+    const auto frameDt = static_cast<float>(o.frameDt);
+    long frame = 0;
+    while (!engine.QuitRequested()) {
+        if (o.frames && frame >= *o.frames) break;
+        if (o.seconds && engine.time().time + 1e-9 >= *o.seconds) break;
+        if (script) {
+            if (!script->Poll(engine.time().unscaledTime)) break;
+            if (script->Finished() && !o.frames && !o.seconds) break;
+        }
+        engine.Step(frameDt);
+        ++frame;
+    }
+    std::cout.flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool help = false;
+    Options options;
+    try {
+        options = ParseOptions(argc, argv, help);
+    } catch (const UsageError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    }
+    if (help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const UsageError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    } catch (const app::ScriptError& e) {
+        std::cerr << "brisko: " << e.what() << '\n';
+        return 2;
+    } catch (const engine::GameError& e) {
+        std::cerr << "brisko: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "brisko: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,11 @@
+// Registers the flow's component and asset types with the content loader and its start-up hooks
+// with the engine: the settings-asset initializer before the first scene; the root state and
+// the global update object after it.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+void RegisterFlowTypes();
+void RegisterFlowStartup(engine::Engine& engine);

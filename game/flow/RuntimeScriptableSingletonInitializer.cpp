@@ -1,0 +1,36 @@
+#include "game/flow/RuntimeScriptableSingletonInitializer.h"
+
+#include <algorithm>
+
+#include "engine/content/Resources.h"
+
+void RuntimeScriptableSingletonInitializer::Initialize() {
+    auto* asset = engine::Resources::Load<RuntimeScriptableSingletonInitializer>(DefaultFileName);
+    if (!asset) throw engine::GameError("RuntimeScriptableSingletonInitializer not found in any Resources");
+    asset->InitializeElements();
+}
+
+void RuntimeScriptableSingletonInitializer::Clear() { _instance = nullptr; }
+
+void RuntimeScriptableSingletonInitializer::InitializeElements() {
+    if (*_instance) throw engine::GameError("RuntimeScriptableSingletonInitializer already initialized");
+    _instance = this;
+#ifdef BRISKO_DEV_BUILD
+    engine::Log::SetEnabled(true);
+#else
+    engine::Log::SetEnabled(false);
+    engine::Log::Info("RelEaSe VeRsiOn: DeBuG DiSaBlEd");
+#endif
+    engine::Log::Info("<COLOR=white>---RuntimeScriptableSingleton Initializer---</color>");
+
+    std::vector<BaseRuntimeScriptableSingleton*> ordered;
+    for (const auto& ref : elements) {
+        if (!ref) throw engine::GameError("RuntimeScriptableSingletonInitializer lists a missing asset");
+        ordered.push_back(ref.Get());
+    }
+    // Highest priority first. Equal priorities keep the listed order, so a run is repeatable.
+    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) {
+        return a->InitializationPriority() > b->InitializationPriority();
+    });
+    for (auto* asset : ordered) asset->InitializeSingleton();
+}

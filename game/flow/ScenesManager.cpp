@@ -1,0 +1,72 @@
+#include "game/flow/ScenesManager.h"
+
+#include "engine/core/GameError.h"
+#include "engine/core/Log.h"
+#include "game/flow/GlobalUpdate.h"
+
+void ScenesManager::Fields(engine::FieldVisitor& v) {
+    RuntimeScriptableSingleton::Fields(v);
+    v.Field("levels", levels);
+    v.Field("bonusLevel", bonusLevel);
+    v.Field("canvas", canvas);
+    v.Field("preload", preload);
+    v.Field("levelsFolder", levelsFolder);
+}
+
+std::string ScenesManager::GetLevelPath(int index, bool canLoop) const {
+    const int count = static_cast<int>(levels.size());
+    if (canLoop && count > 0) index %= count;
+    if (index < 0 || index >= count) {
+        throw engine::GameError("Level index " + std::to_string(index) + " is outside the level list (" +
+                                std::to_string(count) + " levels)");
+    }
+    return levels[static_cast<std::size_t>(index)];
+}
+
+void ScenesManager::Load(const std::string& sceneName, const std::string& id,
+                         std::function<void()> doneCallback) {
+    if (_activeScenes.contains(id)) {
+        Unload(id, [this, sceneName, id, doneCallback] { Load(sceneName, id, doneCallback); });
+        return;
+    }
+    engine::Log::Info("Load:" + sceneName);
+    auto operation = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    GlobalUpdate::_StartCoroutine(SceneRoutine(
+        operation, nullptr, [this, sceneName, id, doneCallback](engine::AsyncOperation&) {
+            _activeScenes[id] = sceneName;
+            engine::SafeInvoke(doneCallback);
+        }));
+}
+
+engine::Routine ScenesManager::SceneRoutine(std::shared_ptr<engine::AsyncOperation> asyncRoutine,
+                                            std::function<void(float)> progressCallback,
+                                            std::function<void(engine::AsyncOperation&)> doneCallback) {
+    auto report = [&] {
+        OnSceneLoadProgress().Invoke(asyncRoutine->progress());
+        engine::SafeInvoke(progressCallback, asyncRoutine->progress());
+    };
+    asyncRoutine->allowSceneActivation = false;
+    while (asyncRoutine->progress() < 0.9f) {
+        co_await engine::NextFrame{};
+        report();
+    }
+    asyncRoutine->allowSceneActivation = true;
+    while (asyncRoutine->progress() < 0.9f) {
+        co_await engine::NextFrame{};
+        report();
+    }
+    co_await engine::WaitUntil{[asyncRoutine] { return asyncRoutine->isDone(); }};
+    engine::SafeInvoke(doneCallback, *asyncRoutine);
+}
+
+void ScenesManager::Unload(const std::string& id, std::function<void()> doneCallback) {
+    const auto it = _activeScenes.find(id);
+    if (it == _activeScenes.end()) throw engine::GameError("No scene is loaded under the id " + id);
+    const std::string path = it->second;
+    engine::Log::Info("Unload:" + path + " Id:" + id);
+    auto operation = engine::SceneManager::UnloadSceneAsync(path);
+    operation->completed.Subscribe([this, id, doneCallback](engine::AsyncOperation&) {
+        _activeScenes.erase(id);
+        engine::SafeInvoke(doneCallback);
+    });
+}

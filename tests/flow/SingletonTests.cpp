@@ -1,0 +1,235 @@
+// Settings-asset singletons and their initializer, scene singletons, the two lighter registries,
+// the global update object and the settings registry.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/flow/GlobalUpdate.h"
+#include "game/flow/MonoSingleton.h"
+#include "game/flow/QuickComponentSingleton.h"
+#include "game/flow/RuntimeScriptableSingletonInitializer.h"
+#include "game/flow/ScriptableSettings.h"
+
+namespace {
+
+std::vector<std::string>* g_initOrder = nullptr;
+
+template <int Priority>
+class Manager : public RuntimeScriptableSingleton<Manager<Priority>> {
+public:
+    int InitializationPriority() const override { return Priority; }
+    void InitializeSingleton() override {
+        RuntimeScriptableSingleton<Manager<Priority>>::InitializeSingleton();
+        if (g_initOrder) g_initOrder->push_back(this->GetName());
+    }
+};
+class OtherManager : public RuntimeScriptableSingleton<OtherManager> {};
+class NeverListed : public RuntimeScriptableSingleton<NeverListed> {};
+
+template <class T>
+std::unique_ptr<T> MakeAsset(const std::string& name) {
+    auto a = std::make_unique<T>();
+    a->SetName(name);
+    return a;
+}
+
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const engine::GameError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+class SingletonTest : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    engine::LogCapture log;
+    std::vector<std::string> order;
+    void SetUp() override { g_initOrder = &order; }
+    void TearDown() override { g_initOrder = nullptr; }
+};
+
+TEST_F(SingletonTest, InitializerRunsHighestPriorityFirstAndLogsEachAsset) {
+    auto zeroA = MakeAsset<Manager<0>>("ZeroA");
+    auto late = MakeAsset<Manager<-1>>("Late");
+    auto early = MakeAsset<Manager<3>>("Early");
+    auto other = MakeAsset<OtherManager>("Other");
+    RuntimeScriptableSingletonInitializer init;
+    init.elements = {late.get(), zeroA.get(), early.get(), other.get()};
+    init.InitializeElements();
+    EXPECT_EQ(order, (std::vector<std::string>{"Early", "ZeroA", "Late"}));
+    EXPECT_EQ(RuntimeScriptableSingletonInitializer::Instance(), &init);
+    EXPECT_EQ(&Manager<-1>::Instance(), late.get());
+    ASSERT_GE(log.Lines().size(), 5u);
+    EXPECT_EQ(log.Lines()[0], "<COLOR=white>---RuntimeScriptableSingleton Initializer---</color>");
+    const std::string lateLine = " <Color=white> |-1|</color> <Color=green> " + late->ToString() + "  </color> ";
+    EXPECT_EQ(log.Lines().back(), lateLine);
+    EXPECT_NE(late->ToString().find("Late ("), std::string::npos);
+}
+
+TEST_F(SingletonTest, ErrorsCarryTheirExactMessages) {
+    auto a = MakeAsset<OtherManager>("A");
+    auto b = MakeAsset<OtherManager>("B");
+    auto editorOnly = MakeAsset<Manager<5>>("EditorOnly");
+    editorOnly->includeInBuild = false;
+    RuntimeScriptableSingletonInitializer first;
+    RuntimeScriptableSingletonInitializer second;
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::string message;
+    } cases[] = {
+        {"instance before init", [] { NeverListed::Instance(); }, "NeverListed not initialized."},
+        {"editor-only asset", [&] { editorOnly->InitializeSingleton(); },
+         "Initializing EDITOR ONLY RuntimScriptableSingleton " + engine::FullTypeName<Manager<5>>()},
+        {"two assets of one type",
+         [&] {
+             a->InitializeSingleton();
+             b->InitializeSingleton();
+         },
+         "Singleton error " + engine::FullTypeName<OtherManager>()},
+        {"initializer twice",
+         [&] {
+             first.InitializeElements();
+             second.InitializeElements();
+         },
+         "RuntimeScriptableSingletonInitializer already initialized"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.run), c.message) << c.what;
+    EXPECT_EQ(&OtherManager::Instance(), a.get());  // the first stays
+}
+
+TEST(SingletonStatics, ResetWithTheEngine) {
+    auto a = MakeAsset<OtherManager>("A");
+    {
+        engine::Engine first;
+        a->InitializeSingleton();
+        EXPECT_TRUE(OtherManager::IsInitialized());
+    }
+    engine::Engine second;
+    EXPECT_FALSE(OtherManager::IsInitialized());
+}
+
+class Screen : public MonoSingleton<Screen> {};
+
+TEST_F(SingletonTest, SecondSceneSingletonDestroysItsObjectAndFails) {
+    auto& first = engine::GameObject::Create("First").AddComponent<Screen>();
+    auto& second = engine::GameObject::Create("Second");
+    std::string message;
+    try {
+        second.AddComponent<Screen>();
+    } catch (const engine::GameError& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message.rfind("Mono Singleton Instance Error Second (", 0), 0u) << message;
+    EXPECT_EQ(Screen::Instance(), &first);
+    engine::Ref<engine::GameObject> secondRef(&second);
+    engine.Step(0.016f);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(Screen::Instance(), &first);
+}
+
+TEST_F(SingletonTest, SceneSingletonStartHooks) {
+    auto& object = engine::GameObject::Create("Screen");
+    object.SetActive(false);
+    auto& screen = object.AddComponent<Screen>();
+    screen.setInactiveOnStart = true;
+    screen.dontDestroyOnLoad = true;
+    Screen* announced = nullptr;
+    engine::ScopedSubscription<Screen*> s(Screen::OnInitialized(), [&](Screen* p) { announced = p; });
+    object.SetActive(true);
+    engine.Step(0.016f);
+    EXPECT_EQ(announced, &screen);
+    EXPECT_FALSE(object.activeSelf());
+    EXPECT_EQ(&object.scene(), &engine::SceneManager::DontDestroyOnLoadScene());
+    Screen::DestroyInstance();
+    EXPECT_EQ(Screen::Instance(), nullptr);
+}
+
+struct Marker : engine::Component {};
+struct OtherMarker : engine::Component {};
+
+TEST_F(SingletonTest, QuickSingletonFirstWinsAndUnknownTypeFails) {
+    auto make = [](const char* name) -> std::pair<engine::GameObject*, Marker*> {
+        auto& o = engine::GameObject::Create(name);
+        o.SetActive(false);
+        auto& m = o.AddComponent<Marker>();
+        o.AddComponent<QuickComponentSingleton>().targetComponent = &m;
+        o.SetActive(true);
+        return {&o, &m};
+    };
+    auto [firstObject, firstMarker] = make("A");
+    auto [secondObject, secondMarker] = make("B");
+    engine::Ref<engine::GameObject> second(secondObject);
+    EXPECT_EQ(&QuickComponentSingleton::Get<Marker>(), firstMarker);
+    engine.Step(0.016f);
+    EXPECT_FALSE(second);  // the duplicate destroyed its own object
+    EXPECT_EQ(&QuickComponentSingleton::Get<Marker>(), firstMarker);
+    EXPECT_THROW(QuickComponentSingleton::Get<OtherMarker>(), engine::GameError);
+    engine::Destroy(*firstObject);
+    engine.Step(0.016f);
+    EXPECT_THROW(QuickComponentSingleton::Get<Marker>(), engine::GameError);
+}
+
+TEST_F(SingletonTest, ReplaceableSingletonNewestWins) {
+    auto make = [](const char* name) {
+        auto& o = engine::GameObject::Create(name);
+        o.SetActive(false);
+        auto& m = o.AddComponent<Marker>();
+        o.AddComponent<ReplaceableSingleton>().target = &m;
+        o.SetActive(true);
+        return engine::Ref<engine::GameObject>(&o);
+    };
+    auto first = make("A");
+    auto second = make("B");
+    const std::string id = engine::FullTypeName<Marker>();
+    EXPECT_EQ(ReplaceableSingleton::Singletons().at(id), second);
+    engine.Step(0.016f);
+    EXPECT_FALSE(first);  // replaced and destroyed; its destruction left the new entry alone
+    EXPECT_EQ(ReplaceableSingleton::Singletons().at(id), second);
+}
+
+TEST_F(SingletonTest, GlobalUpdateIsCreatedOnFirstUseAndKeepsTheSubscription) {
+    EXPECT_FALSE(GlobalUpdate::initialized());
+    int updates = 0, late = 0, fixed = 0;
+    const auto token = GlobalUpdate::OnUpdateEvent().Subscribe([&] { ++updates; });
+    GlobalUpdate::OnLateUpdateEvent().Subscribe([&] { ++late; });
+    GlobalUpdate::OnFixedUpdateEvent().Subscribe([&] { ++fixed; });
+    ASSERT_NE(GlobalUpdate::instance(), nullptr);
+    EXPECT_EQ(GlobalUpdate::instance()->GetName(), "Global Update");
+    EXPECT_EQ(&GlobalUpdate::instance()->gameObject().scene(), &engine::SceneManager::DontDestroyOnLoadScene());
+    GlobalUpdate::Initialize();  // later calls change nothing
+    engine.StepFrames(3, 0.02f);  // created during set-up: starts in frame 1, updates from then on
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(late, 3);
+    EXPECT_EQ(fixed, 3);
+    GlobalUpdate::OnUpdateEvent().Unsubscribe(token);
+    engine.Step(0.02f);
+    EXPECT_EQ(updates, 3);
+}
+
+class AudioSettings : public ScriptableSettings {};
+class GraphicsSettings : public ScriptableSettings {};
+
+TEST_F(SingletonTest, SettingsRegistryFindsPagesByType) {
+    auto manager = MakeAsset<ScriptableSettingsManager>("ScriptableSettingsManager");
+    auto audio = MakeAsset<AudioSettings>("Audio");
+    auto graphics = MakeAsset<GraphicsSettings>("Graphics");
+    manager->scriptableSettings = {audio.get()};
+    manager->InitializeSingleton();
+    EXPECT_EQ(&ScriptableSettings::GetDefault<AudioSettings>(), audio.get());
+    EXPECT_THROW(ScriptableSettingsManager::Get<GraphicsSettings>(), engine::GameError);
+    manager->scriptableSettings.push_back(graphics.get());  // a missing key rebuilds the map
+    EXPECT_EQ(&ScriptableSettingsManager::Get<GraphicsSettings>(), graphics.get());
+    EXPECT_EQ(audio->TabName(), "Audio");
+}
+
+}  // namespace
