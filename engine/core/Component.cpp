@@ -28,12 +28,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartCoroutine(Routine routine, RoutineHandle* slot) {
     if (!gameObject_->activeInHierarchy()) {
         throw GameError("Coroutine couldn't be started because the game object '" +
                         gameObject_->GetName() + "' is inactive!");
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return Engine::Current().routines().Start(*this, std::move(routine), slot);
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }

@@ -42,7 +42,8 @@ public:
     T* GetComponent() const;
 
     // Starts a routine hosted by this component: its first step runs at once, inside this call.
-    RoutineHandle StartCoroutine(Routine routine);
+    // With `slot`, the handle is stored there before the first step runs.
+    RoutineHandle StartCoroutine(Routine routine, RoutineHandle* slot = nullptr);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
 

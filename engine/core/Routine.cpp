@@ -66,7 +66,7 @@ void RoutineHandle::await_suspend(std::coroutine_handle<> h) const {
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, RoutineHandle* slot) {
     if (!routine.valid()) throw GameError("Routine is empty");
     auto state = std::make_shared<RoutineState>();
     auto handle = routine.release();
@@ -77,6 +77,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     ++host.routineCount_;
     routines_.push_back(state);
     RoutineHandle result(state);
+    if (slot) *slot = result;
     Resume(state);
     return result;
 }

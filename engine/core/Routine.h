@@ -167,7 +167,8 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineHandle Start(Component& host, Routine routine);
+    // With `slot`, the handle is stored there before the first step runs.
+    RoutineHandle Start(Component& host, Routine routine, RoutineHandle* slot = nullptr);
     void Stop(const std::shared_ptr<detail::RoutineState>& state);
     void StopAllFor(Component& host);
     void StopAll();
