@@ -71,6 +71,11 @@ TEST(SaveCodec, FileIsScrambledTabIndentedJsonInUtf8) {
               "{\n\t\"General\": {\n\t\t\"VERSION\": 0,\n\t\t\"CurrentLevel\": 7,\n"
               "\t\t\"CurrentBonusLevel\": 5\n\t},\n\t\"Rewards\": {\n\t\t\"remainingWins\": 2,\n"
               "\t\t\"VERSION\": 0\n\t}\n}");
+    // Non-ASCII characters are \u escapes, beyond the basic plane as surrogate pairs.
+    const std::string named = SaveCodec::Encode(DocumentWithName("\u00E9\U0001F3AE"));
+    EXPECT_NE(SaveCodec::Unscramble(named, SecureHelper::SaveFileKey, probe)
+                  ->find("\"PlayerName\": \"\\u00e9\\ud83c\\udfae\""),
+              std::string::npos);
     // Member order survives a load, so the next save writes the same text.
     EXPECT_EQ(SaveCodec::Encode(*SaveCodec::Decode(bytes).document), bytes);
 }

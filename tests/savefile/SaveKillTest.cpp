@@ -1,6 +1,7 @@
 // Crash safety: a writer saving in a loop is killed with SIGKILL at random moments, and after
 // every kill the save file must be one whole document, the one before or the one being written.
-// BRISKO_SAVE_KILLS sets the number of kills (scripts/save-kill-soak.sh runs many more).
+// BRISKO_SAVE_KILLS sets the number of kills (scripts/save-kill-soak.sh runs many more) and
+// BRISKO_SAVE_KILL_SEED the seed of the kill moments.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -45,9 +46,9 @@ pid_t StartWriter(const fs::path& file) {
     return pid;
 }
 
-int KillCount() {
-    const char* value = std::getenv("BRISKO_SAVE_KILLS");
-    return value ? std::atoi(value) : 200;
+long Setting(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atol(value) : fallback;
 }
 
 TEST(SaveKill, SaveFileIsAlwaysAWholeDocumentAfterSigkill) {
@@ -66,9 +67,9 @@ TEST(SaveKill, SaveFileIsAlwaysAWholeDocumentAfterSigkill) {
     const auto cycle = (std::chrono::steady_clock::now() - start) / 20;
     const auto window = std::chrono::duration_cast<std::chrono::microseconds>(cycle * 4);
 
-    std::mt19937 random(12345);
+    std::mt19937 random(static_cast<unsigned>(Setting("BRISKO_SAVE_KILL_SEED", 12345)));
     std::uniform_int_distribution<long> delay(0, std::max<long>(window.count(), 200));
-    const int kills = KillCount();
+    const int kills = static_cast<int>(Setting("BRISKO_SAVE_KILLS", 200));
     int seen[2] = {0, 0};
     int midWrite = 0;
     for (int kill = 0; kill < kills; ++kill) {
