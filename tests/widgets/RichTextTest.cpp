@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "engine/widgets/RichTextTags.h"
 
@@ -83,6 +84,43 @@ TEST(RichText, TagColoursKeepTheBaseAlphaAndBaseBoldStays) {
     base.bold = true;
     EXPECT_EQ(Describe(RichText::Parse("a<color=#FF000080>b</color></b>c", base)),
               "a@33669980+b / b@FF000040+b / c@33669980+b");
+}
+
+// Markup built from random fragments: the runs always hold exactly the stripped text, so layout
+// (which draws runs) and the log (which strips) never disagree on what is a tag.
+TEST(RichText, RunsHoldExactlyTheStrippedTextForAnyMarkup) {
+    const char* pieces[] = {"<color=red>",
+                            "</color>",
+                            "<b>",
+                            "</b>",
+                            "<mspace=2em>",
+                            "</mspace>",
+                            "<",
+                            ">",
+                            "=",
+                            "#",
+                            "a",
+                            " ",
+                            "\xE4\xB8\xAD",
+                            "\xC3",
+                            "<color=#12345678>",
+                            "<color=",
+                            "/",
+                            "\n",
+                            "<B>",
+                            "<mspace=48>"};
+    std::mt19937 rng(1234);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int length = static_cast<int>(rng() % 12);
+        for (int i = 0; i < length; ++i) text += pieces[rng() % std::size(pieces)];
+        std::string joined;
+        for (const RichTextRun& run : RichText::Parse(text, RichTextStyle{})) {
+            EXPECT_FALSE(run.text.empty()) << text;
+            joined += run.text;
+        }
+        ASSERT_EQ(joined, StripRichTextTags(text)) << text;
+    }
 }
 
 TEST(RichTextTags, StripsTagsOnly) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine/widgets/RichTextTags.h"
 #include "engine/widgets/Utf8.h"
@@ -216,6 +217,53 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     const TextLayoutResult none = TextLayout::Layout(text, s, font);
     EXPECT_EQ(none.fontSize, 10);
     EXPECT_TRUE(none.overflows);
+}
+
+// Text from players and content may hold anything: bad UTF-8, controls, broken tags. Layout must
+// keep every line and quad inside the text and every line inside a wrapping width.
+TEST(TextLayout, ArbitraryTextStaysInsideItsCharacterRange) {
+    const char* pieces[] = {"word",
+                            " ",
+                            "\n",
+                            "\t",
+                            "\r",
+                            "\xE4\xB8\xAD",
+                            "\xEC\x95\x88",
+                            "\xFF",
+                            "\xE3\x80\x82",
+                            "<b>",
+                            "</color>",
+                            "<color=red>",
+                            "<mspace=1em>",
+                            "<",
+                            "\xEF\xBC\x88",
+                            "\xE2\x80\x8B",
+                            "Notificaciones"};
+    std::mt19937 rng(99);
+    for (int n = 0; n < 500; ++n) {
+        std::string text;
+        const int length = static_cast<int>(rng() % 16);
+        for (int i = 0; i < length; ++i) text += pieces[rng() % std::size(pieces)];
+        TextLayoutSettings s = Settings(static_cast<float>(30 + rng() % 300), 200, 24);
+        s.horizontal = static_cast<HorizontalAlignment>(rng() % 3);
+        s.autoSize = rng() % 2 == 0;
+        const TextLayoutResult r = TextLayout::Layout(text, s, InterfaceFont());
+        const std::size_t count = DecodeUtf8(StripRichTextTags(text)).size();
+        std::size_t next = 0;
+        for (const TextLine& line : r.lines) {
+            ASSERT_GE(line.firstChar, next) << text;
+            ASSERT_LE(line.firstChar + line.charCount, count) << text;
+            next = line.firstChar + line.charCount;
+            // Only a line of one character may be wider than the rect.
+            if (line.width > s.rect.width + 0.01f) {
+                ASSERT_LE(line.charCount, 2u) << text;
+            }
+        }
+        for (const GlyphQuad& q : r.quads) {
+            ASSERT_LT(q.charIndex, count) << text;
+            ASSERT_LT(static_cast<std::size_t>(q.line), r.lines.size()) << text;
+        }
+    }
 }
 
 TEST(TextLayout, QuadsUseTheAtlasEntries) {
