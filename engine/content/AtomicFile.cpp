@@ -3,11 +3,11 @@
 #include "engine/content/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -34,7 +34,7 @@ std::string TemporaryPrefix(const fs::path& path) {
     return "." + path.filename().string() + ".tmp-";
 }
 
-// Closes the descriptor on every path out of a scope unless released.
+// Closes the descriptor when the scope ends, unless Close() already did.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : _fd(fd) {}
@@ -111,7 +111,12 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
         ::unlink(temporary.c_str());
         throw;
     }
-    SyncFolder(folder);
+    try {
+        SyncFolder(folder);
+    } catch (const FileError& e) {
+        throw FileError("Wrote '" + path.string() +
+                        "', but it may not survive a power loss: " + e.what());
+    }
 }
 
 int RemoveStaleTemporaries(const fs::path& path) {
