@@ -1,0 +1,215 @@
+// Destruction: deferred to the end of the frame, Refs that read null from then on (and not
+// before), whole subtrees, single components, and the bookkeeping of many destroyed components.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameError.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace coretest {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Routine;
+using Lines = std::vector<std::string>;
+
+class DestroyTest : public CoreTest {};
+
+// Where, inside frame 1, the victim is destroyed.
+enum class KillPoint { KillerFixedUpdate, KillerUpdate, OwnUpdate, Routine, KillerLateUpdate };
+
+std::string KillPointName(const ::testing::TestParamInfo<KillPoint>& p) {
+    static const char* const kNames[] = {"KillerFixedUpdate", "KillerUpdate", "OwnUpdate",
+                                         "Routine", "KillerLateUpdate"};
+    return kNames[static_cast<int>(p.param)];
+}
+
+class DeferredDestroyTest : public CoreTest, public ::testing::WithParamInterface<KillPoint> {};
+
+Routine CallNextFrame(std::function<void()> f) {
+    co_await engine::NextFrame{};
+    f();
+}
+
+TEST_P(DeferredDestroyTest, TheVictimFinishesItsFrameAndIsGoneAfterRendering) {
+    engine.time().fixedDeltaTime = 0.02f;
+    Probe& killer = MakeProbe("A");
+    Probe& victim = MakeProbe("B");
+    for (Hook h : {Hook::Awake, Hook::OnEnable, Hook::Start, Hook::FixedUpdate, Hook::Update,
+                   Hook::LateUpdate}) {
+        killer.Quiet(h);
+    }
+    engine.Step(0.02f);
+    trace.Clear();
+
+    const Ref<GameObject> object = &victim.gameObject();
+    const Ref<Probe> component = &victim;
+    auto kill = [&] {
+        if (engine::Time::frameCount() != 2) return;
+        Destroy(*object);
+        EXPECT_TRUE(object) << "a Ref reads null only after the end of the frame";
+        EXPECT_TRUE(object->IsDestroyQueued());
+    };
+    switch (GetParam()) {
+        case KillPoint::KillerFixedUpdate:
+            killer.On(Hook::FixedUpdate, kill);
+            break;
+        case KillPoint::KillerUpdate:
+            killer.On(Hook::Update, kill);
+            break;
+        case KillPoint::OwnUpdate:
+            victim.On(Hook::Update, kill);
+            break;
+        case KillPoint::Routine:
+            killer.StartCoroutine(CallNextFrame(kill));
+            break;
+        case KillPoint::KillerLateUpdate:
+            killer.On(Hook::LateUpdate, kill);
+            break;
+    }
+    bool seenWhileRendering = false;
+    engine.render.Subscribe([&] { seenWhileRendering = object && component; });
+
+    engine.Step(0.02f);
+    EXPECT_TRUE(seenWhileRendering);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(trace.Lines(), (Lines{"2 B.FixedUpdate", "2 B.Update", "2 B.LateUpdate",
+                                    "2 B.OnDisable", "2 B.OnDestroy"}));
+
+    trace.Clear();
+    engine.Step(0.02f);
+    EXPECT_TRUE(trace.Lines().empty());
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DeferredDestroyTest,
+                         ::testing::Values(KillPoint::KillerFixedUpdate, KillPoint::KillerUpdate,
+                                           KillPoint::OwnUpdate, KillPoint::Routine,
+                                           KillPoint::KillerLateUpdate),
+                         KillPointName);
+
+TEST_F(DestroyTest, DestroyingAParentTakesItsSubtreeWithHooksParentsFirst) {
+    Probe& p = MakeProbe("P");
+    GameObject& c = GameObject::Create("C", p.transform());
+    c.AddComponent<Probe>(trace, "C");
+    GameObject& g = GameObject::Create("G", c.transform());
+    g.AddComponent<Probe>(trace, "G");
+    GameObject& sibling = GameObject::Create("S");
+    const Ref<GameObject> refs[] = {&p.gameObject(), &c, &g};
+    engine.Step(0.02f);
+    trace.Clear();
+
+    Destroy(p.gameObject());
+    Destroy(p.gameObject());  // twice is once
+    Destroy(c);               // already part of the subtree
+    engine.Step(0.02f);
+
+    std::vector<std::string> teardown;
+    for (const auto& l : trace.Lines()) {
+        if (l.find("OnDisable") != std::string::npos || l.find("OnDestroy") != std::string::npos) {
+            teardown.push_back(l);
+        }
+    }
+    EXPECT_EQ(teardown, (Lines{"2 P.OnDisable", "2 C.OnDisable", "2 G.OnDisable", "2 P.OnDestroy",
+                               "2 C.OnDestroy", "2 G.OnDestroy"}));
+    for (const auto& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+    EXPECT_EQ(sibling.scene().GetRootGameObjects(), (std::vector<GameObject*>{&sibling}));
+}
+
+TEST_F(DestroyTest, DestroyingAComponentLeavesItsObject) {
+    Probe& a = MakeProbe("A");
+    Probe& extra = a.gameObject().AddComponent<Probe>(trace, "X");
+    const Ref<Probe> extraRef = &extra;
+    engine.Step(0.02f);
+    trace.Clear();
+
+    Destroy(extra);
+    EXPECT_TRUE(extraRef);
+    engine.Step(0.02f);
+
+    EXPECT_FALSE(extraRef);
+    EXPECT_TRUE(a.gameObject().IsAlive());
+    EXPECT_EQ(a.gameObject().GetComponents<Probe>(), (std::vector<Probe*>{&a}));
+    EXPECT_EQ(trace.Matching("X."), (Lines{"2 X.FixedUpdate", "2 X.Update", "2 X.LateUpdate",
+                                           "2 X.OnDisable", "2 X.OnDestroy"}));
+    trace.Clear();
+    engine.Step(0.02f);
+    EXPECT_EQ(trace.Lines(), (Lines{"3 A.FixedUpdate", "3 A.Update", "3 A.LateUpdate"}));
+}
+
+TEST_F(DestroyTest, ATransformCannotBeDestroyedOnItsOwn) {
+    GameObject& o = GameObject::Create("O");
+    EXPECT_THROW(Destroy(o.transform()), engine::GameError);
+    engine.Step(0.02f);
+    EXPECT_TRUE(o.IsAlive());
+}
+
+TEST_F(DestroyTest, DestroyImmediateClearsRefsAtOnce) {
+    Probe& a = MakeProbe("A");
+    const Ref<GameObject> ref = &a.gameObject();
+    DestroyImmediate(a.gameObject());
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(trace.Lines(),
+              (Lines{"0 A.Awake", "0 A.OnEnable", "0 A.OnDisable", "0 A.OnDestroy"}));
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+// Counts its updates and writes its index to a shared order list.
+class Counter : public engine::Component {
+public:
+    Counter(int index, std::vector<int>& order) : index_(index), order_(order) {}
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        order_.push_back(index_);
+    }
+
+private:
+    int index_;
+    std::vector<int>& order_;
+};
+
+TEST_F(DestroyTest, SurvivorsOfAMassDestroyStillUpdateOnceEachInCreationOrder) {
+    std::vector<int> order;
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 200; ++i) {
+        counters.push_back(
+            &GameObject::Create("N" + std::to_string(i)).AddComponent<Counter>(i, order));
+    }
+    engine.Step(0.02f);
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 != 0) Destroy(counters[i]->gameObject());
+    }
+    engine.Step(0.02f);  // 150 holes: the update list is compacted here
+
+    order.clear();
+    // A component added after the compaction, and one destroyed through its stored index.
+    Counter& late = GameObject::Create("Late").AddComponent<Counter>(1000, order);
+    Destroy(*counters[8]);
+    engine.Step(0.02f);
+    order.clear();
+    engine.Step(0.02f);
+
+    std::vector<int> expected;
+    for (int i = 0; i < 200; i += 4) {
+        if (i != 8) expected.push_back(i);
+    }
+    expected.push_back(1000);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(late.updates, 2);
+    EXPECT_EQ(engine.ObjectCount(), 51u);
+}
+
+}  // namespace
+}  // namespace coretest
