@@ -1,0 +1,137 @@
+// SDL_mixer channels as the audio layer's device output.
+#include "engine/audio/SdlMixerOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kRequestedRate = 44100;
+constexpr int kRequestedChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+
+bool gDeviceOpen = false;
+
+}  // namespace
+
+// A clip rendered for the device at one pitch. Mix_QuickLoad_RAW does not copy: the samples
+// live here for as long as the chunk.
+struct SdlMixerOutput::Chunk {
+    std::vector<int16_t> samples;
+    Mix_Chunk* chunk = nullptr;
+
+    ~Chunk() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
+std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::string& error) {
+    if (gDeviceOpen) {
+        error = "the audio device is already held by another audio system";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // No allowed changes: SDL converts to the format asked for, so chunks are always S16.
+    if (Mix_OpenAudioDevice(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames,
+                            nullptr, 0) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_S16SYS || channels < 1) {
+        error = "the device did not accept 16-bit output";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    const int mixChannels = std::max(1, initialChannels);
+    Mix_AllocateChannels(mixChannels);
+    gDeviceOpen = true;
+    return std::unique_ptr<SdlMixerOutput>(new SdlMixerOutput(rate, channels, mixChannels));
+}
+
+SdlMixerOutput::SdlMixerOutput(int rate, int channels, int mixChannels)
+    : _rate(rate), _channels(channels), _owner(static_cast<size_t>(mixChannels), 0) {}
+
+SdlMixerOutput::~SdlMixerOutput() {
+    Mix_HaltChannel(-1);
+    _chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gDeviceOpen = false;
+}
+
+SdlMixerOutput::Chunk& SdlMixerOutput::ChunkFor(const SoundClip& clip, float pitch) {
+    const std::pair<const SoundClip*, int> key{&clip, static_cast<int>(std::lround(pitch * 1000))};
+    auto it = _chunks.find(key);
+    if (it == _chunks.end()) {
+        auto chunk = std::make_unique<Chunk>();
+        chunk->samples = clip.Render(_rate, _channels, pitch);
+        chunk->chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
+                              static_cast<Uint32>(chunk->samples.size() * sizeof(int16_t)));
+        it = _chunks.emplace(key, std::move(chunk)).first;
+    }
+    return *it->second;
+}
+
+int SdlMixerOutput::FreeChannel() {
+    for (size_t ch = 0; ch < _owner.size(); ++ch) {
+        if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+    }
+    const size_t first = _owner.size();
+    _owner.resize(first * 2, 0);
+    Mix_AllocateChannels(static_cast<int>(_owner.size()));
+    return static_cast<int>(first);
+}
+
+bool SdlMixerOutput::Owns(int channel, uint64_t voice) const {
+    return channel >= 0 && channel < ChannelCount() && _owner[channel] == voice &&
+           Mix_Playing(channel);
+}
+
+int SdlMixerOutput::Start(uint64_t voice, const SoundClip& clip, float pitch, bool loop, float gain,
+                          StereoGains pan) {
+    Chunk& chunk = ChunkFor(clip, pitch);
+    if (!chunk.chunk) return -1;
+    const int channel = FreeChannel();
+    _owner[channel] = voice;
+    SetGains(channel, voice, gain, pan);  // before playing, so the first samples are right
+    if (Mix_PlayChannel(channel, chunk.chunk, loop ? -1 : 0) < 0) {
+        _owner[channel] = 0;
+        return -1;
+    }
+    return channel;
+}
+
+void SdlMixerOutput::SetGains(int channel, uint64_t voice, float gain, StereoGains pan) {
+    if (channel < 0 || channel >= ChannelCount() || _owner[channel] != voice) return;
+    gain = std::clamp(gain, 0.0f, 1.0f);
+    if (_channels == 2) {
+        // Gain rides on the panning effect: 255 steps per side instead of Mix_Volume's 128.
+        Mix_Volume(channel, MIX_MAX_VOLUME);
+        Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * gain * pan.left)),
+                       static_cast<Uint8>(std::lround(255 * gain * pan.right)));
+    } else {
+        Mix_Volume(channel, static_cast<int>(std::lround(MIX_MAX_VOLUME * gain)));
+    }
+}
+
+void SdlMixerOutput::Stop(int channel, uint64_t voice) {
+    if (!Owns(channel, voice)) return;
+    Mix_HaltChannel(channel);
+    _owner[channel] = 0;
+}
+
+}  // namespace engine

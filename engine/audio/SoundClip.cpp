@@ -1,0 +1,92 @@
+// WAV decoding through SDL's loader and converter (no audio device is needed for either).
+#include "engine/audio/SoundClip.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/AudioError.h"
+
+namespace engine {
+
+SoundClip::SoundClip(int sampleRate, int channels, std::vector<float> samples)
+    : _rate(sampleRate), _channels(channels), _samples(std::move(samples)) {
+    if (_rate <= 0 || _channels < 1 || _channels > 2) {
+        throw AudioError("sound clip: unsupported format (" + std::to_string(_rate) + " Hz, " +
+                         std::to_string(_channels) + " channels)");
+    }
+}
+
+SoundClip SoundClip::Load(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(name.c_str(), &spec, &data, &length)) {
+        throw AudioError(name + ": cannot decode the sound file (" + SDL_GetError() + ")");
+    }
+    if (spec.channels < 1 || spec.channels > 2) {
+        SDL_FreeWAV(data);
+        throw AudioError(name + ": only mono and stereo sounds are supported");
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
+        SDL_FreeWAV(data);
+        throw AudioError(name + ": unsupported sample format (" + SDL_GetError() + ")");
+    }
+    std::vector<Uint8> buffer(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
+    std::memcpy(buffer.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        throw AudioError(name + ": sample conversion failed (" + SDL_GetError() + ")");
+    }
+    const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    std::vector<float> samples(bytes / sizeof(float));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+    if (samples.size() < static_cast<size_t>(spec.channels)) {
+        throw AudioError(name + ": the sound file holds no samples");
+    }
+    return SoundClip(spec.freq, spec.channels, std::move(samples));
+}
+
+float SoundClip::Peak() const {
+    float peak = 0.0f;
+    for (float s : _samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+std::vector<int16_t> SoundClip::Render(int rate, int channels, float pitch) const {
+    const size_t frames = Frames();
+    const double step =
+        static_cast<double>(_rate) * pitch / rate;  // source frames per output frame
+    const size_t outFrames = static_cast<size_t>(std::floor((frames - 1) / step)) + 1;
+    std::vector<int16_t> out(outFrames * channels);
+    const auto sampleAt = [&](size_t frame, int channel) {
+        return _samples[frame * _channels + channel];
+    };
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double pos = i * step;
+        const size_t a = std::min(static_cast<size_t>(pos), frames - 1);
+        const size_t b = std::min(a + 1, frames - 1);
+        const float t = static_cast<float>(pos - a);
+        float mono = 0.0f;
+        float lr[2] = {0.0f, 0.0f};
+        for (int c = 0; c < _channels; ++c) {
+            lr[c] = sampleAt(a, c) + (sampleAt(b, c) - sampleAt(a, c)) * t;
+            mono += lr[c] / _channels;
+        }
+        for (int c = 0; c < channels; ++c) {
+            const float v = channels == _channels ? lr[c] : mono;
+            out[i * channels + c] =
+                static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        }
+    }
+    return out;
+}
+
+}  // namespace engine
