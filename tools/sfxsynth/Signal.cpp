@@ -14,10 +14,16 @@ void Signal::Render(float start, float seconds, float gain,
                     const std::function<float(float)>& voice) {
     const long first = std::lround(start * _rate);
     const long count = std::lround(seconds * _rate);
+    // The last 2 ms ramp down, so a voice cut off before its envelope has died away ends
+    // without a click. A voice that runs to the end of the buffer is left whole: the buffer's
+    // own end (a fade, or a loop seam) decides there.
+    const long size = static_cast<long>(_samples.size());
+    const long ramp = first + count >= size ? 0 : std::min(count, static_cast<long>(_rate / 500));
     for (long i = 0; i < count; ++i) {
         const long at = first + i;
-        const float v = voice(static_cast<float>(i) / _rate);
-        if (at >= 0 && at < static_cast<long>(_samples.size())) _samples[at] += gain * v;
+        float v = voice(static_cast<float>(i) / _rate);
+        if (i >= count - ramp) v *= static_cast<float>(count - 1 - i) / ramp;
+        if (at >= 0 && at < size) _samples[at] += gain * v;
     }
 }
 

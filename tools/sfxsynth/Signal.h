@@ -23,7 +23,7 @@ public:
 
     // Adds gain * voice(t) for t = 0, 1/rate, ... over `seconds`, starting at `start` seconds.
     // The voice is called once per sample in order, so it may keep state (phases, filters).
-    // Samples past the end of the buffer are dropped.
+    // The voice's last 2 ms are faded out; samples past the end of the buffer are dropped.
     void Render(float start, float seconds, float gain, const std::function<float(float t)>& voice);
 
     // Adds `other` (same rate) scaled by `gain`, starting at `start` seconds.

@@ -91,7 +91,7 @@ Signal Finish(Signal s, float fadeOut = 0.02f) {
 Signal BallRelease() {
     Signal s(0.32f);
     // An upward whoosh of air and a bright pluck as the ball leaves the hand.
-    Add(s, 0.0f, 0.3f, 0.9f,
+    Add(s, 0.0f, 0.3f, 0.3f,
         FilteredNoise(11, Band::Pass, Sweep(700, 3400, 0.22f), 2.5f, Perc(0.025f, 0.07f)));
     Add(s, 0.0f, 0.2f, 0.7f, Tone(Wave::Triangle, Sweep(380, 980, 0.09f), Perc(0.002f, 0.05f)));
     Add(s, 0.0f, 0.2f, 0.2f, Tone(Wave::Sine, Sweep(760, 1960, 0.09f), Perc(0.002f, 0.03f)));
@@ -131,16 +131,22 @@ Signal SuperShot() {
 
 Signal MonsterLeap() {
     Signal s(0.7f);
-    // A rising FM growl with a rush of air: the monster throws itself forward.
+    // A rising, rough growl with a rush of air: the monster throws itself forward. The growl
+    // is a saw through a resonant "vowel" filter (audible on small speakers) over an FM body.
     const Adsr growlEnv{0.03f, 0.2f, 0.65f, 0.25f};
-    Add(s, 0.0f, 0.65f, 0.9f,
+    const Curve rough = [growlEnv](float t) {
+        return growlEnv.At(t, 0.38f) * (0.6f + 0.4f * std::sin(kTwoPi * 28.0f * t));
+    };
+    Add(s, 0.0f, 0.65f, 0.7f,
+        LowPassed(Tone(Wave::Saw, Sweep(90, 185, 0.42f), rough), Sweep(500, 1500, 0.4f), 3.0f));
+    Add(s, 0.0f, 0.65f, 0.45f,
         Fm(
             Sweep(68, 150, 0.42f), 0.5f,
             [](float t) { return 3.2f - 2.0f * std::min(t / 0.5f, 1.0f); }, Held(growlEnv, 0.38f)));
-    Add(s, 0.0f, 0.65f, 0.8f,
+    Add(s, 0.0f, 0.65f, 0.3f,
         FilteredNoise(21, Band::Pass, Sweep(350, 1900, 0.45f), 1.5f,
                       [](float t) { return t < 0.6f ? std::sin(3.14159f * t / 0.6f) : 0.0f; }));
-    SoftClipAll(s, 2.2f);
+    SoftClipAll(s, 1.5f);
     return Finish(s, 0.06f);
 }
 
@@ -349,7 +355,7 @@ Signal Emoji() {
 Signal KeyFlight() {
     Signal s(0.75f);
     // A rising whoosh dotted with high sparkles: a key flying to its counter.
-    Add(s, 0.0f, 0.7f, 0.6f,
+    Add(s, 0.0f, 0.7f, 0.25f,
         FilteredNoise(81, Band::Pass, Sweep(800, 5000, 0.6f), 3.0f,
                       [](float t) { return t < 0.65f ? std::sin(3.14159f * t / 0.65f) : 0.0f; }));
     Noise pick(82);
