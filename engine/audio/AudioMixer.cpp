@@ -1,12 +1,18 @@
 // Mixing logic of the audio layer: voice lifetime, playback time, gains and pans.
 #include "engine/audio/AudioMixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioError.h"
 
 namespace engine {
 namespace {
+
+// Playback rate limits (event pitch x instance pitch): a device chunk is rendered per rate, and
+// a very slow rate would make it very long.
+constexpr float kMinRate = 0.25f;
+constexpr float kMaxRate = 4.0f;
 
 // Volumes are stored as set; a negative or NaN value mixes as silence.
 float Audible(float v) {
@@ -99,7 +105,7 @@ void AudioMixer::Play(uint64_t id) {
     StopOutput(id, *v);
     v->time = 0.0;
     v->playing = true;
-    v->rate = v->event.pitch * v->pitch;
+    v->rate = std::clamp(v->event.pitch * v->pitch, kMinRate, kMaxRate);
     if (_output) {
         const VoiceInfo info = Describe(id, *v);
         v->channel =
@@ -153,7 +159,7 @@ VoiceInfo AudioMixer::Describe(uint64_t id, const Voice& v) const {
     info.spatial = v.event.spatial;
     info.time = v.time;
     info.duration = v.clip->Duration();
-    info.pitch = v.playing ? v.rate : v.event.pitch * v.pitch;
+    info.pitch = v.playing ? v.rate : std::clamp(v.event.pitch * v.pitch, kMinRate, kMaxRate);
     info.position = v.position;
     if (v.event.spatial) {
         const Spatial s =

@@ -15,7 +15,8 @@ public:
     virtual ~AudioOutput() = default;
 
     // Starts `clip` at `pitch` for voice `voice` on a free channel, growing the channel count
-    // when every channel is busy. Returns the channel, or -1 if it could not start.
+    // when every channel is busy (up to a limit). Returns the channel, or -1 if it could not
+    // start; the voice then plays on silently.
     virtual int Start(uint64_t voice, const SoundClip& clip, float pitch, bool loop, float gain,
                       StereoGains pan) = 0;
     // Both act only while `channel` still plays `voice`: a channel that finished and was taken

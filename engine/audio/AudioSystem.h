@@ -31,7 +31,7 @@ enum class AudioOutputMode {
 
 struct AudioSettings {
     AudioOutputMode output = AudioOutputMode::None;
-    int initialChannels = 16;  // device channels to start with; doubled whenever all are busy
+    int initialChannels = 16;  // device channels to start with; doubled when all are busy, to 256
     // Receives the audio layer's one-line notices (the device fallback); stderr when empty.
     std::function<void(const std::string&)> log;
 };

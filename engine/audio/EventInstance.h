@@ -32,7 +32,9 @@ public:
 
     void SetPosition(const Vector3& position);  // world units; only spatial events use it
     void SetVolume(float volume);               // instance factor, 1 by default
-    void SetPitch(float pitch);                 // instance factor, applies from the next Play
+    // Instance factor, applies from the next Play; the playback rate (event pitch x this) is
+    // kept within 0.25..4.
+    void SetPitch(float pitch);
     void Release();
 
     // What the instance would sound like now (nothing once released or the system is gone).

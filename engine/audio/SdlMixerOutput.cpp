@@ -13,6 +13,10 @@ namespace {
 constexpr int kRequestedRate = 44100;
 constexpr int kRequestedChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+// Channels stop growing here: a runaway caller gets silent voices, not unbounded mixing work.
+constexpr size_t kMaxChannels = 256;
+// Device chunks are cached per clip and per rate step of 1%: rate variations share chunks.
+constexpr float kRateSteps = 100.0f;
 
 bool gDeviceOpen = false;
 
@@ -55,7 +59,7 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::s
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    const int mixChannels = std::max(1, initialChannels);
+    const int mixChannels = std::clamp(initialChannels, 1, static_cast<int>(kMaxChannels));
     Mix_AllocateChannels(mixChannels);
     gDeviceOpen = true;
     return std::unique_ptr<SdlMixerOutput>(new SdlMixerOutput(rate, channels, mixChannels));
@@ -73,11 +77,12 @@ SdlMixerOutput::~SdlMixerOutput() {
 }
 
 SdlMixerOutput::Chunk& SdlMixerOutput::ChunkFor(const SoundClip& clip, float pitch) {
-    const std::pair<const SoundClip*, int> key{&clip, static_cast<int>(std::lround(pitch * 1000))};
+    const int step = static_cast<int>(std::lround(pitch * kRateSteps));
+    const std::pair<const SoundClip*, int> key{&clip, step};
     auto it = _chunks.find(key);
     if (it == _chunks.end()) {
         auto chunk = std::make_unique<Chunk>();
-        chunk->samples = clip.Render(_rate, _channels, pitch);
+        chunk->samples = clip.Render(_rate, _channels, static_cast<float>(step) / kRateSteps);
         chunk->chunk =
             Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
                               static_cast<Uint32>(chunk->samples.size() * sizeof(int16_t)));
@@ -91,7 +96,8 @@ int SdlMixerOutput::FreeChannel() {
         if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
     }
     const size_t first = _owner.size();
-    _owner.resize(first * 2, 0);
+    if (first >= kMaxChannels) return -1;
+    _owner.resize(std::min(first * 2, kMaxChannels), 0);
     Mix_AllocateChannels(static_cast<int>(_owner.size()));
     return static_cast<int>(first);
 }
@@ -106,6 +112,7 @@ int SdlMixerOutput::Start(uint64_t voice, const SoundClip& clip, float pitch, bo
     Chunk& chunk = ChunkFor(clip, pitch);
     if (!chunk.chunk) return -1;
     const int channel = FreeChannel();
+    if (channel < 0) return -1;
     _owner[channel] = voice;
     SetGains(channel, voice, gain, pan);  // before playing, so the first samples are right
     if (Mix_PlayChannel(channel, chunk.chunk, loop ? -1 : 0) < 0) {

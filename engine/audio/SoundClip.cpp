@@ -17,6 +17,9 @@ SoundClip::SoundClip(int sampleRate, int channels, std::vector<float> samples)
         throw AudioError("sound clip: unsupported format (" + std::to_string(_rate) + " Hz, " +
                          std::to_string(_channels) + " channels)");
     }
+    if (_samples.empty() || _samples.size() % _channels != 0) {
+        throw AudioError("sound clip: needs at least one whole frame of samples");
+    }
 }
 
 SoundClip SoundClip::Load(const std::filesystem::path& file) {

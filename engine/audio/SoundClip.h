@@ -14,7 +14,8 @@ public:
     // Decodes a WAV file (any PCM or float format SDL reads). Throws AudioError naming the file
     // when it is missing or does not decode, or holds no samples.
     static SoundClip Load(const std::filesystem::path& file);
-    // A clip from samples already in memory (tests and generated sounds).
+    // A clip from samples already in memory (tests and generated sounds); throws AudioError
+    // for a rate <= 0, other than 1 or 2 channels, or no whole frame.
     SoundClip(int sampleRate, int channels, std::vector<float> samples);
 
     [[nodiscard]] int SampleRate() const { return _rate; }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -72,6 +73,15 @@ TEST(AudioDevice, PlaysVoicesOnGrowingChannelsIntoTheDevice) {
             channels.insert(v.channel);
         }
         EXPECT_EQ(channels.size(), 10u);
+
+        // Channels stop growing at 256: further voices play on silently.
+        for (int i = 0; i < 300; ++i) audio.PlayOneShot("event:/Test/Click");
+        EXPECT_EQ(audio.ChannelCount(), 256);
+        const std::vector<engine::VoiceInfo> voices = audio.Voices();
+        EXPECT_EQ(voices.size(), 310u);
+        EXPECT_EQ(std::count_if(voices.begin(), voices.end(),
+                                [](const engine::VoiceInfo& v) { return v.channel < 0; }),
+                  310 - 256);
 
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         audio.Update(0.3);

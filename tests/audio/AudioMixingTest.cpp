@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "engine/audio/AudioEmitter.h"
@@ -267,14 +268,42 @@ TEST_F(AudioMixing, ClipsDescribedInCodePlayOnTheirBus) {
     voice.SetVolume(0.5f);
     voice.SetPitch(2.0f);
     voice.Play();
+    EXPECT_FLOAT_EQ(voice.Info()->pitch, 2.0f);
     audio.GetBus("bus:/SFX").SetVolume(0.5f);
     EXPECT_FLOAT_EQ(voice.Info()->gain, 0.5f * 0.5f * 0.5f);
     audio.Update(0.26);
     EXPECT_FALSE(voice.IsPlaying());  // 0.5 s at twice the rate
 
+    // The playback rate stays within 0.25..4; a non-positive pitch counts as 1.
+    for (const auto& [pitch, rate] : {std::pair{100.0f, 4.0f}, {0.01f, 0.25f}, {-2.0f, 1.0f}}) {
+        voice.SetPitch(pitch);
+        voice.Play();
+        EXPECT_FLOAT_EQ(voice.Info()->pitch, rate) << pitch;
+    }
+
     engine::EventDescription missing = clip;
     missing.file = dir.Path() / "missing.wav";
     EXPECT_THROW((void)audio.CreateInstance(missing), AudioError);
+}
+
+TEST(AudioLoad, ASoundThatDoesNotDecodeFailsNamingBankEventAndFile) {
+    const struct {
+        const char* name;
+        const char* bytes;  // contents of shot.wav; null: no file
+    } cases[] = {{"missing", nullptr}, {"not a wav", "this is not a sound"}};
+    for (const auto& c : cases) {
+        audiotest::TempDir dir;
+        std::ofstream(dir.Path() / "bank.json") << audiotest::kBankJson;
+        audiotest::WriteTone(dir.Path(), "loop.wav", 1.0f);
+        if (c.bytes) std::ofstream(dir.Path() / "shot.wav") << c.bytes;
+        try {
+            AudioSystem audio(engine::SoundBank::Load(dir.Path() / "bank.json"));
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const AudioError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("bank.json: event \"event:/Test/Shot\": ")) << c.name;
+            EXPECT_THAT(e.what(), HasSubstr("shot.wav: cannot decode the sound file")) << c.name;
+        }
+    }
 }
 
 TEST(AudioHandles, OutliveTheirSystemAsInertHandles) {
