@@ -45,7 +45,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         const std::string& verb = words[0];
         auto expectArgs = [&](std::size_t n) {
             if (words.size() != n + 1) {
-                fail("'" + verb + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+                fail("'" + verb + "' takes " + std::to_string(n) + " argument" +
+                     (n == 1 ? "" : "s"));
             }
         };
         ScriptCommand c{};
@@ -53,7 +54,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         if (verb == "wait") {
             expectArgs(1);
             c.kind = Kind::Wait;
-            if (!ParseNumber(words[1], c.seconds) || !(c.seconds >= 0) || !std::isfinite(c.seconds)) {
+            if (!ParseNumber(words[1], c.seconds) || !(c.seconds >= 0) ||
+                !std::isfinite(c.seconds)) {
                 fail("'wait' needs seconds >= 0, not '" + words[1] + "'");
             }
         } else if (verb == "frames") {
@@ -74,7 +76,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             c.kind = Kind::TouchUp;
         } else if (verb == "key-down" || verb == "key-up" || verb == "key-press") {
             expectArgs(1);
-            c.kind = verb == "key-down" ? Kind::KeyDown : verb == "key-up" ? Kind::KeyUp : Kind::KeyPress;
+            c.kind = verb == "key-down" ? Kind::KeyDown
+                     : verb == "key-up" ? Kind::KeyUp
+                                        : Kind::KeyPress;
             c.key = words[1];
         } else if (verb == "dump-states") {
             expectArgs(0);
@@ -131,11 +135,21 @@ bool ScriptRunner::Poll(double unscaledTime) {
                     return true;
                 }
                 break;
-            case Kind::TouchDown: engine::Input::PushTouchDown({c.x, c.y}); break;
-            case Kind::TouchMove: engine::Input::PushTouchMove({c.x, c.y}); break;
-            case Kind::TouchUp: engine::Input::PushTouchUp(); break;
-            case Kind::KeyDown: engine::Input::PushKeyDown(c.key); break;
-            case Kind::KeyUp: engine::Input::PushKeyUp(c.key); break;
+            case Kind::TouchDown:
+                engine::Input::PushTouchDown({c.x, c.y});
+                break;
+            case Kind::TouchMove:
+                engine::Input::PushTouchMove({c.x, c.y});
+                break;
+            case Kind::TouchUp:
+                engine::Input::PushTouchUp();
+                break;
+            case Kind::KeyDown:
+                engine::Input::PushKeyDown(c.key);
+                break;
+            case Kind::KeyUp:
+                engine::Input::PushKeyUp(c.key);
+                break;
             case Kind::KeyPress:
                 engine::Input::PushKeyDown(c.key);
                 pendingKeyUp_ = c.key;
@@ -148,7 +162,8 @@ bool ScriptRunner::Poll(double unscaledTime) {
                 out_.flush();
                 break;
             }
-            case Kind::Quit: return false;
+            case Kind::Quit:
+                return false;
         }
     }
     return true;

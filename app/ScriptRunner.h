@@ -13,7 +13,18 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, KeyPress, DumpStates, Quit };
+    enum class Kind {
+        Wait,
+        Frames,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        KeyPress,
+        DumpStates,
+        Quit
+    };
     Kind kind;
     double seconds = 0;
     int frames = 0;

@@ -113,7 +113,8 @@ int Run(const Options& o) {
     std::optional<app::ScriptRunner> script;
     if (o.script) script.emplace(app::LoadScript(*o.script), std::cout);
     if (o.headless && !o.frames && !o.seconds && !script) {
-        throw UsageError("brisko: --headless needs --frames, --seconds or --script to know when to stop");
+        throw UsageError(
+            "brisko: --headless needs --frames, --seconds or --script to know when to stop");
     }
     if (!o.headless && !HasDisplay()) {
         std::cerr << "brisko: no display to open a window on; run with --headless "

@@ -4,8 +4,12 @@
 
 namespace GameStateMachineCore {
 
-std::string BaseGameState::FullName() const { return engine::FullTypeName(typeid(*this)); }
+std::string BaseGameState::FullName() const {
+    return engine::FullTypeName(typeid(*this));
+}
 
-std::string BaseGameState::ShortName() const { return std::string(engine::ShortTypeName(FullName())); }
+std::string BaseGameState::ShortName() const {
+    return std::string(engine::ShortTypeName(FullName()));
+}
 
 }  // namespace GameStateMachineCore

@@ -1,6 +1,7 @@
 #include "game/flow/FlowSetup.h"
 
-#include "engine/content/Registry.h"
+#include "engine/content/AssetTypes.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GlobalUpdate.h"
@@ -31,5 +32,6 @@ void RegisterFlowStartup(engine::Engine& engine) {
                           [] { RuntimeScriptableSingletonInitializer::Initialize(); });
     engine.AddStartupHook(engine::StartupPhase::AfterFirstScene,
                           [] { GameStates::RootState::AutoInitialize(); });
-    engine.AddStartupHook(engine::StartupPhase::AfterFirstScene, [] { GlobalUpdate::Initialize(); });
+    engine.AddStartupHook(engine::StartupPhase::AfterFirstScene,
+                          [] { GlobalUpdate::Initialize(); });
 }

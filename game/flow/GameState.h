@@ -34,7 +34,8 @@ public:
     // The host of this state type's routines: an object named "<T> Proxy" with an Empty.
     static Empty& Proxy() {
         if (!*_proxy) {
-            auto& object = engine::GameObject::Create(std::string(engine::ShortTypeName<T>()) + " Proxy");
+            auto& object =
+                engine::GameObject::Create(std::string(engine::ShortTypeName<T>()) + " Proxy");
             _proxy = engine::Ref<Empty>(&object.AddComponent<Empty>());
         }
         return **_proxy;
@@ -72,7 +73,8 @@ public:
 
     void ExitSubState() override {
         engine::Log::Info("ExitSubState: <color=red> " + FullName() + " </color>");
-        if (!_currentState) throw engine::GameError("ExitSubState without a sub-state (" + FullName() + ")");
+        if (!_currentState)
+            throw engine::GameError("ExitSubState without a sub-state (" + FullName() + ")");
         const auto leaving = _currentState;  // alive through its Exit
         leaving->Exit();
         _currentState = nullptr;

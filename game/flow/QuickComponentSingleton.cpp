@@ -13,7 +13,8 @@ engine::Component& QuickComponentSingleton::Get(const std::type_info& type) {
 
 void QuickComponentSingleton::Awake() {
     engine::Component* target = targetComponent.Get();
-    if (!target) throw engine::GameError("QuickComponentSingleton " + GetName() + " has no targetComponent");
+    if (!target)
+        throw engine::GameError("QuickComponentSingleton " + GetName() + " has no targetComponent");
     const std::type_index key(typeid(*target));
     if (_singletons->contains(key)) {
         engine::Destroy(gameObject());

@@ -16,7 +16,9 @@ class QuickComponentSingleton : public engine::Component {
 public:
     engine::Ref<engine::Component> targetComponent;
 
-    static std::unordered_map<std::type_index, engine::Component*>& singletons() { return *_singletons; }
+    static std::unordered_map<std::type_index, engine::Component*>& singletons() {
+        return *_singletons;
+    }
 
     // The published component of that type; asking for a type never published is an error.
     template <class T>
@@ -32,7 +34,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Static<std::unordered_map<std::type_index, engine::Component*>> _singletons{};
+    static inline engine::Static<std::unordered_map<std::type_index, engine::Component*>>
+        _singletons{};
     engine::Component* registered_ = nullptr;
 };
 

@@ -15,6 +15,8 @@ protected:
 
 class GameStateProxy : public engine::Component {
 public:
-    void Initialize(std::shared_ptr<GameStateMachineCore::BaseGameState> state) { GameState = std::move(state); }
+    void Initialize(std::shared_ptr<GameStateMachineCore::BaseGameState> state) {
+        GameState = std::move(state);
+    }
     std::shared_ptr<GameStateMachineCore::BaseGameState> GameState;
 };

@@ -6,14 +6,18 @@
 
 void RuntimeScriptableSingletonInitializer::Initialize() {
     auto* asset = engine::Resources::Load<RuntimeScriptableSingletonInitializer>(DefaultFileName);
-    if (!asset) throw engine::GameError("RuntimeScriptableSingletonInitializer not found in any Resources");
+    if (!asset)
+        throw engine::GameError("RuntimeScriptableSingletonInitializer not found in any Resources");
     asset->InitializeElements();
 }
 
-void RuntimeScriptableSingletonInitializer::Clear() { _instance = nullptr; }
+void RuntimeScriptableSingletonInitializer::Clear() {
+    _instance = nullptr;
+}
 
 void RuntimeScriptableSingletonInitializer::InitializeElements() {
-    if (*_instance) throw engine::GameError("RuntimeScriptableSingletonInitializer already initialized");
+    if (*_instance)
+        throw engine::GameError("RuntimeScriptableSingletonInitializer already initialized");
     _instance = this;
 #ifdef BRISKO_DEV_BUILD
     engine::Log::SetEnabled(true);
@@ -25,7 +29,8 @@ void RuntimeScriptableSingletonInitializer::InitializeElements() {
 
     std::vector<BaseRuntimeScriptableSingleton*> ordered;
     for (const auto& ref : elements) {
-        if (!ref) throw engine::GameError("RuntimeScriptableSingletonInitializer lists a missing asset");
+        if (!ref)
+            throw engine::GameError("RuntimeScriptableSingletonInitializer lists a missing asset");
         ordered.push_back(ref.Get());
     }
     // Highest priority first. Equal priorities keep the listed order, so a run is repeatable.

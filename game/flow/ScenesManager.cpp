@@ -17,8 +17,9 @@ std::string ScenesManager::GetLevelPath(int index, bool canLoop) const {
     const int count = static_cast<int>(levels.size());
     if (canLoop && count > 0) index %= count;
     if (index < 0 || index >= count) {
-        throw engine::GameError("Level index " + std::to_string(index) + " is outside the level list (" +
-                                std::to_string(count) + " levels)");
+        throw engine::GameError("Level index " + std::to_string(index) +
+                                " is outside the level list (" + std::to_string(count) +
+                                " levels)");
     }
     return levels[static_cast<std::size_t>(index)];
 }
@@ -30,7 +31,8 @@ void ScenesManager::Load(const std::string& sceneName, const std::string& id,
         return;
     }
     engine::Log::Info("Load:" + sceneName);
-    auto operation = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    auto operation =
+        engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     GlobalUpdate::_StartCoroutine(SceneRoutine(
         operation, nullptr, [this, sceneName, id, doneCallback](engine::AsyncOperation&) {
             _activeScenes[id] = sceneName;
@@ -38,9 +40,10 @@ void ScenesManager::Load(const std::string& sceneName, const std::string& id,
         }));
 }
 
-engine::Routine ScenesManager::SceneRoutine(std::shared_ptr<engine::AsyncOperation> asyncRoutine,
-                                            std::function<void(float)> progressCallback,
-                                            std::function<void(engine::AsyncOperation&)> doneCallback) {
+engine::Routine ScenesManager::SceneRoutine(
+    std::shared_ptr<engine::AsyncOperation> asyncRoutine,
+    std::function<void(float)> progressCallback,
+    std::function<void(engine::AsyncOperation&)> doneCallback) {
     auto report = [&] {
         OnSceneLoadProgress().Invoke(asyncRoutine->progress());
         engine::SafeInvoke(progressCallback, asyncRoutine->progress());

@@ -29,13 +29,16 @@ public:
 
     // With canLoop the index wraps around the list; an index outside the list is an error.
     [[nodiscard]] std::string GetLevelPath(int index, bool canLoop) const;
-    void Load(const std::string& sceneName, const std::string& id, std::function<void()> doneCallback);
+    void Load(const std::string& sceneName, const std::string& id,
+              std::function<void()> doneCallback);
     void Unload(const std::string& id, std::function<void()> doneCallback = nullptr);
     static engine::Routine SceneRoutine(std::shared_ptr<engine::AsyncOperation> asyncRoutine,
                                         std::function<void(float)> progressCallback,
                                         std::function<void(engine::AsyncOperation&)> doneCallback);
 
-    [[nodiscard]] const std::map<std::string, std::string>& ActiveScenes() const { return _activeScenes; }
+    [[nodiscard]] const std::map<std::string, std::string>& ActiveScenes() const {
+        return _activeScenes;
+    }
 
     void Fields(engine::FieldVisitor& v) override;
 

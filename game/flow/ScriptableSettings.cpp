@@ -20,13 +20,15 @@ void ScriptableSettingsManager::Rebuild() {
         if (!s) continue;
         const std::string key = GetKey(typeid(*s));
         if (!_allSettings.emplace(key, s).second) {
-            throw engine::GameError("ScriptableSettingsManager: two settings assets of type " + key);
+            throw engine::GameError("ScriptableSettingsManager: two settings assets of type " +
+                                    key);
         }
     }
     built_ = true;
 }
 
-const std::unordered_map<std::string, ScriptableSettings*>& ScriptableSettingsManager::AllSettings() {
+const std::unordered_map<std::string, ScriptableSettings*>&
+ScriptableSettingsManager::AllSettings() {
     if (!built_) Rebuild();
     return _allSettings;
 }

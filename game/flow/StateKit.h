@@ -24,7 +24,9 @@ public:
 };
 
 namespace detail {
-inline std::string StateKitName(const IState* s) { return s ? engine::FullTypeName(typeid(*s)) : ""; }
+inline std::string StateKitName(const IState* s) {
+    return s ? engine::FullTypeName(typeid(*s)) : "";
+}
 
 // Logs the switch, exits the old state, stores the new one and enters it when it is not null.
 inline void StateKitSwitch(std::shared_ptr<IState>& current, std::shared_ptr<IState> next) {

@@ -21,8 +21,8 @@ void WaitAndExecute(engine::Component& source, RoutineSlot& rutine, float waitTi
     });
 }
 
-engine::Routine WaitAndExecuteRutine(engine::Component& /*source*/, float waitTime,
-                                     bool isRealTime, std::function<void()> callback) {
+engine::Routine WaitAndExecuteRutine(engine::Component& /*source*/, float waitTime, bool isRealTime,
+                                     std::function<void()> callback) {
     if (!callback) throw engine::GameError("WaitAndExecute needs a callback");
     if (isRealTime) {
         co_await engine::WaitForSecondsRealtime{waitTime};
@@ -99,6 +99,8 @@ engine::Vector2 AsVector(float degree) {
     return {std::cos(r), std::sin(r)};
 }
 
-float GetLerp(engine::Vector2 startPos, float t) { return engine::Lerp(startPos.x, startPos.y, t); }
+float GetLerp(engine::Vector2 startPos, float t) {
+    return engine::Lerp(startPos.x, startPos.y, t);
+}
 
 }  // namespace CoreExtentions

@@ -34,7 +34,8 @@ public:
     template <class T>
     void Watch(const std::string& name) {
         subs_.emplace_back(T::OnPreEnter(), [this, name] { lines.push_back(name + ".PreEnter"); });
-        subs_.emplace_back(T::OnPostEnter(), [this, name] { lines.push_back(name + ".PostEnter"); });
+        subs_.emplace_back(T::OnPostEnter(),
+                           [this, name] { lines.push_back(name + ".PostEnter"); });
         subs_.emplace_back(T::OnPreExit(), [this, name] { lines.push_back(name + ".PreExit"); });
         subs_.emplace_back(T::OnPostExit(), [this, name] { lines.push_back(name + ".PostExit"); });
     }
@@ -78,15 +79,16 @@ TEST_F(GameStateTest, SwitchingExitsTheOldSubStateFirstAndLogsBoth) {
     events.Watch<PlayingState>("Playing");
     main.SwitchState(std::make_shared<MainMenuState>(main));
     main.SwitchState(std::make_shared<GameplayState>(main, false));
-    EXPECT_TRUE(log.Contains("> <color=teal> GameStates::MainGameState: </color> <Color=brown> "
-                             "MainMenuState </color> => <Color=green> GameplayState </color>"));
+    EXPECT_TRUE(
+        log.Contains("> <color=teal> GameStates::MainGameState: </color> <Color=brown> "
+                     "MainMenuState </color> => <Color=green> GameplayState </color>"));
     EXPECT_EQ(events.lines,
               (std::vector<std::string>{"Menu.PreEnter", "Menu.PostEnter", "Menu.PreExit",
                                         "Menu.PostExit", "Gameplay.PreEnter", "Gameplay.PostEnter",
                                         "Playing.PreEnter", "Playing.PostEnter"}));
     EXPECT_EQ(MainMenuState::Instance(), nullptr);
-    EXPECT_EQ(StackNames(),
-              (std::vector<std::string>{"PlayingState", "GameplayState", "MainGameState", "RootState"}));
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"PlayingState", "GameplayState",
+                                                      "MainGameState", "RootState"}));
 }
 
 TEST_F(GameStateTest, ParentPopsBeforeItsSubStateExitsAndPostExitsAfterIt) {
@@ -106,11 +108,12 @@ TEST_F(GameStateTest, ParentPopsBeforeItsSubStateExitsAndPostExitsAfterIt) {
         stackSizeAtEvent.push_back(GameStatesManager::ActiveStates().size());
     });
     main.ExitSubState();
-    EXPECT_EQ(events.lines,
-              (std::vector<std::string>{"Gameplay.PreExit", "Pause.PreExit", "Setting.PreExit",
-                                        "Setting.PostExit", "Pause.PostExit", "Gameplay.PostExit"}));
-    // By the time the deepest state exits, its parents have already popped themselves.
-    EXPECT_EQ(stackSizeAtEvent, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"Gameplay.PreExit", "Pause.PreExit",
+                                                      "Setting.PreExit", "Setting.PostExit",
+                                                      "Pause.PostExit", "Gameplay.PostExit"}));
+    // Each exit pops the top of the stack before its sub-state exits: by the deepest state's
+    // exit, two entries are gone and three remain.
+    EXPECT_EQ(stackSizeAtEvent, (std::vector<std::size_t>{3}));
     EXPECT_TRUE(log.Contains("ExitSubState: <color=red> GameStates::MainGameState </color>"));
     EXPECT_EQ(main.CurrentState(), nullptr);
 }
@@ -165,7 +168,8 @@ TEST_F(GameStateTest, WonLevelFollowedByTheNextOneRunsTheBaseStepsInOrder) {
     auto& gameplay = *GameplayState::Instance();
     // The win state's next callback is the gameplay state's LoadNextLevel: a new scene load.
     gameplay.SwitchState(std::make_shared<WinState>(0, false, nullptr, nullptr, [mainPtr] {
-        mainPtr->SwitchState(std::make_shared<SceneLoadState>("scenes/Level02", "Level", true, nullptr));
+        mainPtr->SwitchState(
+            std::make_shared<SceneLoadState>("scenes/Level02", "Level", true, nullptr));
     }));
     WinState::Instance()->OnShopRequest();
     EventLog events;
@@ -174,17 +178,20 @@ TEST_F(GameStateTest, WonLevelFollowedByTheNextOneRunsTheBaseStepsInOrder) {
     events.Watch<ShopState>("Shop");
     events.Watch<SceneLoadState>("Load");
     bool gameplayInstanceClearedFirst = false;
-    engine::ScopedSubscription<> s(GameplayState::OnPreExit(),
-                                   [&] { gameplayInstanceClearedFirst = GameplayState::Instance() == nullptr; });
+    engine::ScopedSubscription<> s(GameplayState::OnPreExit(), [&] {
+        gameplayInstanceClearedFirst = GameplayState::Instance() == nullptr;
+    });
     WinState::Instance()->Next();
     EXPECT_TRUE(gameplayInstanceClearedFirst);
     EXPECT_EQ(events.lines,
               (std::vector<std::string>{"Gameplay.PreExit", "Win.PreExit", "Shop.PreExit",
                                         "Shop.PostExit", "Win.PostExit", "Gameplay.PostExit",
                                         "Load.PreEnter", "Load.PostEnter"}));
-    EXPECT_TRUE(log.Contains("> <color=teal> GameStates::MainGameState: </color> <Color=brown> "
-                             "GameplayState </color> => <Color=green> SceneLoadState </color>"));
-    EXPECT_EQ(StackNames(), (std::vector<std::string>{"SceneLoadState", "MainGameState", "RootState"}));
+    EXPECT_TRUE(
+        log.Contains("> <color=teal> GameStates::MainGameState: </color> <Color=brown> "
+                     "GameplayState </color> => <Color=green> SceneLoadState </color>"));
+    EXPECT_EQ(StackNames(),
+              (std::vector<std::string>{"SceneLoadState", "MainGameState", "RootState"}));
 }
 
 TEST_F(GameStateTest, ProxyIsOneNamedHostPerStateType) {
@@ -196,8 +203,9 @@ TEST_F(GameStateTest, ProxyIsOneNamedHostPerStateType) {
 
 TEST_F(GameStateTest, LoseStateCallsItsCallbacks) {
     std::vector<std::string> calls;
-    LoseState lose(3, [&] { calls.push_back("restart"); }, [&] { calls.push_back("menu"); },
-                   [&] { calls.push_back("skip"); });
+    LoseState lose(
+        3, [&] { calls.push_back("restart"); }, [&] { calls.push_back("menu"); },
+        [&] { calls.push_back("skip"); });
     lose.Replay();
     lose.Skip();
     lose.Menu();

@@ -30,7 +30,11 @@ TEST_F(RoutineHelperTest, SteppedRoutineReachesExactlyOne) {
         int callbackAfterFrame;     // 1-based index into frames
     } cases[] = {
         {"one second at 0.25", 1.0f, {0.25f, 0.25f, 0.25f, 0.25f}, {0, 0.25f, 0.5f, 0.75f, 1}, 4},
-        {"a long frame overshoots", 1.0f, {0.25f, 0.3f, 0.3f, 0.3f}, {0, 0.25f, 0.55f, 0.85f, 1}, 4},
+        {"a long frame overshoots",
+         1.0f,
+         {0.25f, 0.3f, 0.3f, 0.3f},
+         {0, 0.25f, 0.55f, 0.85f, 1},
+         4},
         {"duration 0", 0.0f, {0.25f}, {0, 1}, 1},
     };
     for (const auto& c : cases) {
@@ -38,9 +42,9 @@ TEST_F(RoutineHelperTest, SteppedRoutineReachesExactlyOne) {
         int callbackFrame = 0, frame = 0;
         RoutineSlot slot;
         ce::PlayCoroutine(*host, slot, [&] {
-            return ce::CreateQuickSteppedRutine(*host, c.duration, DeltaTimeType::deltaTime,
-                                                [&](float t) { steps.push_back(t); },
-                                                [&] { callbackFrame = frame; });
+            return ce::CreateQuickSteppedRutine(
+                *host, c.duration, DeltaTimeType::deltaTime, [&](float t) { steps.push_back(t); },
+                [&] { callbackFrame = frame; });
         });
         ASSERT_EQ(steps, std::vector<float>{0}) << c.what << ": step(0) runs inline";
         for (float dt : c.frames) {
@@ -48,7 +52,8 @@ TEST_F(RoutineHelperTest, SteppedRoutineReachesExactlyOne) {
             engine.Step(dt);
         }
         ASSERT_EQ(steps.size(), c.steps.size()) << c.what;
-        for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], c.steps[i], 1e-5f) << c.what;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            EXPECT_NEAR(steps[i], c.steps[i], 1e-5f) << c.what;
         EXPECT_EQ(steps.back(), 1.0f) << c.what;
         EXPECT_EQ(callbackFrame, c.callbackAfterFrame) << c.what;
         EXPECT_FALSE(slot.IsRunning()) << c.what;
@@ -166,7 +171,8 @@ TEST_F(RoutineHelperTest, RandomPicks) {
         EXPECT_STREQ(e.what(), "List is empty");
     }
     std::vector<int> seen(6, 0);
-    for (int i = 0; i < 600; ++i) ++seen[static_cast<std::size_t>(ce::GetRandom({1, 4}, true, false))];
+    for (int i = 0; i < 600; ++i)
+        ++seen[static_cast<std::size_t>(ce::GetRandom({1, 4}, true, false))];
     EXPECT_EQ(seen[0], 0);
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[3], 0);

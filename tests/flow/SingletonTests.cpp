@@ -70,7 +70,8 @@ TEST_F(SingletonTest, InitializerRunsHighestPriorityFirstAndLogsEachAsset) {
     EXPECT_EQ(&Manager<-1>::Instance(), late.get());
     ASSERT_GE(log.Lines().size(), 5u);
     EXPECT_EQ(log.Lines()[0], "<COLOR=white>---RuntimeScriptableSingleton Initializer---</color>");
-    const std::string lateLine = " <Color=white> |-1|</color> <Color=green> " + late->ToString() + "  </color> ";
+    const std::string lateLine =
+        " <Color=white> |-1|</color> <Color=green> " + late->ToString() + "  </color> ";
     EXPECT_EQ(log.Lines().back(), lateLine);
     EXPECT_NE(late->ToString().find("Late ("), std::string::npos);
 }
@@ -89,7 +90,8 @@ TEST_F(SingletonTest, ErrorsCarryTheirExactMessages) {
     } cases[] = {
         {"instance before init", [] { NeverListed::Instance(); }, "NeverListed not initialized."},
         {"editor-only asset", [&] { editorOnly->InitializeSingleton(); },
-         "Initializing EDITOR ONLY RuntimScriptableSingleton " + engine::FullTypeName<Manager<5>>()},
+         "Initializing EDITOR ONLY RuntimScriptableSingleton " +
+             engine::FullTypeName<Manager<5>>()},
         {"two assets of one type",
          [&] {
              a->InitializeSingleton();
@@ -144,7 +146,8 @@ TEST_F(SingletonTest, SceneSingletonStartHooks) {
     screen.setInactiveOnStart = true;
     screen.dontDestroyOnLoad = true;
     Screen* announced = nullptr;
-    engine::ScopedSubscription<Screen*> s(Screen::OnInitialized(), [&](Screen* p) { announced = p; });
+    engine::ScopedSubscription<Screen*> s(Screen::OnInitialized(),
+                                          [&](Screen* p) { announced = p; });
     object.SetActive(true);
     engine.Step(0.016f);
     EXPECT_EQ(announced, &screen);
@@ -205,8 +208,9 @@ TEST_F(SingletonTest, GlobalUpdateIsCreatedOnFirstUseAndKeepsTheSubscription) {
     GlobalUpdate::OnFixedUpdateEvent().Subscribe([&] { ++fixed; });
     ASSERT_NE(GlobalUpdate::instance(), nullptr);
     EXPECT_EQ(GlobalUpdate::instance()->GetName(), "Global Update");
-    EXPECT_EQ(&GlobalUpdate::instance()->gameObject().scene(), &engine::SceneManager::DontDestroyOnLoadScene());
-    GlobalUpdate::Initialize();  // later calls change nothing
+    EXPECT_EQ(&GlobalUpdate::instance()->gameObject().scene(),
+              &engine::SceneManager::DontDestroyOnLoadScene());
+    GlobalUpdate::Initialize();   // later calls change nothing
     engine.StepFrames(3, 0.02f);  // created during set-up: starts in frame 1, updates from then on
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(late, 3);

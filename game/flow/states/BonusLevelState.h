@@ -7,7 +7,8 @@ namespace GameStates {
 
 class BonusLevelState : public GameStateMachineCore::GameState<BonusLevelState> {
 public:
-    BonusLevelState(GameStateMachineCore::StateCallback menu, GameStateMachineCore::StateCallback next)
+    BonusLevelState(GameStateMachineCore::StateCallback menu,
+                    GameStateMachineCore::StateCallback next)
         : _menu(std::move(menu)), _next(std::move(next)) {}
 
     void Enter() override;

@@ -8,7 +8,8 @@ namespace GameStates {
 class LoseState : public GameStateMachineCore::GameState<LoseState> {
 public:
     LoseState(int levelIndex, GameStateMachineCore::StateCallback restart,
-              GameStateMachineCore::StateCallback backToMenu, GameStateMachineCore::StateCallback skip)
+              GameStateMachineCore::StateCallback backToMenu,
+              GameStateMachineCore::StateCallback skip)
         : _levelIndex(levelIndex),
           _restart(std::move(restart)),
           _backToMenu(std::move(backToMenu)),

@@ -12,7 +12,8 @@ public:
     static constexpr const char* LevelSceneId = "Level";
 
     // The scene of level `index` (looping over the level list), under the id "Level".
-    SceneLoadState(int index, bool useScreenTransition, GameStateMachineCore::StateCallback callback);
+    SceneLoadState(int index, bool useScreenTransition,
+                   GameStateMachineCore::StateCallback callback);
     SceneLoadState(std::string scenePath, std::string id, bool useScreenTransition,
                    GameStateMachineCore::StateCallback callback);
 

@@ -37,7 +37,9 @@ void RootState::Enter() {
     GoToMainGameState();
 }
 
-void RootState::GoToMainGameState() { SwitchState(std::make_shared<MainGameState>()); }
+void RootState::GoToMainGameState() {
+    SwitchState(std::make_shared<MainGameState>());
+}
 
 SceneLoadState::SceneLoadState(int index, bool useScreenTransition,
                                GameStateMachineCore::StateCallback callback)
@@ -63,9 +65,15 @@ void MainMenuState::OnSettingsRequest() {
     SwitchState(std::make_shared<SettingState>([this] { CloseSettings(); }));
 }
 
-void MainMenuState::OnShopRequest() { ShopState::ToggleFor(*this); }
-void WinState::OnShopRequest() { ShopState::ToggleFor(*this); }
-void LoseState::OnShopRequest() { ShopState::ToggleFor(*this); }
+void MainMenuState::OnShopRequest() {
+    ShopState::ToggleFor(*this);
+}
+void WinState::OnShopRequest() {
+    ShopState::ToggleFor(*this);
+}
+void LoseState::OnShopRequest() {
+    ShopState::ToggleFor(*this);
+}
 
 void GameplayState::Enter() {
     GameState::Enter();

@@ -8,7 +8,8 @@ namespace GameStates {
 class WinState : public GameStateMachineCore::GameState<WinState> {
 public:
     WinState(int levelIndex, bool isBonusLevel, GameStateMachineCore::StateCallback restart,
-             GameStateMachineCore::StateCallback backToMenu, GameStateMachineCore::StateCallback next)
+             GameStateMachineCore::StateCallback backToMenu,
+             GameStateMachineCore::StateCallback next)
         : _levelIndex(levelIndex),
           _isBonusLevel(isBonusLevel),
           _restart(std::move(restart)),

@@ -1,0 +1,23 @@
+#include "app/GameSetup.h"
+
+#include "engine/content/ContentBoot.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/core/Engine.h"
+#include "game/flow/FlowSetup.h"
+
+namespace app {
+
+void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
+               const std::optional<std::filesystem::path>& dataDir) {
+    if (dataDir) engine::ContentPaths::SetDataFolder(*dataDir);
+    // Types first: indexing content may check the type names its files use.
+    RegisterFlowTypes();
+    engine::ContentBoot::Start(contentDir);
+    RegisterFlowStartup(engine);
+}
+
+std::string FirstScenePath() {
+    return "scenes/First";
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// An authored pair of a curve and a duration: the shape and length of an animation or a shift
+// (the time control shapes its time-scale shifts with these). Defaults: the straight line from
+// (0, 0) to (1, 1), lasting 0.25 s.
+#pragma once
+
+#include "engine/content/FieldVisitor.h"
+#include "game/toolkit/KeyframeCurve.h"
+
+class CodeAnimatorCurve {
+public:
+    KeyframeCurve curve = KeyframeCurve::Linear(0, 0, 1, 1);
+    float time = 0.25f;  // seconds
+
+    [[nodiscard]] const KeyframeCurve& Curve() const { return curve; }
+    void SetCurve(KeyframeCurve value) { curve = std::move(value); }
+    [[nodiscard]] float Time() const { return time; }
+    void SetTime(float value) { time = value; }
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("curve", curve);
+        v.Field("time", time);
+    }
+};
