@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameError.h"
@@ -20,6 +21,13 @@ void Suspend(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait, d
     s.until = until;
     s.suspendFrame = scheduler.CurrentFrame();
 }
+
+// The clock adds up float frame times, so 3 x 0.1 s falls a hair short of a 0.3 s wait; a
+// tolerance far below any frame time lets such a wait end in the frame the caller counted on.
+double WaitEnd(double now, float seconds) {
+    constexpr double kRelativeTolerance = 1e-6;
+    return now + seconds - std::abs(static_cast<double>(seconds)) * kRelativeTolerance;
+}
 }  // namespace
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
@@ -29,10 +37,10 @@ void EndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) c
     Suspend(h, RoutineWait::EndOfFrame);
 }
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Suspend(h, RoutineWait::GameTime, detail::CurrentScheduler().GameTime() + seconds);
+    Suspend(h, RoutineWait::GameTime, WaitEnd(detail::CurrentScheduler().GameTime(), seconds));
 }
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Suspend(h, RoutineWait::RealTime, detail::CurrentScheduler().RealTime() + seconds);
+    Suspend(h, RoutineWait::RealTime, WaitEnd(detail::CurrentScheduler().RealTime(), seconds));
 }
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     Suspend(h, RoutineWait::Condition);
@@ -41,6 +49,8 @@ void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
 
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
     auto& parentState = StateOf(parent);
+    // Stopped earlier in this step: start nothing, and end at this suspension.
+    if (parentState.stopped || !parentState.host) return true;
     auto& scheduler = detail::CurrentScheduler();
     started = scheduler.Start(*parentState.host, std::move(child));
     if (!started.IsRunning()) return false;  // ended in its first step: carry on at once
@@ -135,8 +145,15 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->done || state->stopped) return;
     state->stopped = true;
-    // A routine stopping itself is torn down when its step returns (see Resume).
-    if (!state->running) Finish(state);
+    // A routine stopped while it runs (by itself, or because its step deactivated or destroyed
+    // the host) is torn down when its step returns (see Resume). It lets go of the host now: the
+    // host may be deleted before that.
+    if (state->running) {
+        if (state->host) --state->host->routineCount_;
+        state->host = nullptr;
+        return;
+    }
+    Finish(state);
 }
 
 void RoutineScheduler::StopAllFor(Component& host) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,6 +121,18 @@ protected:
     // A root object in the active scene carrying one Probe named like the object.
     Probe& MakeProbe(const std::string& name) {
         return engine::GameObject::Create(name).AddComponent<Probe>(trace, name);
+    }
+    // The same, writing only the hooks in `recorded`.
+    Probe& MakeProbe(const std::string& name, std::initializer_list<Hook> recorded) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.SetActive(false);  // so that Awake waits until the probe is set up
+        Probe& probe = object.AddComponent<Probe>(trace, name);
+        for (int i = 0; i < 8; ++i) {
+            const Hook h = static_cast<Hook>(i);
+            if (std::find(recorded.begin(), recorded.end(), h) == recorded.end()) probe.Quiet(h);
+        }
+        object.SetActive(true);
+        return probe;
     }
 
     Trace trace;  // declared first: the probes write to it while the engine tears down

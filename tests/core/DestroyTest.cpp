@@ -39,12 +39,8 @@ Routine CallNextFrame(std::function<void()> f) {
 
 TEST_P(DeferredDestroyTest, TheVictimFinishesItsFrameAndIsGoneAfterRendering) {
     engine.time().fixedDeltaTime = 0.02f;
-    Probe& killer = MakeProbe("A");
+    Probe& killer = MakeProbe("A", {});
     Probe& victim = MakeProbe("B");
-    for (Hook h : {Hook::Awake, Hook::OnEnable, Hook::Start, Hook::FixedUpdate, Hook::Update,
-                   Hook::LateUpdate}) {
-        killer.Quiet(h);
-    }
     engine.Step(0.02f);
     trace.Clear();
 

@@ -121,11 +121,7 @@ TEST_P(SpawnTest, ObjectsCreatedDuringAFrameStartInTheNextAndDoNotUpdateBefore) 
         spawned = true;
         MakeProbe("B");
     };
-    Probe& s = MakeProbe("S");
-    for (Hook h : {Hook::Awake, Hook::OnEnable, Hook::Start, Hook::FixedUpdate, Hook::Update,
-                   Hook::LateUpdate}) {
-        s.Quiet(h);
-    }
+    Probe& s = MakeProbe("S", {});
     switch (GetParam()) {
         case SpawnPoint::Start:
             s.On(Hook::Start, spawn);
