@@ -1,6 +1,7 @@
 // The committed sound content: every event of the game's bank names a WAV that exists and
 // decodes to an audible sound, the buses the game switches exist, and the files are what the
-// synthesiser makes today (so a changed recipe cannot ship with stale files).
+// synthesiser makes today (so a changed recipe cannot ship with stale files) and pass its
+// checks (not silent, not clipping, clean ends, seamless loops).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundClip.h"
+#include "tools/sfxsynth/SoundCheck.h"
 #include "tools/sfxsynth/SoundRecipes.h"
 
 namespace {
@@ -38,10 +40,12 @@ TEST(AudioContent, EveryBankEventNamesAnAudibleDecodableWav) {
     EXPECT_EQ(theme->bus, "bus:/Music");
 }
 
-TEST(AudioContent, CommittedSoundsMatchTheSynthesiser) {
+TEST(AudioContent, CommittedSoundsMatchTheSynthesiserAndPassItsChecks) {
     for (const sfxsynth::SoundRecipe& recipe : sfxsynth::AllSounds()) {
         SCOPED_TRACE(recipe.file);
         const sfxsynth::Signal fresh = recipe.render();
+        const sfxsynth::SoundCheck check = sfxsynth::CheckSound(fresh, recipe.loop);
+        EXPECT_TRUE(check.Ok()) << check.problem;
         const engine::SoundClip committed = engine::SoundClip::Load(kAudioDir / recipe.file);
         ASSERT_EQ(committed.Frames(), fresh.Size()) << "regenerate with tools/sfxsynth";
         // Compared as 16-bit values (SDL decodes v / 32768), with one step of tolerance:

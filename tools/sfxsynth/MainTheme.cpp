@@ -1,5 +1,7 @@
-// The main theme: eight bars at 120 beats per minute in C major (C G Am F C G F G), 16 seconds,
-// with a square-wave lead, offbeat chord plucks, a bouncing octave bass and a light drum kit.
+// The main theme: twelve bars at 132 beats per minute in C major, about 21.8 seconds: a hook
+// (C G Am F), its answer (C G F G) and a bridge (Am F C G) that leads back to the top. A
+// square-wave lead with an echo, offbeat chord plucks, a pad, a bouncing octave bass and a
+// light drum kit.
 // It is rendered two seconds longer than the loop and the overhang is folded onto the start, so
 // notes and echoes ringing over the loop point carry on seamlessly into the next pass.
 #include <array>
@@ -12,9 +14,9 @@ namespace sfxsynth {
 namespace {
 
 constexpr float kRate = static_cast<float>(kSampleRate);
-constexpr float kBeat = 0.5f;  // seconds at 120 bpm
+constexpr float kBeat = 60.0f / 132.0f;  // seconds
 constexpr float kEighth = kBeat / 2;
-constexpr int kBars = 8;
+constexpr int kBars = 12;
 constexpr float kLoopSeconds = kBars * 4 * kBeat;
 
 struct Note {
@@ -33,10 +35,14 @@ const std::array<std::vector<Note>, kBars> kMelody{{
     {{0, 1, 83}, {1, 1, 81}, {2, 1, 79}, {3, 1, 81}, {4, 2, 83}, {6, 2, 86}},
     {{0, 1, 84}, {1, 1, 81}, {2, 1, 77}, {3, 1, 81}, {4, 2, 84}, {6, 1, 81}, {7, 1, 84}},
     {{0, 2, 83}, {2, 1, 79}, {3, 1, 81}, {4, 1, 83}, {5, 1, 81}, {6, 1, 79}, {7, 1, 74}},
+    {{0, 2, 81}, {2, 1, 79}, {3, 1, 76}, {4, 2, 72}, {6, 1, 74}, {7, 1, 76}},
+    {{0, 2, 77}, {2, 1, 76}, {3, 1, 74}, {4, 2, 72}, {6, 2, 69}},
+    {{0, 1, 67}, {1, 1, 72}, {2, 1, 76}, {3, 1, 79}, {4, 2, 84}, {6, 1, 79}, {7, 1, 76}},
+    {{0, 2, 74}, {2, 1, 79}, {3, 1, 83}, {4, 2, 86}, {6, 1, 83}, {7, 1, 79}},
 }};
 
 // Bass root (MIDI, octave 2) and chord voicing (octave 4) per bar.
-constexpr std::array<int, kBars> kRoots{48, 43, 45, 41, 48, 43, 41, 43};
+constexpr std::array<int, kBars> kRoots{48, 43, 45, 41, 48, 43, 41, 43, 45, 41, 48, 43};
 constexpr std::array<std::array<int, 3>, kBars> kChords{{{60, 64, 67},
                                                          {59, 62, 67},
                                                          {60, 64, 69},
@@ -44,6 +50,10 @@ constexpr std::array<std::array<int, 3>, kBars> kChords{{{60, 64, 67},
                                                          {60, 64, 67},
                                                          {59, 62, 67},
                                                          {60, 65, 69},
+                                                         {59, 62, 67},
+                                                         {60, 64, 69},
+                                                         {60, 65, 69},
+                                                         {60, 64, 67},
                                                          {59, 62, 67}}};
 constexpr std::array<int, 8> kBassPattern{0, 12, 0, 12, 7, 12, 0, 12};
 

@@ -398,7 +398,7 @@ Signal PowerShotCharge() {
 
 const std::vector<SoundRecipe>& AllSounds() {
     static const std::vector<SoundRecipe> sounds{
-        {"main_theme.wav", "main theme, cheerful 8-bar loop", true, RenderMainTheme},
+        {"main_theme.wav", "main theme, cheerful 12-bar loop", true, RenderMainTheme},
         {"ball_release.wav", "ball leaves the hand: whoosh and pluck", false, BallRelease},
         {"ball_receive.wav", "ball lands: soft thump", false, BallReceive},
         {"super_shot.wav", "super shot: charged zap and boom", false, SuperShot},
