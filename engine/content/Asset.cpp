@@ -1,0 +1,7 @@
+#include "engine/content/Asset.h"
+
+namespace engine {
+
+void Asset::Fields(FieldVisitor&) {}
+
+}  // namespace engine

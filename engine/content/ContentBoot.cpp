@@ -1,0 +1,19 @@
+#include "engine/content/ContentBoot.h"
+
+#include <memory>
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/JsonSceneSource.h"
+#include "engine/content/Prefabs.h"
+
+namespace engine {
+
+void ContentBoot::Start(const std::filesystem::path& contentRoot) {
+    ContentPaths::SetContentRoot(contentRoot);
+    SceneManager::SetSource(std::make_shared<JsonSceneSource>());
+    AssetDatabase::Index();
+    Prefabs::Index();
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/content/PlayerPrefs.h"
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include "engine/content/AtomicFile.h"
+#include "engine/content/ContentJson.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    Json values = Json::object();
+    bool dirty = false;
+};
+
+Static<std::shared_ptr<State>> g_state;
+
+std::string UtcStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+    return buffer;
+}
+
+// Why `text` is not a preference file, or empty when it is one.
+std::string Check(const std::string& text, Json& out) {
+    try {
+        out = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        return std::string("not valid JSON: ") + e.what();
+    }
+    if (!out.is_object()) return "not a JSON object";
+    for (const auto& [key, value] : out.items()) {
+        if (!value.is_number() && !value.is_string()) {
+            return "the value of \"" + key + "\" is not a number or a string";
+        }
+    }
+    return {};
+}
+
+void MoveAside(const std::filesystem::path& path, const std::string& reason) {
+    const std::string stamp = UtcStamp();
+    std::filesystem::path target = path;
+    target += ".bad-" + stamp;
+    try {
+        for (int n = 1; !RenameWithoutReplacing(path, target); ++n) {
+            target = path;
+            target += ".bad-" + stamp + "-" + std::to_string(n);
+        }
+        Log::Error("PlayerPrefs: " + path.string() + " is not a preference file (" + reason +
+                   "); moved it to " + target.filename().string() +
+                   " and started with empty preferences");
+    } catch (const FileError& e) {
+        Log::Error("PlayerPrefs: " + path.string() + " is not a preference file (" + reason +
+                   "); it could not be moved aside (" + e.what() + ") and preferences start empty");
+    }
+}
+
+State& Get() {
+    if (*g_state) return **g_state;
+    auto state = std::make_shared<State>();
+    const std::filesystem::path path = PlayerPrefs::FilePath();
+    std::string text, error;
+    switch (ReadWholeFile(path, text, error)) {
+        case ReadStatus::Missing:
+            break;
+        case ReadStatus::Failed:
+            // Left in place: an unreadable file (permissions, I/O) is not known to be bad.
+            Log::Error("PlayerPrefs: cannot read " + path.string() + " (" + error +
+                       "); preferences start empty");
+            break;
+        case ReadStatus::Ok: {
+            Json values;
+            const std::string reason = Check(text, values);
+            if (reason.empty()) {
+                state->values = std::move(values);
+            } else {
+                MoveAside(path, reason);
+            }
+            break;
+        }
+    }
+    g_state = state;
+    return *state;
+}
+
+const Json* Value(std::string_view key) {
+    const State& s = Get();
+    auto it = s.values.find(std::string(key));
+    return it == s.values.end() ? nullptr : &*it;
+}
+
+void Put(std::string_view key, Json value) {
+    State& s = Get();
+    s.values[std::string(key)] = std::move(value);
+    s.dirty = true;
+}
+
+}  // namespace
+
+std::filesystem::path PlayerPrefs::FilePath() {
+    return ContentPaths::DataFolder() / "prefs.json";
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+    const Json* v = Value(key);
+    if (!v || !v->is_number_integer()) return fallback;
+    const auto n = v->get<std::int64_t>();
+    return n < INT32_MIN || n > INT32_MAX ? fallback : static_cast<int>(n);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+    const Json* v = Value(key);
+    return v && v->is_number_float() ? v->get<float>() : fallback;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string fallback) {
+    const Json* v = Value(key);
+    return v && v->is_string() ? v->get<std::string>() : std::move(fallback);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Put(key, FloatJson(value));
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Value(key) != nullptr;
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    State& s = Get();
+    if (s.values.erase(std::string(key)) > 0) s.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    State& s = Get();
+    if (s.values.empty()) return;
+    s.values = Json::object();
+    s.dirty = true;
+}
+
+void PlayerPrefs::Save() {
+    State& s = Get();
+    if (!s.dirty) return;
+    WriteFileAtomically(FilePath(), s.values.dump(2) + "\n");
+    s.dirty = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The data folder's default and override, and how content files are named in error lines.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/content/ContentPaths.h"
+#include "engine/core/Engine.h"
+
+using engine::ContentPaths;
+
+namespace {
+
+// Sets an environment variable for one scope.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvVar() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(ContentPaths, DataFolderFollowsXdgThenHomeUnlessOverridden) {
+    engine::Engine engine;
+    EnvVar home("HOME", "/home/player");
+    {
+        EnvVar xdg("XDG_DATA_HOME", "/xdg/data");
+        EXPECT_EQ(ContentPaths::DataFolder(), "/xdg/data/brisko");
+    }
+    {
+        EnvVar xdg("XDG_DATA_HOME", "relative/data");  // ignored: must be absolute
+        EXPECT_EQ(ContentPaths::DataFolder(), "/home/player/.local/share/brisko");
+    }
+    {
+        EnvVar xdg("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(ContentPaths::DataFolder(), "/home/player/.local/share/brisko");
+        ContentPaths::SetDataFolder("/tmp/elsewhere");
+        EXPECT_EQ(ContentPaths::DataFolder(), "/tmp/elsewhere");
+        ContentPaths::SetDataFolder({});
+        EXPECT_EQ(ContentPaths::DataFolder(), "/home/player/.local/share/brisko");
+    }
+}
+
+TEST(ContentPaths, SettingsResetWithTheEngine) {
+    {
+        engine::Engine engine;
+        ContentPaths::SetContentRoot("/game/content");
+        ContentPaths::SetDataFolder("/tmp/elsewhere");
+        EXPECT_EQ(ContentPaths::DisplayPath("/game/content/scenes/First.json"),
+                  "content/scenes/First.json");
+        EXPECT_EQ(ContentPaths::DisplayPath("/other/x.json"), "/other/x.json");
+    }
+    engine::Engine engine;
+    EXPECT_FALSE(ContentPaths::HasContentRoot());
+    EXPECT_NE(ContentPaths::DataFolder(), "/tmp/elsewhere");
+}
+
+}  // namespace

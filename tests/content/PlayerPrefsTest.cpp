@@ -1,0 +1,100 @@
+// The key-value preference store: round trip through prefs.json, kinds of values, bad files
+// moved aside, and the data folder left alone until something is saved.
+#include <gtest/gtest.h>
+
+#include "engine/content/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "tests/content/ContentTestSupport.h"
+
+using namespace engine;
+using namespace content_test;
+
+namespace {
+
+class Prefs : public ContentTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    std::vector<std::filesystem::path> MovedAside() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(Data())) {
+            if (e.path().filename().string().starts_with("prefs.json.bad-"))
+                out.push_back(e.path());
+        }
+        return out;
+    }
+};
+
+TEST_F(Prefs, RoundTripThroughTheFile) {
+    PlayerPrefs::SetInt("CurrentLanguage", 2);
+    PlayerPrefs::SetFloat("Volume", 0.1f);
+    PlayerPrefs::SetString("Name", "Ana \"la\" ñ");
+    PlayerPrefs::SetInt("Gone", 1);
+    PlayerPrefs::DeleteKey("Gone");
+    EXPECT_FALSE(std::filesystem::exists(Data())) << "written before Save";
+    PlayerPrefs::Save();
+
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLanguage"), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ana \"la\" ñ");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+    EXPECT_NE(ReadFile(Data() / "prefs.json").find("\"Volume\": 0.1"), std::string::npos);
+}
+
+TEST_F(Prefs, MissingKeysAndOtherKindsGiveTheFallback) {
+    PlayerPrefs::SetInt("I", 3);
+    PlayerPrefs::SetFloat("F", 2.0f);
+    PlayerPrefs::SetString("S", "x");
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("F", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("S", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("I", 0.5f), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("I", "d"), "d");
+    EXPECT_TRUE(PlayerPrefs::HasKey("S"));
+    // A float that happens to be whole stays a float through the file.
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetFloat("F"), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("F", -1), -1);
+}
+
+TEST_F(Prefs, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
+    const std::vector<std::string> bad = {"{ \"CurrentLanguage\": ", "[1, 2]",
+                                          R"({ "A": 1, "B": { "nested": true } })",
+                                          R"({ "A": true })", ""};
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(Data());
+        WriteFile(Data() / "prefs.json", text);
+        Restart();
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("moved it to prefs.json.bad-"), std::string::npos)
+            << log.Lines()[0];
+        const auto moved = MovedAside();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadFile(moved[0]), text);
+        EXPECT_FALSE(std::filesystem::exists(Data() / "prefs.json"));
+
+        PlayerPrefs::SetInt("A", 1);
+        PlayerPrefs::Save();
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+    }
+}
+
+TEST_F(Prefs, ReadingAndSavingNothingLeaveTheDataFolderAlone) {
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLanguage", 4), 4);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(std::filesystem::exists(Data()));
+}
+
+TEST_F(Prefs, ResetWithTheEngineDropsUnsavedChanges) {
+    PlayerPrefs::SetInt("A", 1);
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+}
+
+}  // namespace
