@@ -222,7 +222,9 @@ struct GlRenderer::Impl {
     size_t quadIboQuads = 0;
     std::vector<uint32_t> quadIndices;
 
-    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    // Multisampled target, and a plain one it resolves into: ES only resolves between buffers
+    // of the same format, which the window's own buffer need not have.
+    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0, resolveFbo = 0, resolveColor = 0;
     Vector2Int msaaSize{0, 0};
 
     FrameEncoder encoder;
@@ -444,6 +446,8 @@ struct GlRenderer::Impl {
             glGenFramebuffers(1, &msaaFbo);
             glGenRenderbuffers(1, &msaaColor);
             glGenRenderbuffers(1, &msaaDepth);
+            glGenFramebuffers(1, &resolveFbo);
+            glGenRenderbuffers(1, &resolveColor);
         }
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -457,6 +461,11 @@ struct GlRenderer::Impl {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   msaaDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  resolveColor);
         msaaSize = size;
     }
 
@@ -758,9 +767,10 @@ void GlRenderer::Shutdown() {
                                s.quadIbo.name};
     glDeleteBuffers(5, buffers);
     if (s.msaaFbo) {
-        glDeleteFramebuffers(1, &s.msaaFbo);
-        glDeleteRenderbuffers(1, &s.msaaColor);
-        glDeleteRenderbuffers(1, &s.msaaDepth);
+        const GLuint fbos[2] = {s.msaaFbo, s.resolveFbo};
+        glDeleteFramebuffers(2, fbos);
+        const GLuint rbos[3] = {s.msaaColor, s.msaaDepth, s.resolveColor};
+        glDeleteRenderbuffers(3, rbos);
     }
     *impl_ = Impl{};
     impl_->options = options;
@@ -800,7 +810,12 @@ void GlRenderer::Render(const FrameData& frame) {
     glBindVertexArray(0);
 
     if (s.options.msaaSamples > 0) {
+        // Resolve into the plain buffer, then copy that into the window's buffer.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFbo);
+        glBlitFramebuffer(0, 0, s.size.x, s.size.y, 0, 0, s.size.x, s.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, s.size.x, s.size.y, 0, 0, s.size.x, s.size.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
@@ -809,6 +824,7 @@ void GlRenderer::Render(const FrameData& frame) {
     glDepthMask(GL_TRUE);
 
     if (s.frame % 60 == 0) s.EvictUnused();
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) ++s.stats.glErrors;
     const EncodeStats& e = s.encoded.stats;
     s.stats.meshDraws = e.meshDraws;
     s.stats.culled = e.culled;
@@ -826,9 +842,13 @@ bool GlRenderer::ReadPixels(Bitmap& out) {
     if (!s.initialized || s.size.x <= 0 || s.size.y <= 0) return false;
     const int w = s.size.x, h = s.size.y;
     if (out.width != w || out.height != h || out.channels != 4) out = Bitmap(w, h, 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    while (glGetError() != GL_NO_ERROR) {
+    }  // report only the read-back's own failure
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.options.msaaSamples > 0 ? s.resolveFbo : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    const bool ok = glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL rows start at the bottom; bitmaps at the top. The screen is opaque.
     const size_t row = static_cast<size_t>(w) * 4;
     std::vector<uint8_t> tmp(row);
@@ -840,7 +860,7 @@ bool GlRenderer::ReadPixels(Bitmap& out) {
         std::memcpy(b, tmp.data(), row);
     }
     for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
-    return glGetError() == GL_NO_ERROR;
+    return ok;
 }
 
 TextureId GlRenderer::CreateTexture(const Bitmap& image, TextureFilter filter) {

@@ -31,6 +31,7 @@ struct RenderStats {
     int uiBatches = 0;
     int meshUploads = 0;     // meshes (re)uploaded during the frame
     int cachedMeshes = 0;    // meshes held by the cache after the frame
+    int glErrors = 0;        // GL errors raised while rendering (0 unless something is wrong)
     int64_t frameIndex = 0;  // frames rendered since Init
 };
 

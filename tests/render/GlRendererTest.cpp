@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
@@ -44,6 +45,7 @@ protected:
     Bitmap Draw() {
         renderer_.BeginFrame(window_.DrawableSize());
         renderer_.Render(frame_);
+        EXPECT_EQ(renderer_.Stats().glErrors, 0);
         Bitmap out;
         EXPECT_TRUE(renderer_.ReadPixels(out));
         window_.Present();
@@ -295,6 +297,34 @@ TEST_F(GlRendererTest, TextureUpdateChecksItsRegion) {
     EXPECT_FALSE(renderer_.UpdateTexture(id, 0, 0, Bitmap(8, 8, 4))) << "wrong channel count";
     EXPECT_FALSE(renderer_.UpdateTexture(id + 100, 0, 0, glyph)) << "unknown texture";
     EXPECT_EQ(renderer_.CreateTexture(Bitmap(), TextureFilter::Linear), kNoTexture);
+}
+
+TEST_F(GlRendererTest, MultisampledRenderingSmoothsEdgesAndReadsBack) {
+    MeshData ball = Sphere(0.9f);
+    Material white(ShaderKind::Unlit);
+    frame_.camera.clearColor = {0, 0, 0, 1};
+    frame_.camera.position = {0, 0, -4};
+    frame_.camera.LookAt({0, 0, 0});
+    frame_.AddMesh(ball, white, Matrix4(1.0f));
+    const auto greyLevels = [](const Bitmap& b) {
+        std::set<int> levels;
+        for (size_t i = 0; i < b.pixels.size(); i += 4) levels.insert(b.pixels[i]);
+        return levels.size();
+    };
+    const size_t aliased = greyLevels(Draw());
+    renderer_.Shutdown();
+    GlRenderer msaa({4});
+    std::string error;
+    ASSERT_TRUE(msaa.Init(error)) << error;
+    msaa.BeginFrame(window_.DrawableSize());
+    msaa.Render(frame_);
+    EXPECT_EQ(msaa.Stats().glErrors, 0);
+    Bitmap smooth;
+    ASSERT_TRUE(msaa.ReadPixels(smooth));
+    EXPECT_EQ(aliased, 2u) << "without multisampling an unlit disc has two levels";
+    EXPECT_GT(greyLevels(smooth), 3u) << "edges get in-between levels";
+    EXPECT_EQ(smooth.At(64, 64)[0], 255);
+    msaa.Shutdown();
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+// Builder functions behind ArtLibrary (internal to game/art). Each one fills an empty mesh in
+// its object space: Y up, +Z forward, origin on the ground under the object unless noted.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/FrameData.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace Art::Build {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Quaternion;
+using engine::Vector2;
+using engine::Vector3;
+
+// Transform helper for builders: position, Euler degrees, scale.
+void Place(MeshBuilder& b, const Vector3& at, const Vector3& eulerDeg = Vector3(0.0f),
+           const Vector3& scale = Vector3(1.0f));
+
+// Characters (CharacterArt.cpp).
+void CharacterBody(MeshData& m);
+void Ball(MeshData& m);
+// Monsters (MonsterArt.cpp).
+void Monster(MeshData& m, bool boss);
+// Level props (PropArt.cpp).
+void DogHouse(MeshData& m);
+void Portal(MeshData& m);
+void PortalSwirl(MeshData& m);
+void Tomb(MeshData& m);
+void Coin(MeshData& m);
+void Key(MeshData& m);
+void PowerUpSpeed(MeshData& m);
+void PowerUpInvisible(MeshData& m);
+void Arrow(MeshData& m);
+void Floor(MeshData& m);
+void Wall(MeshData& m);
+void ObstacleBox(MeshData& m);
+void ObstaclePillar(MeshData& m);
+void ObstacleRock(MeshData& m);
+void ObstacleBush(MeshData& m);
+void ObstacleCone(MeshData& m);
+void ShadowBlob(MeshData& m);
+void Chest(MeshData& m);
+// Skin extras (ExtraArt.cpp), in the space of the slot they mount on.
+void Extra(MeshData& m, const char* name);
+// The slot an extra mounts on, or nullptr for an unknown name.
+const char* ExtraSlot(const char* name);
+std::vector<const char*> ExtraNames();
+
+}  // namespace Art::Build

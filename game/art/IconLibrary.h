@@ -1,0 +1,23 @@
+// Procedural interface icons (coin, key, gear, lock, play, shop, ...) drawn in code as RGBA
+// bitmaps with anti-aliased edges, so the interface needs no image files. Each icon is drawn
+// from signed distance shapes at the requested size, on a transparent background.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace Art {
+
+class IconLibrary {
+public:
+    // The icon `name` at `size` x `size` pixels (size 8..1024); throws std::invalid_argument
+    // for an unknown name or a size out of range.
+    [[nodiscard]] static engine::Bitmap Make(std::string_view name, int size = 128);
+    [[nodiscard]] static bool Has(std::string_view name);
+    [[nodiscard]] static const std::vector<std::string>& Names();
+};
+
+}  // namespace Art

@@ -1,0 +1,95 @@
+// The procedural art: every named mesh is drawable and sound, the names content refers to
+// exist, extras mount on real slots near the body, and icons come out as expected bitmaps.
+#include <gtest/gtest.h>
+
+#include "game/art/ArtLibrary.h"
+#include "game/art/IconLibrary.h"
+#include "tests/render/MeshCheck.h"
+
+using Art::ArtLibrary;
+using Art::IconLibrary;
+
+namespace {
+
+TEST(ArtLibrary, EveryMeshIsSoundAndOfAPlausibleSize) {
+    for (const std::string& name : ArtLibrary::Names()) {
+        const engine::MeshData& m = ArtLibrary::Get(name);
+        EXPECT_EQ(m.name, name);
+        EXPECT_EQ(render_test::CheckMesh(m), "") << name;
+        const float size = glm::length(m.bounds.extents) * 2.0f;
+        EXPECT_GT(size, 0.05f) << name;
+        EXPECT_LT(size, 40.0f) << name;
+        EXPECT_LT(m.TriangleCount(), 20000u) << name << " is not low-poly";
+    }
+}
+
+TEST(ArtLibrary, NamesThatContentRefersToExist) {
+    for (const char* name :
+         {"character_body", "monster",        "monster_boss",  "dog_house",     "portal",
+          "tomb",           "coin",           "key",           "powerup_speed", "powerup_invisible",
+          "arrow",          "floor",          "wall",          "obstacle_box",  "obstacle_pillar",
+          "obstacle_rock",  "obstacle_bush",  "obstacle_cone", "ball",          "extra_hat_top",
+          "extra_crown",    "extra_ears_cat", "extra_tail",    "extra_glasses"}) {
+        EXPECT_TRUE(ArtLibrary::Has(name)) << name;
+    }
+    EXPECT_GE(ArtLibrary::ExtraNames().size(), 12u);
+    EXPECT_FALSE(ArtLibrary::Has("extra_unknown"));
+    try {
+        (void)ArtLibrary::Get("no_such_mesh");
+        FAIL() << "an unknown name must be an error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'no_such_mesh'"), std::string::npos);
+    }
+}
+
+TEST(ArtLibrary, MeshesAreBuiltOnceSoTheUploadCacheHolds) {
+    const engine::MeshData& a = ArtLibrary::Get("coin");
+    const engine::MeshData& b = ArtLibrary::Get("coin");
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(a.Id(), b.Id());
+}
+
+TEST(ArtLibrary, ExtrasMountOnSlotsAtTheBodySurface) {
+    const engine::Bounds body = ArtLibrary::Get("character_body").bounds;
+    for (const std::string& extra : ArtLibrary::ExtraNames()) {
+        const Art::BoneSlot* slot = ArtLibrary::SlotForExtra(extra);
+        ASSERT_NE(slot, nullptr) << extra;
+        const engine::Bounds& b = ArtLibrary::Get(extra).bounds;
+        const engine::Vector3 center = slot->position + b.center;
+        // Modelled in slot space, an extra stays within reach of the body.
+        const engine::Vector3 gap = glm::max(
+            glm::abs(center - body.center) - body.extents - b.extents, engine::Vector3(0.0f));
+        // A halo hovers a little; anything farther was modelled in the wrong space.
+        EXPECT_LT(glm::length(gap), 0.25f) << extra << " floats away from the body";
+    }
+    EXPECT_EQ(ArtLibrary::SlotForExtra("coin"), nullptr);
+    EXPECT_NE(ArtLibrary::FindSlot("head"), nullptr);
+}
+
+TEST(IconLibrary, IconsAreOpaqueInTheMiddleAndClearAtTheCorners) {
+    ASSERT_GE(IconLibrary::Names().size(), 6u);
+    for (const std::string& name : IconLibrary::Names()) {
+        const engine::Bitmap icon = IconLibrary::Make(name, 64);
+        ASSERT_TRUE(icon.Valid()) << name;
+        EXPECT_EQ(icon.width, 64);
+        EXPECT_EQ(icon.channels, 4);
+        EXPECT_EQ(icon.At(0, 0)[3], 0) << name;
+        EXPECT_EQ(icon.At(63, 63)[3], 0) << name;
+        size_t opaque = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) opaque += icon.At(x, y)[3] > 200 ? 1 : 0;
+        }
+        EXPECT_GT(opaque, 64u * 64u / 10u) << name << " is nearly empty";
+    }
+    for (const char* name : {"coin", "key", "gear", "lock", "play", "shop"}) {
+        EXPECT_TRUE(IconLibrary::Has(name)) << name;
+    }
+}
+
+TEST(IconLibrary, BadRequestsAreErrors) {
+    EXPECT_THROW((void)IconLibrary::Make("nope"), std::invalid_argument);
+    EXPECT_THROW((void)IconLibrary::Make("coin", 4), std::invalid_argument);
+    EXPECT_THROW((void)IconLibrary::Make("coin", 5000), std::invalid_argument);
+}
+
+}  // namespace
