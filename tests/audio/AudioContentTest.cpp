@@ -34,6 +34,13 @@ TEST(AudioContent, EveryBankEventNamesAnAudibleDecodableWav) {
     engine::AudioSystem audio(bank);
     for (const char* bus : {"bus:/", "bus:/Music", "bus:/SFX"})
         EXPECT_NO_THROW((void)audio.GetBus(bus)) << bus;
+    // Every sound the synthesiser makes is used by some event (a renamed file would not be).
+    for (const sfxsynth::SoundRecipe& recipe : sfxsynth::AllSounds()) {
+        EXPECT_TRUE(std::any_of(
+            bank.Events().begin(), bank.Events().end(),
+            [&](const engine::EventDescription& e) { return e.file.filename() == recipe.file; }))
+            << recipe.file << " is in no event";
+    }
     const engine::EventDescription* theme = bank.FindEvent("event:/Music/MainTheme");
     ASSERT_NE(theme, nullptr);
     EXPECT_TRUE(theme->loop);

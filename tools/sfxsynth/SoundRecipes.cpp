@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "tools/sfxsynth/Dsp.h"
 
@@ -394,6 +395,77 @@ Signal PowerShotCharge() {
     return s;
 }
 
+Signal HouseOpen() {
+    Signal s(0.75f);
+    // The monster's house bursts open: a low boom, a crack of wood and flying splinters.
+    Add(s, 0.0f, 0.7f, 1.0f, Tone(Wave::Sine, Sweep(110, 38, 0.35f), Perc(0.002f, 0.22f)));
+    Add(s, 0.0f, 0.25f, 0.8f,
+        FilteredNoise(101, Band::Low, Sweep(2600, 500, 0.2f), 1.4f, Perc(0.001f, 0.06f)));
+    Noise pick(102);
+    for (int i = 0; i < 7; ++i) {
+        const float at = 0.04f + 0.06f * i + 0.02f * pick.Next();
+        const float hz = 900.0f + 500.0f * pick.Next();
+        Add(s, at, 0.08f, 0.45f - 0.04f * i,
+            FilteredNoise(103 + i, Band::Pass, Constant(hz), 3.0f, Perc(0.0005f, 0.015f)));
+        Add(s, at, 0.06f, 0.2f, Tone(Wave::Triangle, Constant(hz * 0.5f), Perc(0.0005f, 0.012f)));
+    }
+    SoftClipAll(s, 1.4f);
+    return Finish(s, 0.1f);
+}
+
+Signal SkinUnlocked() {
+    Signal s(1.6f);
+    // A magical reveal: a fast rising glissando of bells landing on a bright, sparkling chord.
+    for (int i = 0; i < 10; ++i) {
+        const float midi = 72.0f + std::array<float, 10>{0, 2, 4, 7, 9, 12, 14, 16, 19, 21}[i];
+        Add(s, 0.035f * i, 0.4f, 0.22f,
+            Fm(
+                Constant(MidiToHz(midi)), 2.0f, [](float t) { return 1.0f * std::exp(-t / 0.05f); },
+                Perc(0.001f, 0.12f)));
+    }
+    const Adsr chordEnv{0.01f, 0.3f, 0.5f, 0.6f};
+    for (float midi : {84.0f, 88.0f, 91.0f, 96.0f}) {
+        Add(s, 0.36f, 1.2f, 0.18f,
+            Tone(
+                Wave::Triangle,
+                [hz = MidiToHz(midi)](float t) {
+                    return hz * (1.0f + 0.004f * std::sin(kTwoPi * 6.0f * t));
+                },
+                Held(chordEnv, 0.5f)));
+    }
+    Noise pick(111);
+    for (int i = 0; i < 12; ++i) {
+        const float hz = 2500.0f + 1500.0f * (0.5f + 0.5f * pick.Next());
+        Add(s, 0.4f + 0.07f * i, 0.1f, 0.12f, Tone(Wave::Sine, Constant(hz), Perc(0.001f, 0.02f)));
+    }
+    Echo(s, 0.12f, 0.3f);
+    return Finish(s, 0.15f);
+}
+
+Signal RaysLoop() {
+    // A shimmering pad to loop behind a reveal screen. Every frequency and tremolo rate is a
+    // whole number of cycles in the two-second loop, so the seam is exact.
+    Signal s(2.0f);
+    const std::array<std::pair<float, float>, 5> voices{
+        {{262, 1.0f}, {330, 1.5f}, {392, 2.0f}, {524, 0.5f}, {660, 1.0f}}};
+    for (size_t i = 0; i < voices.size(); ++i) {
+        const auto [hz, rate] = voices[i];
+        const float phase = 1.3f * i;
+        Add(s, 0.0f, 2.0f, 0.2f, Tone(Wave::Sine, Constant(hz), [rate, phase](float t) {
+                return 0.65f + 0.35f * std::sin(kTwoPi * rate * t + phase);
+            }));
+    }
+    // High glints fading in and out (sin^2 of a whole number of half cycles per loop).
+    for (const auto& [hz, rate] : {std::pair{1570.0f, 1.0f}, {1976.0f, 1.5f}, {2350.0f, 0.5f}}) {
+        Add(s, 0.0f, 2.0f, 0.05f, Tone(Wave::Sine, Constant(hz), [rate](float t) {
+                const float w = std::sin(kTwoPi * rate * 0.5f * t);
+                return w * w;
+            }));
+    }
+    s.NormalizeTo(0.6f);
+    return s;
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& AllSounds() {
@@ -417,6 +489,9 @@ const std::vector<SoundRecipe>& AllSounds() {
         {"key_flight.wav", "key flies to its counter: whoosh and sparkles", false, KeyFlight},
         {"countdown_tick.wav", "countdown tick: woodblock", false, CountdownTick},
         {"power_shot_charge.wav", "shot charging: pulsing hum loop", true, PowerShotCharge},
+        {"house_open.wav", "monster's house bursts open: boom and splinters", false, HouseOpen},
+        {"skin_unlocked.wav", "skin unlocked: bell glissando and chord", false, SkinUnlocked},
+        {"rays_loop.wav", "reveal screen: shimmering pad loop", true, RaysLoop},
     };
     return sounds;
 }
