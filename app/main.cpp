@@ -14,6 +14,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/WindowLoop.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ Runs the game in a window (portrait 540x960). Options:
   --data-dir DIR      folder of the save file and preferences
                       (default $XDG_DATA_HOME/brisko or ~/.local/share/brisko)
   --content-dir DIR   folder of the game's content (default: the build's content folder)
+  --window WxH        window size in screen units (default 540x960)
   --script FILE       automation script: one command a line, '#' comments:
                         wait S | frames N | touch-down X Y | touch-move X Y | touch-up
                         key-down K | key-up K | key-press K | dump-states | quit
@@ -48,6 +50,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir = BRISKO_CONTENT_DIR;
     std::optional<std::filesystem::path> script;
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
 
 struct UsageError : std::runtime_error {
@@ -94,6 +98,17 @@ Options ParseOptions(int argc, char** argv, bool& help) {
             o.dataDir = value();
         } else if (a == "--content-dir") {
             o.contentDir = value();
+        } else if (a == "--window") {
+            const std::string& size = value();
+            const auto x = size.find('x');
+            if (x == std::string::npos)
+                throw UsageError("brisko: --window needs WIDTHxHEIGHT, not '" + size + "'");
+            o.windowWidth = ParseValue<int>(a, size.substr(0, x));
+            o.windowHeight = ParseValue<int>(a, size.substr(x + 1));
+            if (o.windowWidth < 64 || o.windowHeight < 64 || o.windowWidth > 8192 ||
+                o.windowHeight > 8192) {
+                throw UsageError("brisko: --window sizes are 64 to 8192");
+            }
         } else if (a == "--script") {
             o.script = value();
         } else {
@@ -126,6 +141,23 @@ int Run(const Options& o) {
     engine::Random::Seed(o.seed);
     app::SetUpGame(engine, o.contentDir, o.dataDir);
     engine.Boot(app::FirstScenePath());
+
+    if (!o.headless) {
+        engine::WindowLoopOptions window;
+        window.width = o.windowWidth;
+        window.height = o.windowHeight;
+        window.frames = o.frames;
+        window.seconds = o.seconds;
+        std::string error;
+        const bool ran = engine::RunWindowLoop(
+            engine, window, nullptr,
+            [&] { return !script || script->Poll(engine.time().unscaledTime); }, error);
+        if (!ran) {
+            std::cerr << "brisko: cannot open a window (" << error << "); run with --headless\n";
+            return 2;
+        }
+        return 0;
+    }
 
     const auto frameDt = static_cast<float>(o.frameDt);
     long frame = 0;

@@ -1,0 +1,137 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FrameData.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderWindow.h"
+
+namespace engine {
+
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+// Window pixels (origin top left) to screen pixels of the drawable (origin bottom left).
+Vector2 ToScreen(float x, float y, Vector2Int window, Vector2Int drawable) {
+    const float sx =
+        window.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(window.x) : 1;
+    const float sy =
+        window.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(window.y) : 1;
+    return {x * sx, static_cast<float>(drawable.y) - y * sy};
+}
+
+// Feeds one frame's SDL events to the engine; returns false when the window was closed.
+bool PumpEvents(const RenderWindow& window) {
+    const Vector2Int windowSize = window.WindowSize();
+    const Vector2Int drawable = window.DrawableSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    Input::PushTouchDown(ToScreen(static_cast<float>(e.button.x),
+                                                  static_cast<float>(e.button.y), windowSize,
+                                                  drawable));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    Input::PushTouchMove(ToScreen(static_cast<float>(e.motion.x),
+                                                  static_cast<float>(e.motion.y), windowSize,
+                                                  drawable));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    Input::PushTouchUp();
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION: {
+                // Normalised 0..1 from the top left.
+                const Vector2 p{e.tfinger.x * static_cast<float>(drawable.x),
+                                (1.0f - e.tfinger.y) * static_cast<float>(drawable.y)};
+                if (e.type == SDL_FINGERDOWN) {
+                    Input::PushTouchDown(p);
+                } else {
+                    Input::PushTouchMove(p);
+                }
+                break;
+            }
+            case SDL_FINGERUP:
+                Input::PushTouchUp();
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) Input::PushKeyDown(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                Input::PushKeyUp(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    Platform::OnFocusChanged().Invoke(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    Platform::OnFocusChanged().Invoke(true);
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options, const FrameBuilder& build,
+                   const FramePoll& poll, std::string& error) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    RenderWindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.offscreen = driver && std::string(driver) == "offscreen";
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    RenderWindow window;
+    if (!window.Open(windowOptions, error)) return false;
+    GlRenderer renderer;
+    if (!renderer.Init(error)) return false;
+
+    FrameData frame;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    long frames = 0;
+    while (!engine.QuitRequested()) {
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && engine.time().time + 1e-9 >= *options.seconds) break;
+        if (!PumpEvents(window)) break;
+        if (poll && !poll()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        engine.Step(frames == 0 ? 1.0f / 60.0f : dt);
+        ++frames;
+        const Vector2Int drawable = window.DrawableSize();
+        frame.Clear();
+        if (build) build(frame, drawable);
+        renderer.BeginFrame(drawable);
+        renderer.Render(frame);
+        window.Present();
+    }
+    renderer.Shutdown();
+    return true;
+}
+
+}  // namespace engine
