@@ -64,6 +64,12 @@ void ScanColorTags(std::string_view text, OnText onText, OnTag onTag) {
             onText(text.substr(open));
             return;
         }
+        // "3 < 4 <color=red>": the first '<' opens no tag; scan again from the next one.
+        if (const auto next = text.find('<', open + 1); next < close) {
+            onText(text.substr(open, next - open));
+            i = next;
+            continue;
+        }
         const auto inner = text.substr(open + 1, close - open - 1);
         if (EqualsIgnoreCase(inner, "/color")) {
             onTag(std::string_view{});

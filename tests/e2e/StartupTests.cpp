@@ -127,4 +127,31 @@ TEST_F(BrokenContent, MalformedFilesStopStartUpNamingFileObjectAndField) {
     }
 }
 
+TEST_F(BrokenContent, RootStartsByItselfOnlyWhenTheAssetSaysSoOrASceneComponentDoes) {
+    const std::string manual = R"({"type":"GameStatesManager","fields":{"autoInitialize":false}})";
+    const std::string withStarter =
+        R"({"objects":[{"name":"Game","components":[{"type":"RootStateInitializer"}]}]})";
+    struct Case {
+        const char* what;
+        bool autoInitialize;
+        bool starterInScene;
+        bool rootEntered;
+    } cases[] = {
+        {"auto", true, false, true},
+        {"neither", false, false, false},
+        {"scene component", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (!c.autoInitialize)
+            e2e::WriteText(content.path() / "assets/managers/GameStatesManager.json", manual);
+        if (c.starterInScene) e2e::WriteText(content.path() / "scenes/First.json", withStarter);
+        const auto r = RunBrisko({"--headless", "--frames", "3", "--content-dir", content.str(),
+                                  "--data-dir", data.str()});
+        ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err;
+        EXPECT_EQ(r.out.find("Root State") != std::string::npos, c.rootEntered) << c.what << "\n"
+                                                                                << r.out;
+    }
+}
+
 }  // namespace
