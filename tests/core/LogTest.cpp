@@ -1,0 +1,79 @@
+// The log: captured lines keep the text exactly, colour tags included; the console form strips
+// the tags or turns them into terminal colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::Log;
+using engine::LogCapture;
+
+class LogTest : public ::testing::Test {
+protected:
+    LogTest() { Log::SetConsoleEnabled(false); }
+    ~LogTest() override {
+        Log::SetConsoleEnabled(true);
+        Log::SetEnabled(true);
+    }
+};
+
+TEST_F(LogTest, ACaptureSeesEveryLineExactlyWhileItLives) {
+    LogCapture outer;
+    {
+        LogCapture inner;
+        Log::Info("<color=cyan>[Menu]</color> opened");
+        Log::Warning("low memory");
+        Log::Error("failed: 3 < 4");
+        EXPECT_EQ(inner.Lines(), (std::vector<std::string>{"<color=cyan>[Menu]</color> opened",
+                                                           "low memory", "failed: 3 < 4"}));
+        EXPECT_TRUE(inner.Contains("[Menu]"));
+        EXPECT_EQ(inner.IndexOf("o"), 0);
+        EXPECT_EQ(inner.IndexOf("o", 1), 1);
+        EXPECT_EQ(inner.IndexOf("absent"), -1);
+        inner.Clear();
+        EXPECT_TRUE(inner.Lines().empty());
+    }
+    Log::Info("after");
+    EXPECT_EQ(outer.Lines().size(), 4u);
+
+    Log::SetEnabled(false);
+    Log::Info("dropped");
+    EXPECT_FALSE(outer.Contains("dropped")) << "a disabled log drops every line";
+}
+
+struct TagCase {
+    const char* text;
+    const char* stripped;
+    const char* ansi;
+};
+
+TEST(LogColors, TagsAreStrippedOrTurnedIntoTerminalColours) {
+    const TagCase cases[] = {
+        {"plain", "plain", "plain"},
+        {"<color=red>a</color>b", "ab", "\x1b[31ma\x1b[0mb"},
+        {"<COLOR=Green>a</Color>", "a", "\x1b[32ma\x1b[0m"},
+        // Nested: closing the inner tag goes back to the outer colour.
+        {"<color=red>a<color=blue>b</color>c</color>", "abc", "\x1b[31ma\x1b[34mb\x1b[31mc\x1b[0m"},
+        {"<color=#FF8800>hex</color>", "hex", "\x1b[37mhex\x1b[0m"},
+        {"<color=mauve>unknown</color>", "unknown", "\x1b[37munknown\x1b[0m"},
+        // An unclosed tag is reset at the end of the line.
+        {"<color=yellow>open", "open", "\x1b[33mopen\x1b[0m"},
+        // Other markup and stray brackets stay as they are.
+        {"<b>bold</b>", "<b>bold</b>", "<b>bold</b>"},
+        {"a > b", "a > b", "a > b"},
+        {"a < b", "a < b", "a < b"},
+        {"3 < 4 <color=red>x</color>", "3 < 4 x", "3 < 4 \x1b[31mx\x1b[0m"},
+        {"<<color=red>x</color>", "<x", "<\x1b[31mx\x1b[0m"},
+        {"</color>", "", "\x1b[0m"},
+    };
+    for (const TagCase& c : cases) {
+        EXPECT_EQ(engine::StripColorTags(c.text), c.stripped) << c.text;
+        EXPECT_EQ(engine::ColorTagsToAnsi(c.text), c.ansi) << c.text;
+    }
+}
+
+}  // namespace

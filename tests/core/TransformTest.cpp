@@ -1,0 +1,164 @@
+// Transforms: world values through a chain of parents, the conversions between local and world
+// space, re-parenting with and without keeping the world pose, and the hierarchy queries.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameError.h"
+#include "engine/core/Scene.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace coretest {
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kEps = 1e-4f;
+
+#define EXPECT_VEC3_NEAR(actual, expected)            \
+    do {                                              \
+        const Vector3 a_ = (actual), e_ = (expected); \
+        EXPECT_NEAR(a_.x, e_.x, kEps) << #actual;     \
+        EXPECT_NEAR(a_.y, e_.y, kEps) << #actual;     \
+        EXPECT_NEAR(a_.z, e_.z, kEps) << #actual;     \
+    } while (0)
+
+// Same rotation (q and -q are the same rotation).
+void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
+    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, kEps);
+}
+
+class TransformTest : public CoreTest {
+protected:
+    // Parent at (10, 0, 0), turned 90 degrees about Y, scaled 2; child at local (1, 0, 0).
+    TransformTest()
+        : parent(GameObject::Create("Parent").transform()),
+          child(GameObject::Create("Child", parent).transform()) {
+        parent.SetLocalPosition({10, 0, 0});
+        parent.SetLocalEulerAngles({0, 90, 0});
+        parent.SetLocalScale({2, 2, 2});
+        child.SetLocalPosition({1, 0, 0});
+        child.SetLocalEulerAngles({0, 90, 0});
+    }
+    Transform& parent;
+    Transform& child;
+};
+
+TEST_F(TransformTest, WorldValuesComposeThroughTheParents) {
+    // +X turned 90 degrees about Y points to -Z; scaled by 2 and moved by the parent.
+    EXPECT_VEC3_NEAR(child.position(), Vector3(10, 0, -2));
+    EXPECT_VEC3_NEAR(child.forward(), Vector3(0, 0, -1));  // +Z turned 180 degrees
+    EXPECT_VEC3_NEAR(child.right(), Vector3(1, 0, 0) * -1.0f);
+    EXPECT_VEC3_NEAR(child.up(), Vector3(0, 1, 0));
+    EXPECT_VEC3_NEAR(child.lossyScale(), Vector3(2, 2, 2));
+    EXPECT_VEC3_NEAR(parent.TransformPoint({0, 0, 1}), Vector3(12, 0, 0));
+    EXPECT_VEC3_NEAR(parent.TransformDirection({0, 0, 1}), Vector3(1, 0, 0));
+    const Vector3 world = child.localToWorldMatrix() * engine::Vector4(0.5f, 1, 0, 1);
+    EXPECT_VEC3_NEAR(child.TransformPoint({0.5f, 1, 0}), world);
+}
+
+TEST_F(TransformTest, WorldAndLocalConversionsRoundTrip) {
+    const Vector3 points[] = {{0, 0, 0}, {1, 2, 3}, {-5, 0.5f, 7}};
+    for (const Vector3& p : points) {
+        EXPECT_VEC3_NEAR(child.InverseTransformPoint(child.TransformPoint(p)), p);
+    }
+    child.SetPosition({3, 4, 5});
+    EXPECT_VEC3_NEAR(child.position(), Vector3(3, 4, 5));
+    const Quaternion q = engine::EulerDegrees({10, 20, 30});
+    child.SetRotation(q);
+    ExpectSameRotation(child.rotation(), q);
+    child.Translate({1, 0, 0});
+    EXPECT_VEC3_NEAR(child.position(), Vector3(4, 4, 5));
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValuesAsAsked) {
+    Transform& other = GameObject::Create("Other").transform();
+    other.SetLocalPosition({0, 5, 0});
+    other.SetLocalEulerAngles({90, 0, 0});
+    other.SetLocalScale({0.5f, 0.5f, 0.5f});
+
+    for (bool worldPositionStays : {true, false}) {
+        SCOPED_TRACE(worldPositionStays);
+        Transform& t = GameObject::Create("Moved", child).transform();
+        t.SetLocalPosition({1, 2, 3});
+        t.SetLocalEulerAngles({0, 30, 0});
+        const Vector3 worldPos = t.position(), localPos = t.localPosition();
+        const Quaternion worldRot = t.rotation();
+        const Vector3 worldScale = t.lossyScale();
+
+        t.SetParent(&other, worldPositionStays);
+
+        EXPECT_EQ(t.parent(), &other);
+        if (worldPositionStays) {
+            EXPECT_VEC3_NEAR(t.position(), worldPos);
+            ExpectSameRotation(t.rotation(), worldRot);
+            EXPECT_VEC3_NEAR(t.lossyScale(), worldScale);
+        } else {
+            EXPECT_VEC3_NEAR(t.localPosition(), localPos);
+            EXPECT_VEC3_NEAR(t.position(), other.TransformPoint(localPos));
+        }
+        // Back to the root of the scene.
+        const Vector3 before = t.position();
+        t.SetParent(nullptr);
+        EXPECT_EQ(t.parent(), nullptr);
+        EXPECT_VEC3_NEAR(t.position(), before);
+        EXPECT_EQ(t.GetSiblingIndex(), t.gameObject().scene().rootCount() - 1);
+    }
+}
+
+TEST_F(TransformTest, SetParentRefusesCyclesAndLeavesTheHierarchyAlone) {
+    EXPECT_THROW(parent.SetParent(&child), engine::GameError);
+    EXPECT_THROW(parent.SetParent(&parent), engine::GameError);
+    EXPECT_EQ(parent.parent(), nullptr);
+    EXPECT_EQ(child.parent(), &parent);
+    EXPECT_EQ(parent.childCount(), 1);
+}
+
+TEST_F(TransformTest, ChildrenFollowTheirParentIntoAnotherScene) {
+    engine::Scene& active = engine::SceneManager::GetActiveScene();
+    Transform& grandchild = GameObject::Create("Grandchild", child).transform();
+    GameObject& anchor = GameObject::Create("Anchor");
+    DontDestroyOnLoad(anchor);
+    child.SetParent(&anchor.transform());
+
+    EXPECT_EQ(&grandchild.gameObject().scene(), &engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_EQ(&child.gameObject().scene(), &engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_EQ(&parent.gameObject().scene(), &active);
+    EXPECT_EQ(parent.childCount(), 0);
+}
+
+TEST_F(TransformTest, HierarchyQueriesFindByPathAndIndex) {
+    Transform& a = GameObject::Create("A", child).transform();
+    Transform& b = GameObject::Create("B", child).transform();
+    Transform& leaf = GameObject::Create("Leaf", b).transform();
+
+    EXPECT_EQ(parent.Find("Child/B/Leaf"), &leaf);
+    EXPECT_EQ(parent.Find("Child/C"), nullptr);
+    EXPECT_EQ(parent.Find(""), &parent);
+    EXPECT_EQ(&child.GetChild(1), &b);
+    EXPECT_THROW((void)child.GetChild(2), engine::GameError);
+    EXPECT_EQ(a.GetSiblingIndex(), 0);
+    EXPECT_EQ(b.GetSiblingIndex(), 1);
+    EXPECT_TRUE(leaf.IsChildOf(parent));
+    EXPECT_FALSE(parent.IsChildOf(leaf));
+    EXPECT_EQ(&leaf.root(), &parent);
+    EXPECT_EQ(leaf.gameObject().GetPath(), "Parent/Child/B/Leaf");
+}
+
+TEST_F(TransformTest, LookAtTurnsForwardTowardTheTarget) {
+    // The last two are straight above and below, where the up hint is parallel to forward.
+    const Vector3 targets[] = {{0, 0, 10}, {5, 0, 0}, {-3, 4, -2}, {1, 10, 1}, {1, -10, 1}};
+    Transform& t = GameObject::Create("Looker").transform();
+    t.SetPosition({1, 1, 1});
+    for (const Vector3& target : targets) {
+        t.LookAt(target);
+        EXPECT_VEC3_NEAR(t.forward(), glm::normalize(target - Vector3(1, 1, 1)));
+    }
+    t.LookAt({0, 0, 10});
+    EXPECT_VEC3_NEAR(
+        t.up(), glm::normalize(glm::cross(t.forward(), glm::cross(Vector3(0, 1, 0), t.forward()))));
+}
+
+}  // namespace
+}  // namespace coretest
