@@ -15,6 +15,7 @@ constexpr int kRequestedChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 // Channels stop growing here: a runaway caller gets silent voices, not unbounded mixing work.
 constexpr size_t kMaxChannels = 256;
+constexpr int kStopFadeMs = 15;
 // Device chunks are cached per clip and per rate step of 1%: rate variations share chunks.
 constexpr float kRateSteps = 100.0f;
 
@@ -137,7 +138,9 @@ void SdlMixerOutput::SetGains(int channel, uint64_t voice, float gain, StereoGai
 
 void SdlMixerOutput::Stop(int channel, uint64_t voice) {
     if (!Owns(channel, voice)) return;
-    Mix_HaltChannel(channel);
+    // A short fade instead of a hard cut: stopping mid-waveform clicks. The channel stays busy
+    // for the fade and is free again afterwards.
+    Mix_FadeOutChannel(channel, kStopFadeMs);
     _owner[channel] = 0;
 }
 
