@@ -1,6 +1,7 @@
 #include "engine/content/PlayerPrefs.h"
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 
@@ -114,6 +115,7 @@ std::filesystem::path PlayerPrefs::FilePath() {
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     const Json* v = Value(key);
     if (!v || !v->is_number_integer()) return fallback;
+    if (v->is_number_unsigned() && v->get<std::uint64_t>() > INT32_MAX) return fallback;
     const auto n = v->get<std::int64_t>();
     return n < INT32_MIN || n > INT32_MAX ? fallback : static_cast<int>(n);
 }

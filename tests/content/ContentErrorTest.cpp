@@ -2,6 +2,7 @@
 // the message, leaves no objects behind and never touches the data folder.
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentCheck.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Scene.h"
 #include "tests/content/ContentTestSupport.h"
@@ -131,6 +132,38 @@ TEST(ContentErrors, NameTheFileObjectAndField) {
         EXPECT_EQ(engine.ObjectCount(), before) << "a failed load left objects behind";
     }
     EXPECT_FALSE(std::filesystem::exists(data)) << "a failed load touched the data folder";
+}
+
+}  // namespace
+
+namespace {
+
+class ContentCheckAll : public ContentTest {};
+
+TEST_F(ContentCheckAll, ReportsEveryBadFileWithoutRunningHooks) {
+    Write("scenes/Good.json", R"({ "objects": [ { "name": "A", "components": [
+        { "type": "Probe", "fields": { "target": "A", "target2": 1 } } ] } ] })");
+    Write("scenes/menu/Fine.json", R"({ "objects": [ { "name": "A", "components": [
+        { "type": "Probe", "fields": { "target": "A" } } ] } ] })");
+    Write(
+        "prefabs/P.json",
+        R"({ "name": "P", "components": [ { "type": "Spinner", "fields": { "pivot": "X" } } ] })");
+    Write("assets/S.json", R"({ "type": "Settings", "fields": { "level": [] } })");
+    Write("assets/T.json", R"({ "type": "Settings" })");
+    Boot();
+    EXPECT_EQ(ContentCheck::ScenePaths(),
+              (std::vector<std::string>{"scenes/Good", "scenes/menu/Fine"}));
+    const std::size_t before = engine_->ObjectCount();
+    const auto errors = ContentCheck::CheckAll();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("content/scenes/Good.json: object \"A\": component \"Probe\": field "
+                             "\"target2\": unknown field"),
+              std::string::npos);
+    EXPECT_NE(errors[1].find("content/prefabs/P.json: object \"P\": component \"Spinner\""),
+              std::string::npos);
+    EXPECT_NE(errors[2].find("content/assets/S.json: field \"level\""), std::string::npos);
+    EXPECT_EQ(engine_->ObjectCount(), before);  // scene objects are gone again
+    EXPECT_EQ(SceneManager::sceneCount(), 2);   // and no scene was loaded
 }
 
 }  // namespace
