@@ -52,7 +52,7 @@ void Tail(MeshBuilder& b) {
     for (int i = 0; i < 9; ++i) {
         const float t = static_cast<float>(i) / 8.0f;
         const Vector3 at(0, t * t * 0.45f, -0.05f - t * 0.3f + t * t * 0.12f);
-        b.AddEllipsoid(at, Vector3(0.07f - t * 0.015f), 10, 8);
+        b.AddEllipsoid(at, Vector3(0.07f - t * 0.015f), 8, 6);
     }
     b.SetColor(kPink);
     b.AddEllipsoid({0, 0.47f, -0.25f}, Vector3(0.06f), 10, 8);

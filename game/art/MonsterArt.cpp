@@ -12,17 +12,17 @@ void Monster(MeshData& m, bool boss) {
     const Color body = boss ? kBoss : kMonster;
     const Color belly = boss ? kBossBelly : kMonsterBelly;
     b.SetColor(body);
-    b.AddEllipsoid({0, 0.92f, 0}, {0.78f, 0.82f, 0.70f}, 26, 18);
+    b.AddEllipsoid({0, 0.92f, 0}, {0.78f, 0.82f, 0.70f}, 20, 14);
     b.SetColor(belly);
-    b.AddEllipsoid({0, 0.70f, 0.34f}, {0.52f, 0.50f, 0.40f}, 20, 14);
+    b.AddEllipsoid({0, 0.70f, 0.34f}, {0.52f, 0.50f, 0.40f}, 14, 10);
     b.SetColor(body);
     for (const float side : {-1.0f, 1.0f}) {
         // Legs and arms.
-        b.AddEllipsoid({side * 0.38f, 0.14f, 0.08f}, {0.24f, 0.16f, 0.30f}, 14, 10);
+        b.AddEllipsoid({side * 0.38f, 0.14f, 0.08f}, {0.24f, 0.16f, 0.30f}, 10, 6);
         const engine::Matrix4 arm = engine::TrsMatrix({side * 0.80f, 0.78f, 0.12f},
                                                       engine::EulerDegrees({20, 0, side * 35.0f}));
         b.SetTransform(arm);
-        b.AddEllipsoid({0, 0, 0}, {0.16f, 0.34f, 0.18f}, 12, 10);
+        b.AddEllipsoid({0, 0, 0}, {0.16f, 0.34f, 0.18f}, 10, 6);
         b.SetColor(kHorn);
         for (int c = -1; c <= 1; ++c) {
             // Claws at the end of the arm, pointing down and forward.
@@ -39,10 +39,10 @@ void Monster(MeshData& m, bool boss) {
         b.ResetTransform();
         // Eyes with angry brows.
         b.SetColor(kEyeWhite);
-        b.AddEllipsoid({side * 0.25f, 1.22f, 0.55f}, {0.17f, 0.19f, 0.12f}, 14, 10);
+        b.AddEllipsoid({side * 0.25f, 1.22f, 0.55f}, {0.17f, 0.19f, 0.12f}, 12, 8);
         // Pupils set high so the monster glares up at the camera above it.
         b.SetColor(kPupil);
-        b.AddEllipsoid({side * 0.22f, 1.26f, 0.64f}, {0.085f, 0.10f, 0.04f}, 12, 8);
+        b.AddEllipsoid({side * 0.22f, 1.26f, 0.64f}, {0.085f, 0.10f, 0.04f}, 10, 6);
         b.SetColor(kEyeWhite);
         b.AddEllipsoid({side * 0.19f, 1.30f, 0.67f}, Vector3(0.028f), 8, 6);
         b.SetColor(kBrow);
@@ -55,7 +55,7 @@ void Monster(MeshData& m, bool boss) {
     const engine::Matrix4 mouth =
         engine::TrsMatrix({0, 0.92f, 0.62f}, engine::EulerDegrees({-25, 0, 0}));
     b.SetTransform(mouth);
-    b.AddEllipsoid({0, 0, 0}, {0.38f, 0.16f, 0.10f}, 18, 10);
+    b.AddEllipsoid({0, 0, 0}, {0.38f, 0.16f, 0.10f}, 14, 8);
     b.SetColor(kTooth);
     for (int t = -3; t <= 3; ++t) {
         // Fangs hanging from the upper lip, the outer ones shorter.

@@ -59,7 +59,7 @@ void Portal(MeshData& m) {
     // An upright ring on a stone plinth; the swirl inside is its own mesh.
     b.SetColor(kPortal);
     Place(b, {0, 1.15f, 0}, {90, 0, 0});
-    b.AddTorus({0, 0, 0}, 0.95f, 0.14f, 32, 10);
+    b.AddTorus({0, 0, 0}, 0.95f, 0.14f, 28, 8);
     b.SetColor(kPortalGlow);
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) / 8.0f * kTau;
@@ -306,7 +306,7 @@ void ObstacleBush(MeshData& m) {
     int i = 0;
     for (const Vector3& c : blobs) {
         b.SetColor(i++ % 2 == 0 ? kLeaf : kLeafLight);
-        b.AddEllipsoid(c, Vector3(0.34f), 12, 8);
+        b.AddEllipsoid(c, Vector3(0.34f), 10, 6);
     }
     b.SetColor(kRed);
     b.AddEllipsoid({0.25f, 0.62f, 0.28f}, Vector3(0.05f), 8, 6);

@@ -249,6 +249,47 @@ void ArenaScene::Build(FrameData& frame, float time, Vector2Int screen) {
     AddUi(frame, time, screen);
 }
 
+void ArenaScene::BuildLineup(FrameData& frame, Vector2Int /*screen*/) {
+    frame.Clear();
+    Camera& cam = frame.camera;
+    cam.position = {0, 4.2f, -9.5f};
+    cam.fieldOfView = 50;
+    cam.nearClip = 0.3f;
+    cam.LookAt({0, 1.6f, 0});
+    cam.background = CameraBackground::Gradient;
+    cam.gradientTop = Palette::kSkyTop;
+    cam.gradientBottom = Palette::kSkyBottom;
+    frame.fog = {true, Palette::kFog, 40.0f, 130.0f};
+    frame.light.direction = {0.45f, -0.8f, 0.55f};
+    frame.AddMesh(ArtLibrary::Get("floor"), floor_, Matrix4(1.0f));
+    const MeshData& body = ArtLibrary::Get("character_body");
+    const MeshData& shadow = ArtLibrary::Get("shadow_blob");
+    const std::vector<std::string> extras = ArtLibrary::ExtraNames();
+    // Three rows of six, back rows raised on the floor's depth.
+    for (size_t i = 0; i < extras.size(); ++i) {
+        const int row = static_cast<int>(i / 6), col = static_cast<int>(i % 6);
+        const Vector3 p(-3.1f + 1.24f * static_cast<float>(col), 0,
+                        2.2f * static_cast<float>(row) - 1.0f);
+        const Matrix4 world =
+            TrsMatrix(p, EulerDegrees({0, 180.0f + 25.0f * static_cast<float>(col % 3 - 1), 0}));
+        frame.AddMesh(body, skins_[i % skins_.size()], outline_, world);
+        const MeshData& extra = ArtLibrary::Get(extras[i]);
+        const BoneSlot* slot = ArtLibrary::SlotForExtra(extras[i]);
+        frame.AddMesh(extra, props_, outlineThin_,
+                      world * TrsMatrix(slot->position, IdentityRotation()));
+        frame.AddMesh(shadow, shadow_, At(p, 0, 0.9f));
+    }
+    frame.AddMesh(ArtLibrary::Get("monster"), props_, monsterOutline_, At({-2.2f, 0, 6.0f}, 200));
+    frame.AddMesh(ArtLibrary::Get("monster_boss"), props_, monsterOutline_,
+                  At({2.0f, 0, 6.8f}, 160, 1.3f));
+    const char* const pickups[] = {"coin", "key",   "powerup_speed", "powerup_invisible",
+                                   "tomb", "chest", "ball"};
+    for (int i = 0; i < 7; ++i) {
+        frame.AddMesh(ArtLibrary::Get(pickups[i]), props_, outlineThin_,
+                      At({-3.0f + 1.0f * static_cast<float>(i), 0, -3.2f}, 200, 0.85f));
+    }
+}
+
 void ArenaScene::AddUi(FrameData& frame, float time, Vector2Int screen) {
     const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
     const float s = w / 540.0f;  // layout is authored for 540 wide

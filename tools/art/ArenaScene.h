@@ -25,6 +25,9 @@ public:
     // Fills `frame` (cleared first) with the scene at `time` seconds, for a screen of `screen`
     // pixels. Reuses its own buffers: no allocation once warm.
     void Build(engine::FrameData& frame, float time, engine::Vector2Int screen);
+    // A close look at the cast: every skin colour wearing the extras in turn, the monster and
+    // the boss, the pickups, in front of the camera.
+    void BuildLineup(engine::FrameData& frame, engine::Vector2Int screen);
 
 private:
     struct Character {

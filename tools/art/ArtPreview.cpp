@@ -1,7 +1,8 @@
 // brisko_art_preview: renders the arena scene offscreen to a PNG (and, with --icons, a sheet of
 // every interface icon), for looking at the art without a display.
 //
-//   brisko_art_preview [--out FILE] [--size WxH] [--time S] [--msaa N] [--icons FILE]
+//   brisko_art_preview [--out FILE] [--size WxH] [--time S] [--msaa N] [--icons FILE] [--lineup]
+//   --lineup draws the cast close up instead of the arena.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     std::string icons;
     int width = 540, height = 960, msaa = 4;
     float time = 0.8f;
+    bool lineup = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
@@ -33,12 +35,14 @@ int main(int argc, char** argv) {
             time = std::strtof(argv[++i], nullptr);
         } else if (a == "--msaa" && more) {
             msaa = std::atoi(argv[++i]);
+        } else if (a == "--lineup") {
+            lineup = true;
         } else if (a == "--icons" && more) {
             icons = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: brisko_art_preview [--out FILE] [--size WxH] [--time S] "
-                         "[--msaa N] [--icons FILE]\n");
+                         "[--msaa N] [--icons FILE] [--lineup]\n");
             return 2;
         }
     }
@@ -60,7 +64,11 @@ int main(int argc, char** argv) {
     {
         Art::ArenaScene scene(renderer);
         engine::FrameData frame;
-        scene.Build(frame, time, window.DrawableSize());
+        if (lineup) {
+            scene.BuildLineup(frame, window.DrawableSize());
+        } else {
+            scene.Build(frame, time, window.DrawableSize());
+        }
         renderer.BeginFrame(window.DrawableSize());
         renderer.Render(frame);
         if (!renderer.SaveScreenshotPng(out, &error)) {
