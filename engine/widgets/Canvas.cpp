@@ -1,0 +1,133 @@
+#include "engine/widgets/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/LayoutRebuilder.h"
+#include "engine/widgets/RectTransform.h"
+
+namespace engine {
+
+namespace {
+Static<Vector2> g_screen{Vector2{1080, 1920}};
+Static<std::function<Vector2(const Vector3&)>> g_worldToScreen{};
+Static<std::vector<Canvas*>> g_canvases{};
+
+void Draw(GameObject& object, float opacity, UiDrawList& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        opacity = g->ignoreParentGroups ? g->alpha : opacity * g->alpha;
+    }
+    for (const auto& c : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled()) {
+            graphic->Populate(out, opacity);
+        }
+    }
+    for (Transform* child : object.transform().children()) Draw(child->gameObject(), opacity, out);
+}
+}  // namespace
+
+void Canvas::Fields(FieldVisitor& v) {
+    v.Field("renderMode", renderMode);
+    v.Field("sortingOrder", sortingOrder);
+    v.Field("referenceResolution", referenceResolution);
+    v.Field("matchWidthOrHeight", matchWidthOrHeight);
+}
+
+void Canvas::SetScreenSize(Vector2 pixels) {
+    g_screen = pixels;
+}
+Vector2 Canvas::ScreenSize() {
+    return *g_screen;
+}
+
+void Canvas::SetWorldToScreen(std::function<Vector2(const Vector3&)> project) {
+    g_worldToScreen = std::move(project);
+}
+
+Vector2 Canvas::WorldToScreen(const RectTransform& on, const Vector3& world) {
+    const Canvas* c = on.canvas();
+    const bool worldSpace = c && c->rootCanvas()->renderMode == CanvasRenderMode::WorldSpace;
+    if (worldSpace && *g_worldToScreen) return (*g_worldToScreen)(world);
+    return {world.x, world.y};
+}
+
+float Canvas::scaleFactor() const {
+    if (renderMode == CanvasRenderMode::WorldSpace) return 1;
+    const Vector2 screen = ScreenSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 ||
+        screen.y <= 0) {
+        return 1;
+    }
+    const float w = std::log2(screen.x / referenceResolution.x);
+    const float h = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(w + (h - w) * match);
+}
+
+Vector2 Canvas::ReferenceSize() const {
+    return ScreenSize() / scaleFactor();
+}
+
+bool Canvas::IsRootCanvas() const {
+    const Transform* p = transform().parent();
+    return !p || !p->gameObject().GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    }
+    return root;
+}
+const Canvas* Canvas::rootCanvas() const {
+    return const_cast<Canvas*>(this)->rootCanvas();
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : *g_canvases) {
+        if (c->IsRootCanvas()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void Canvas::OnEnable() {
+    g_canvases->push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(*g_canvases, this);
+}
+
+void Canvas::LateUpdate() {
+    if (!IsRootCanvas()) return;
+    if (auto* r = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+}
+
+void Canvas::BuildDrawList(UiDrawList& out) {
+    Draw(gameObject(), 1.0f, out);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : RootCanvases()) {
+        if (auto* r = c->GetComponent<RectTransform>())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+    }
+}
+
+void Canvas::BuildAll(UiDrawList& out) {
+    ForceUpdateCanvases();
+    for (Canvas* c : RootCanvases()) c->BuildDrawList(out);
+}
+
+}  // namespace engine

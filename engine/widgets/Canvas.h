@@ -1,0 +1,66 @@
+// Root of an interface tree. A screen-space canvas covers the screen and scales its canvas units
+// to pixels so that a layout authored for the portrait reference resolution (1080x1920) fits any
+// screen: the scale factor blends, in log space, the width ratio and the height ratio by
+// `matchWidthOrHeight` (0 follows the width, 1 the height). A world-space canvas places its tree
+// at its Transform (in-world markers); the camera module supplies the projection to the screen.
+//
+// Canvases of enabled objects register themselves; drawing and hit testing go through the
+// registry in `sortingOrder` (higher is drawn later and hit first). Before drawing, each root
+// canvas lays out its branch (layout groups and size fitters), once per frame in LateUpdate.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/widgets/UiDrawList.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class CanvasRenderMode : std::int32_t { ScreenSpace = 0, WorldSpace = 1 };
+
+class Canvas final : public Component {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+    int sortingOrder = 0;
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;  // 0..1
+
+    void Fields(FieldVisitor& v) override;
+
+    // The screen in pixels (the window, or the virtual screen of a headless run).
+    static void SetScreenSize(Vector2 pixels);
+    [[nodiscard]] static Vector2 ScreenSize();
+    // Projection of world points to screen pixels for world-space canvases (set by the camera
+    // side). Without one, x and y are taken as they are.
+    static void SetWorldToScreen(std::function<Vector2(const Vector3&)> project);
+    [[nodiscard]] static Vector2 WorldToScreen(const RectTransform& on, const Vector3& world);
+
+    // Canvas units to pixels (1 on world-space canvases).
+    [[nodiscard]] float scaleFactor() const;
+    // The size of the root rectangle in canvas units: the screen divided by the scale factor.
+    [[nodiscard]] Vector2 ReferenceSize() const;
+    [[nodiscard]] bool IsRootCanvas() const;
+    [[nodiscard]] Canvas* rootCanvas();
+    [[nodiscard]] const Canvas* rootCanvas() const;
+
+    // Enabled root canvases, in drawing order (sortingOrder, then registration).
+    [[nodiscard]] static std::vector<Canvas*> RootCanvases();
+
+    // Appends this canvas's widgets in drawing order (its branch, depth first).
+    void BuildDrawList(UiDrawList& out);
+    // Lays out every root canvas, then appends all of them in drawing order.
+    static void BuildAll(UiDrawList& out);
+    // Runs the layout of every enabled root canvas now.
+    static void ForceUpdateCanvases();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/widgets/LayoutElement.h"
+
+#include <algorithm>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void LayoutElement::Fields(FieldVisitor& v) {
+    v.Field("ignoreLayout", ignoreLayout);
+    v.Field("minWidth", minWidth);
+    v.Field("minHeight", minHeight);
+    v.Field("preferredWidth", preferredWidth);
+    v.Field("preferredHeight", preferredHeight);
+}
+
+float LayoutElement::GetMinSize(int axis) const {
+    return axis == 0 ? minWidth : minHeight;
+}
+float LayoutElement::GetPreferredSize(int axis) const {
+    return axis == 0 ? preferredWidth : preferredHeight;
+}
+
+namespace {
+template <class F>
+float Reported(const GameObject& object, F&& read) {
+    float best = 0;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (auto* fixed = dynamic_cast<const LayoutElement*>(c.get())) {
+            const float v = read(*fixed);
+            if (v >= 0) return v;
+            continue;
+        }
+        if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) best = std::max(best, read(*e));
+    }
+    return best;
+}
+}  // namespace
+
+float LayoutUtility::GetMinSize(const GameObject& object, int axis) {
+    return Reported(object, [axis](const ILayoutElement& e) { return e.GetMinSize(axis); });
+}
+
+float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
+    const float preferred =
+        Reported(object, [axis](const ILayoutElement& e) { return e.GetPreferredSize(axis); });
+    return std::max(preferred, GetMinSize(object, axis));
+}
+
+bool LayoutUtility::IgnoresLayout(const GameObject& object) {
+    const auto* e = object.GetComponent<LayoutElement>();
+    return e && e->enabled() && e->ignoreLayout;
+}
+
+}  // namespace engine
