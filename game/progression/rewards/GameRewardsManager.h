@@ -1,0 +1,43 @@
+// The win counter behind the skin offer: every entry into the win state adds one, and once it
+// reaches `winsPerSkinVideoReward` (while a skin is locked) the win screen offers that skin for a
+// rewarded video and resets the count. Saved under the root key "Rewards". Also holds the coin
+// range of the chest room.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/progression/saving/ISaveLoadAsJson.h"
+
+class GameRewardsManager : public RuntimeScriptableSingleton<GameRewardsManager>,
+                           public SaveSystem::ISaveLoadAsJson {
+public:
+    using Json = SaveSystem::Json;
+
+    int winsPerSkinVideoReward = 5;         // wins needed before the skin offer
+    engine::Vector2 coinRewardRange{1, 5};  // a chest's coins are drawn here, then times 10
+
+    ~GameRewardsManager() override;
+    // Zeroes the count, registers with the save registry, listens to the win state.
+    void InitializeSingleton() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+    [[nodiscard]] int RemainingWinsForVideoReward() const { return _remainingWinsForVideoReward; }
+    [[nodiscard]] static bool IsVideoRewardSkinReady();
+    // No save by itself: the win state's saves write it.
+    static void ResetVideoRewardSkinCounter() { Instance()._remainingWinsForVideoReward = 0; }
+    void AdvanceWinCounter() { ++_remainingWinsForVideoReward; }
+    void OnWinStatePreEnter() { ++_remainingWinsForVideoReward; }
+
+    [[nodiscard]] int CurrentVersion() const override { return 0; }
+    [[nodiscard]] std::string RootKey() const override { return "Rewards"; }
+    [[nodiscard]] Json GetSave() override;
+    void Load(const Json& data) override;
+    void UpdateSaveData(Json& data) override;
+
+private:
+    int _remainingWinsForVideoReward = 0;  // wins since the last offer; counts up without bound
+    engine::EventToken _winStateToken;
+};

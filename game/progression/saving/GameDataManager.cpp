@@ -1,0 +1,143 @@
+#include "game/progression/saving/GameDataManager.h"
+
+#include <typeinfo>
+
+#include "engine/content/AtomicFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/progression/saving/ISaveAsJsonUtilities.h"
+#include "game/progression/saving/SaveLoadManager.h"
+
+namespace {
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+GameDataManager::~GameDataManager() {
+    // At engine teardown the registry is reset with the other statics; nothing to undo then.
+    if (engine::Engine::HasCurrent()) Unregister(*this);
+}
+
+void GameDataManager::Initialize() {
+    GameDataManager& self = Instance();
+    self._currentLevel = 0;
+    self._currentBonusLevel = 0;
+    Register(self);
+}
+
+void GameDataManager::Register(SaveSystem::ISaveLoadAsJson& target) {
+    engine::Log::Info("<color=cyan>GameDataSystem</color> Sub system registered: <color=white>" +
+                      engine::FullTypeName(typeid(target)) + "</color>");
+    SaveSystem::ISaveLoadAsJson* source = &target;
+    Registration entry{source, {}, {}};
+    entry.save = _onSaveDataRequest->Subscribe([source](Json& mainData) {
+        SaveSystem::ISaveAsJsonUtilities::SaveData(*source, mainData);
+    });
+    entry.load = _onLoadDataRequest->Subscribe([source](const Json& mainData) {
+        SaveSystem::ISaveAsJsonUtilities::LoadData(*source, mainData);
+    });
+    _registrations->push_back(entry);
+}
+
+void GameDataManager::Unregister(SaveSystem::ISaveLoadAsJson& target) {
+    auto& list = *_registrations;
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->target == &target) {
+            _onSaveDataRequest->Unsubscribe(it->save);
+            _onLoadDataRequest->Unsubscribe(it->load);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::string GameDataManager::OwnerNameOf(std::string_view rootKey) {
+    for (const Registration& entry : *_registrations) {
+        if (entry.target->RootKey() == rootKey) return engine::FullTypeName(typeid(*entry.target));
+    }
+    return std::string(rootKey);
+}
+
+void GameDataManager::Save(bool forceSave) {
+    if (GeneralGameplayManager::Instance().isRecordingVideo) return;
+    const bool autoSave = *_isAutoSaveEnabled;
+    const std::string flags = std::string("ForceSave:") + TrueFalse(forceSave);
+    if (!forceSave && !autoSave) {
+        engine::Log::Info(std::string(" Save request <color=yellow> Denied </color> | ") + flags +
+                          "  AutoSave:" + TrueFalse(autoSave));
+        return;
+    }
+    const Json document = GetSaveData();
+    try {
+        SaveLoadManager::SaveEncryptedJson(document, FileName, EncriptionKey);
+    } catch (const engine::FileError& e) {
+        // The state in memory stays and is written by the next save that succeeds.
+        engine::Log::Error(std::string("Save request: <color=red>  Failed </color> | ") + flags +
+                           " AutoSave:" + TrueFalse(autoSave) + " | " + e.what());
+        return;
+    }
+    engine::Log::Info(std::string("Save request: <color=green>  Success </color> | ") + flags +
+                      " AutoSave:" + TrueFalse(autoSave));
+}
+
+void GameDataManager::Load() {
+    const std::string path = SaveLoadManager::GetFilePath(FileName);
+    if (SaveLoadManager::Exists(path)) {
+        SaveSystem::LoadResult result = SaveLoadManager::LoadEncryptedJson(FileName, EncriptionKey);
+        std::optional<Json> document = std::move(result.document);
+        _lastLoad = std::move(result);
+        if (document) SetSaveData(*document);
+    } else {
+        engine::Log::Info("FileName:" + path + " doesnt exists");
+        _lastLoad = SaveSystem::LoadResult{};
+    }
+    _onLoadDone->Invoke();
+}
+
+void GameDataManager::Erase() {
+    SaveLoadManager::Delete(FileName);
+}
+
+GameDataManager::Json GameDataManager::GetSaveData() {
+    Json document = Json::object();
+    _onSaveDataRequest->Invoke(document);
+    return document;
+}
+
+void GameDataManager::SetSaveData(const Json& json) {
+    _localData = json;
+    _onLoadDataRequest->Invoke(json);
+}
+
+void GameDataManager::SetIsAutoSaveEnabled(bool enabled) {
+    _isAutoSaveEnabled = enabled;
+    engine::Log::Info(std::string("<color=yellow>    |||     </color> AutoSave:") +
+                      TrueFalse(enabled));
+}
+
+GameDataManager::Json GameDataManager::GetSave() {
+    Json json = Json::object();
+    json["VERSION"] = CurrentVersion();
+    json["CurrentLevel"] = _currentLevel;
+    json["CurrentBonusLevel"] = _currentBonusLevel;
+    return json;
+}
+
+void GameDataManager::Load(const Json& data) {
+    if (auto it = data.find("CurrentLevel"); it != data.end() && it->is_number_integer()) {
+        _currentLevel = it->get<int>();
+    }
+    if (auto it = data.find("CurrentBonusLevel"); it != data.end() && it->is_number_integer()) {
+        _currentBonusLevel = it->get<int>();
+    }
+}
+
+void GameDataManager::UpdateSaveData(Json&) {
+    SaveSystem::ThrowNotImplemented();
+}

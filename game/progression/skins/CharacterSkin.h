@@ -1,0 +1,34 @@
+// A character skin: a settings asset whose name is its id. It names its art: the head and body
+// pictures (shop, rewards), the body material and its colour, and the extras mounted on bone
+// slots (mesh names of the art library, such as "extra_crown"). Priced in coins for the shop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/math/Math.h"
+
+class CharacterSkin : public engine::Asset {
+public:
+    std::string iconHead;                 // sprite name
+    std::string iconBody;                 // sprite name: the shop and reward picture
+    std::string material;                 // body material name
+    engine::Color color;                  // the body material's colour
+    std::vector<std::string> skinExtras;  // extra mesh names, mounted on bone slots
+    int price = 10;                       // coins
+
+    [[nodiscard]] const std::string& Id() const { return GetName(); }
+    [[nodiscard]] const std::string& IconHead() const { return iconHead; }
+    [[nodiscard]] const std::string& IconBody() const { return iconBody; }
+
+    void Fields(engine::FieldVisitor& v) override {
+        v.Field("iconHead", iconHead);
+        v.Field("iconBody", iconBody);
+        v.Field("material", material);
+        v.Field("color", color);
+        v.Field("skinExtras", skinExtras);
+        v.Field("price", price);
+    }
+};

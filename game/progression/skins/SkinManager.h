@@ -1,0 +1,96 @@
+// The skin catalogue, which skins the user owns, which one the user's character wears, and the
+// locked skin that the win counter works towards (the unlock target). Saved under the root key
+// "Skins"; a source of shop products. A skin's index is its position in `skins`.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
+#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/progression/saving/ISaveLoadAsJson.h"
+#include "game/progression/shop/IHaveProducts.h"
+#include "game/progression/skins/CharacterSkin.h"
+
+namespace Skins {
+
+class SkinManager : public RuntimeScriptableSingleton<SkinManager>,
+                    public SaveSystem::ISaveLoadAsJson,
+                    public IHaveProducts {
+public:
+    using Json = SaveSystem::Json;
+
+    std::vector<engine::Ref<CharacterSkin>> skins;  // the catalogue
+    engine::Ref<CharacterSkin> defaultSkin;         // owned by every user
+    engine::Ref<CharacterSkin> defaultEnemySkin;    // computer-driven characters' first skin
+
+    ~SkinManager() override;
+    // Marks the default skin as owned and registers with the save registry.
+    void InitializeSingleton() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+    [[nodiscard]] static CharacterSkin& DefaultSkin();
+    [[nodiscard]] static CharacterSkin& DefaultEnemySkin();
+    [[nodiscard]] static CharacterSkin& GetRandom();
+    // An error for an index outside the catalogue.
+    [[nodiscard]] static CharacterSkin& Get(int index);
+    // Index of the skin with that id, or -1 (logged; nothing cached).
+    [[nodiscard]] int IdToIndex(const std::string& id);
+
+    // The unlock target; reading it first draws one among the locked skins when none is set.
+    // Stays -1 when every skin is owned.
+    [[nodiscard]] static int CurrentUnlockingSkinIndex();
+    static void SetCurrentUnlockingSkinIndex(int index) { _currentUnlockingSkinIndex = index; }
+    static void ResetCurrentUnlockingSkinIndex();
+
+    [[nodiscard]] static std::vector<int> GetNotOwnedIndexes();
+    [[nodiscard]] static std::vector<CharacterSkin*> GetNotOwned();
+    // Fails with "List is empty" when every skin is owned.
+    [[nodiscard]] static CharacterSkin& GetRandomNotOwned();
+    [[nodiscard]] static bool IsOwned(int index) {
+        return Instance()._ownedIndexes.count(index) > 0;
+    }
+
+    // A skin won as a reward: owned, OnSkinUnlocked, auto-save.
+    static void Unlock(int selectedSkinIndex);
+    static void Unlock(CharacterSkin& skin, bool equipAfter);
+
+    static void SetActiveSkin(int index) { SetActiveSkin(&Get(index)); }
+    static void SetActiveSkin(CharacterSkin* skin);
+    static void UnselectActiveSkin() { SetActiveSkin(nullptr); }
+    // Null: the character keeps its default. The plain setter raises nothing.
+    [[nodiscard]] static CharacterSkin* ActiveSkin() { return *_activeSkin; }
+    static void SetActiveSkinSilently(CharacterSkin* skin) { _activeSkin = skin; }
+
+    static engine::Event<CharacterSkin*>& OnSkinSelected() { return *_onSkinSelected; }
+    static engine::Event<CharacterSkin&>& OnSkinUnlocked() { return *_onSkinUnlocked; }
+
+    [[nodiscard]] std::vector<Product> GetProducts() override;
+    [[nodiscard]] Product GetProduct(int index) override;
+    engine::Event<>& OnProductsUpdate() override { return _onProductsUpdate; }
+
+    [[nodiscard]] int CurrentVersion() const override { return 0; }
+    [[nodiscard]] std::string RootKey() const override { return "Skins"; }
+    [[nodiscard]] Json GetSave() override;
+    void Load(const Json& data) override;
+    void UpdateSaveData(Json& data) override;
+
+private:
+    [[nodiscard]] int IndexOf(const CharacterSkin& skin) const;
+    void CheckIndex(int index) const;
+
+    std::set<int> _ownedIndexes;
+    std::map<std::string, int> _idToIndex;
+    engine::Event<> _onProductsUpdate;
+
+    static inline engine::Static<int> _currentUnlockingSkinIndex{-1};
+    static inline engine::Static<CharacterSkin*> _activeSkin{nullptr};
+    static inline engine::Static<engine::Event<CharacterSkin*>> _onSkinSelected{};
+    static inline engine::Static<engine::Event<CharacterSkin&>> _onSkinUnlocked{};
+};
+
+}  // namespace Skins

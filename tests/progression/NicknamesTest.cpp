@@ -1,0 +1,73 @@
+// Nicknames: the pool in use, random picks, and the table import.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "game/progression/nicknames/NicknamesManager.h"
+#include "tests/progression/ProgressionGame.h"
+
+namespace {
+
+using Nicknames::NicknamesManager;
+using Nicknames::RandomStringPool;
+
+TEST(Nicknames, ImportKeepsUniqueCellsOfTheListedColumnsInFirstSeenOrder) {
+    RandomStringPool pool;
+    pool.values = {"old"};
+    pool.ReadAndReplaceFromCsv(
+        "name,origin,alias\n"
+        "Bolt,en,Zap\r\n"
+        "\"Doe, Jane\",en,Bolt\n"
+        "\n"
+        "  Kiwi  ,nz\n"
+        "\"Say \"\"Hi\"\"\",xx,\"two\nlines\"\n"
+        "Bolt,en,\n",
+        {0, 2});
+    EXPECT_EQ(pool.values, (std::vector<std::string>{"name", "alias", "Bolt", "Zap", "Doe, Jane",
+                                                     "Kiwi", "Say \"Hi\"", "two\nlines"}));
+    pool.ReadAndReplaceFromCsv("a,b\n", {5, -1});
+    EXPECT_TRUE(pool.values.empty());
+}
+
+TEST(Nicknames, TheManagerPrefersThePoolGivenDirectly) {
+    engine::Engine engine;
+    auto direct = NamedAsset<RandomStringPool>("Direct");
+    direct->values = {"Ada"};
+    auto other = NamedAsset<RandomStringPool>("Other");
+    other->values = {"Bo"};
+    auto manager = NamedAsset<NicknamesManager>("NicknamesManager");
+    manager->defaultStringPoolSO = other.get();
+    manager->InitializeSingleton();
+    EXPECT_EQ(NicknamesManager::GetUsername(), "Bo");
+
+    auto second = NamedAsset<NicknamesManager>("NicknamesManager2");
+    second->defaultStringPool = direct.get();
+    second->defaultStringPoolSO = other.get();
+    EXPECT_EQ(second->Pool().GetRandom(), "Ada");
+    EXPECT_TRUE(NicknamesManager::HasIRandomStringPool(nullptr));
+    EXPECT_TRUE(NicknamesManager::HasIRandomStringPool(other.get()));
+    EXPECT_FALSE(NicknamesManager::HasIRandomStringPool(manager.get()));
+
+    auto empty = NamedAsset<NicknamesManager>("Empty");
+    EXPECT_THROW((void)empty->Pool(), engine::GameError);
+}
+
+TEST(Nicknames, RandomPicksCoverThePoolAndAnEmptyPoolFails) {
+    engine::Engine engine;
+    RandomStringPool pool;
+    pool.values = {"A", "B", "C"};
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(pool.GetRandom());
+    EXPECT_EQ(seen, (std::set<std::string>{"A", "B", "C"}));
+    pool.values.clear();
+    try {
+        (void)pool.GetRandom();
+        FAIL() << "no error";
+    } catch (const engine::GameError& e) {
+        EXPECT_STREQ(e.what(), "List is empty");
+    }
+}
+
+}  // namespace
