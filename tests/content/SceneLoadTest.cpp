@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/ObjectDump.h"
 #include "engine/core/Scene.h"
 #include "tests/content/ContentTestSupport.h"
 
@@ -138,6 +139,27 @@ TEST_F(SceneLoad, SurvivingRootsMoveAtActivation) {
     SceneManager::LoadScene("scenes/Next", LoadSceneMode::Single);
     EXPECT_TRUE(kept);
     EXPECT_EQ(SceneManager::GetSceneByName("Boot"), nullptr);
+}
+
+TEST_F(SceneLoad, ADumpedSceneLoadsBackTheSame) {
+    Write("scenes/First.json", kScene);
+    Write("assets/Main.json", R"({ "type": "Settings" })");
+    Boot();
+    const Json dump = ObjectDump::Scene(SceneManager::LoadScene("scenes/First"));
+    EXPECT_EQ(dump["objects"][0]["rotation"], Json::array({0, 90, 0}));
+    Write("scenes/Copy.json", dump.dump(2));
+    EXPECT_EQ(ObjectDump::Scene(SceneManager::LoadScene("scenes/Copy")), dump);
+}
+
+TEST(ObjectDump, EulerAnglesRebuildTheRotation) {
+    const std::vector<Vector3> angles = {{0, 0, 0},    {30, 0, 0},    {0, 45, 0},  {0, 0, -60},
+                                         {10, 20, 30}, {-80, 170, 5}, {90, 30, 0}, {-90, 0, 40}};
+    for (const Vector3& a : angles) {
+        SCOPED_TRACE(testing::Message() << a.x << " " << a.y << " " << a.z);
+        const Quaternion q = EulerDegrees(a);
+        const Quaternion back = EulerDegrees(ObjectDump::EulerAngles(q));
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f);
+    }
 }
 
 TEST_F(SceneLoad, AcceptsContentRelativeFilePaths) {
