@@ -10,11 +10,13 @@
 
 #include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/WindowLoop.h"
+#include "game/progression/save/SaveCommands.h"
 
 namespace {
 
@@ -35,10 +37,14 @@ Runs the game in a window (portrait 540x960). Options:
                         wait S | frames N | touch-down X Y | touch-move X Y | touch-up
                         key-down K | key-up K | key-press K | dump-states | quit
                       screen coordinates are pixels, origin at the bottom left
+  --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when
+                      no file is named) and exit
+  --write-save FILE   read a save document (JSON) from standard input and write it, scrambled,
+                      as the save file FILE, then exit
   --help              this text
 
-Exit codes: 0 done; 1 a content or game error (its message is printed); 2 a bad command
-line or script.
+Exit codes: 0 done; 1 a content or game error, or bad input to --print-save/--write-save
+(its message is printed); 2 a bad command line or script.
 )";
 
 struct Options {
@@ -50,6 +56,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir = BRISKO_CONTENT_DIR;
     std::optional<std::filesystem::path> script;
+    enum class SaveCommand { None, Print, Write } saveCommand = SaveCommand::None;
+    std::optional<std::filesystem::path> saveFile;
     int windowWidth = 540;
     int windowHeight = 960;
 };
@@ -98,6 +106,13 @@ Options ParseOptions(int argc, char** argv, bool& help) {
             o.dataDir = value();
         } else if (a == "--content-dir") {
             o.contentDir = value();
+        } else if (a == "--print-save") {
+            o.saveCommand = Options::SaveCommand::Print;
+            // The file is optional: take the next word unless it is another option.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.saveFile = args[++i];
+        } else if (a == "--write-save") {
+            o.saveCommand = Options::SaveCommand::Write;
+            o.saveFile = value();
         } else if (a == "--window") {
             const std::string& size = value();
             const auto x = size.find('x');
@@ -189,6 +204,15 @@ int main(int argc, char** argv) {
     if (help) {
         std::cout << kHelp;
         return 0;
+    }
+    if (options.saveCommand != Options::SaveCommand::None) {
+        if (options.dataDir) engine::ContentPaths::SetDataFolder(*options.dataDir);
+        const std::filesystem::path file = options.saveFile
+                                               ? *options.saveFile
+                                               : engine::ContentPaths::DataFolder() / "brisko.dat";
+        return options.saveCommand == Options::SaveCommand::Print
+                   ? SaveSystem::PrintSaveCommand(file, std::cout, std::cerr)
+                   : SaveSystem::WriteSaveCommand(file, std::cin, std::cerr);
     }
     try {
         return Run(options);
