@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
@@ -321,7 +322,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     auto& impl = Get();
     Scene* scene = GetSceneByPath(nameOrPath);
     if (!scene) scene = GetSceneByName(nameOrPath);
-    if (!scene || scene == impl.scenes[0].get() || scene->unloading_) {
+    // A scene still loading is not loaded yet: its load operation would lose its scene.
+    if (!scene || scene == impl.scenes[0].get() || scene->unloading_ || !scene->isLoaded()) {
         throw GameError("Scene to unload is not loaded: " + nameOrPath);
     }
     scene->unloading_ = true;
@@ -349,9 +351,8 @@ void SceneManager::UpdateOperations() {
         auto op = impl.ops[i];  // copy: completion handlers may add operations
         if (op->isDone_) continue;
         if (op->kind_ == AsyncOperation::Kind::Unload) {
-            Scene& scene = *op->scene_;
-            op->scene_ = nullptr;
-            impl.Remove(scene);
+            // Null when a Single load removed the scene first.
+            if (Scene* scene = std::exchange(op->scene_, nullptr)) impl.Remove(*scene);
             op->progress_ = 1;
             op->isDone_ = true;
             op->completed.Invoke(*op);
@@ -388,6 +389,10 @@ void SceneManager::UpdateOperations() {
 }
 
 void SceneManager::Impl::Remove(Scene& scene) {
+    // A pending unload of this scene has nothing left to do.
+    for (auto& op : ops) {
+        if (op->scene_ == &scene && op->kind_ == AsyncOperation::Kind::Unload) op->scene_ = nullptr;
+    }
     DestroyScene(scene);
     unloaded.Invoke(scene);
     if (active == &scene) {
@@ -404,7 +409,10 @@ void SceneManager::Impl::Activate(Scene& scene, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> others;
         for (auto& s : scenes) {
-            if (s.get() != &scene && s.get() != scenes[0].get()) others.push_back(s.get());
+            // Scenes still loading are left to finish; their own mode applies when they activate.
+            if (s.get() != &scene && s.get() != scenes[0].get() && s->isLoaded()) {
+                others.push_back(s.get());
+            }
         }
         for (Scene* s : others) Remove(*s);
         active = &scene;

@@ -207,6 +207,63 @@ TEST_F(SceneTest, BadRequestsAreErrors) {
     EXPECT_THROW(engine.Step(0.02f), engine::GameError) << "an async load fails when it reads";
 }
 
+TEST_F(SceneTest, ASingleLoadLeavesScenesThatAreStillLoadingToFinish) {
+    engine.Boot("scenes/Menu.json");
+    // Two Single loads in flight; the first to activate must not pull the other one's scene
+    // away from under it.
+    const auto level = SceneManager::LoadSceneAsync("scenes/Level.json", LoadSceneMode::Single);
+    const auto bonus = SceneManager::LoadSceneAsync("scenes/Bonus.json", LoadSceneMode::Single);
+    bonus->allowSceneActivation = false;
+    engine.StepFrames(3, 0.02f);
+    ASSERT_TRUE(level->isDone());
+    ASSERT_FALSE(bonus->isDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Menu"), nullptr);
+    ASSERT_NE(SceneManager::GetSceneByName("Bonus"), nullptr);
+
+    // And a synchronous Single load while the held one waits.
+    SceneManager::LoadScene("scenes/Menu.json", LoadSceneMode::Single);
+    EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+    bonus->allowSceneActivation = true;
+    engine.Step(0.02f);
+
+    ASSERT_TRUE(bonus->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Bonus");
+    EXPECT_EQ(SceneManager::GetSceneByName("Menu"), nullptr);
+    EXPECT_TRUE(SceneManager::GetActiveScene().Find("Bonus/Child")->activeInHierarchy());
+    EXPECT_EQ(engine.ObjectCount(), 2u);
+}
+
+TEST_F(SceneTest, AnUnloadOvertakenByASingleLoadCompletesQuietly) {
+    engine.Boot("scenes/Menu.json");
+    SceneManager::LoadScene("scenes/Bonus.json");
+    const auto unload = SceneManager::UnloadSceneAsync("Bonus");
+    int unloaded = 0;
+    SceneManager::sceneUnloaded().Subscribe([&](Scene&) { ++unloaded; });
+    SceneManager::LoadScene("scenes/Level.json", LoadSceneMode::Single);  // removes Bonus now
+    engine.Step(0.02f);
+
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(unloaded, 2) << "Menu and Bonus, once each";
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+    EXPECT_EQ(engine.ObjectCount(), 2u);
+}
+
+TEST_F(SceneTest, ASceneThatIsStillLoadingCannotBeUnloaded) {
+    engine.Boot("scenes/Menu.json");
+    const auto load = SceneManager::LoadSceneAsync("scenes/Level.json");
+    load->allowSceneActivation = false;
+    engine.StepFrames(2, 0.02f);
+    ASSERT_NE(SceneManager::GetSceneByName("Level"), nullptr);
+
+    EXPECT_THROW(SceneManager::UnloadSceneAsync("Level"), engine::GameError);
+    load->allowSceneActivation = true;
+    engine.Step(0.02f);
+    EXPECT_TRUE(load->isDone());
+    SceneManager::UnloadSceneAsync("Level");
+    engine.Step(0.02f);
+    EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+}
+
 TEST(SceneNames, NameFromPathDropsTheFoldersAndTheJsonExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"content/scenes/Level01.json", "Level01"},
