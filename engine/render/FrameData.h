@@ -88,6 +88,10 @@ struct UiQuad {
     float fillAmount = 1.0f;  // 0..1
     bool fillClockwise = true;
     float rotation = 0.0f;  // radians, counter-clockwise about the centre
+    // Clip rectangle in pixels (masks of scroll views); applies to unrotated quads.
+    bool clip = false;
+    Vector2 clipMin{0.0f};
+    Vector2 clipMax{0.0f};
 };
 
 struct FrameData {

@@ -63,6 +63,7 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
     out.opaque.clear();
     out.transparent.clear();
     const Frustum frustum(out.viewProjection);
+    uint32_t order = 0;
     for (const MeshDraw& d : frame.meshes) {
         ++out.stats.meshDraws;
         if (!d.mesh || d.materialCount == 0 || d.mesh->indices.empty() ||
@@ -86,7 +87,7 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
         for (uint32_t i = 0; i < d.materialCount; ++i) {
             const Material* m = frame.materialRefs[d.firstMaterial + i];
             if (!m) continue;
-            EncodedDraw e{d.mesh, m, d.mesh->GetSubMesh(i), d.world, depth};
+            EncodedDraw e{d.mesh, m, d.mesh->GetSubMesh(i), d.world, depth, order++};
             if (e.range.indexCount == 0) continue;
             (m->IsTransparent() ? out.transparent : out.opaque).push_back(e);
         }
@@ -98,15 +99,19 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
         if (ShaderOrder(*a.material) != ShaderOrder(*b.material)) {
             return ShaderOrder(*a.material) < ShaderOrder(*b.material);
         }
-        return a.depth < b.depth;  // front to back: hidden pixels fail the depth test early
+        if (a.depth != b.depth) return a.depth < b.depth;  // front to back: early depth rejects
+        return a.order < b.order;
     });
-    std::stable_sort(out.transparent.begin(), out.transparent.end(),
-                     [](const EncodedDraw& a, const EncodedDraw& b) {
-                         if (a.material->renderQueue != b.material->renderQueue) {
-                             return a.material->renderQueue < b.material->renderQueue;
-                         }
-                         return a.depth > b.depth;
-                     });
+    // std::sort with the submission order as the last key: a stable order without the
+    // temporary buffer that std::stable_sort allocates.
+    std::sort(out.transparent.begin(), out.transparent.end(),
+              [](const EncodedDraw& a, const EncodedDraw& b) {
+                  if (a.material->renderQueue != b.material->renderQueue) {
+                      return a.material->renderQueue < b.material->renderQueue;
+                  }
+                  if (a.depth != b.depth) return a.depth > b.depth;
+                  return a.order < b.order;
+              });
     out.stats.opaque = static_cast<int>(out.opaque.size());
     out.stats.transparent = static_cast<int>(out.transparent.size());
 }
@@ -205,6 +210,15 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
         const float flags = (q.alphaTexture ? 1.0f : 0.0f) + (q.fillClockwise ? 2.0f : 0.0f);
         const float fill[4] = {static_cast<float>(q.fill), std::clamp(q.fillAmount, 0.0f, 1.0f),
                                static_cast<float>(q.fillOrigin), flags};
+        // The part of the quad inside its clip rectangle, as a range of the quad's own 0..1
+        // coordinates (unrotated quads only: a rotated one is drawn whole).
+        Vector2 lo(0.0f), hi(1.0f);
+        if (q.clip && q.rotation == 0.0f) {
+            const Vector2 size = q.max - q.min;
+            lo = glm::clamp((q.clipMin - q.min) / size, Vector2(0.0f), Vector2(1.0f));
+            hi = glm::clamp((q.clipMax - q.min) / size, Vector2(0.0f), Vector2(1.0f));
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+        }
         const Vector2 center = (q.min + q.max) * 0.5f;
         const Vector2 half = (q.max - q.min) * 0.5f;
         const float c = std::cos(q.rotation), s = std::sin(q.rotation);
@@ -216,10 +230,10 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
             UiVertex v{pos, uv, {lx, ly}, color, {fill[0], fill[1], fill[2], fill[3]}};
             out.uiVertices.push_back(v);
         };
-        corner(0, 0);
-        corner(1, 0);
-        corner(0, 1);
-        corner(1, 1);
+        corner(lo.x, lo.y);
+        corner(hi.x, lo.y);
+        corner(lo.x, hi.y);
+        corner(hi.x, hi.y);
         const auto quadIndex = static_cast<uint32_t>(out.uiVertices.size() / 4 - 1);
         if (!out.uiBatches.empty() && out.uiBatches.back().texture == q.texture) {
             ++out.uiBatches.back().quadCount;

@@ -21,6 +21,7 @@ struct EncodedDraw {
     SubMesh range;
     Matrix4 world{1.0f};
     float depth = 0.0f;  // distance from the camera to the draw's bounds centre
+    uint32_t order = 0;  // submission order, the last sort key
 };
 
 // Ribbons and particles: world position, uv, packed RGBA8 colour.

@@ -28,6 +28,15 @@ protected:
     EncodedFrame out_;
 };
 
+TEST_F(FrameEncoderTest, EqualDepthsKeepTheSubmissionOrder) {
+    Material a(ShaderKind::Transparent), b(ShaderKind::Transparent), c(ShaderKind::Transparent);
+    for (const Material* m : {&a, &b, &c, &a, &b}) frame_.AddMesh(box_, *m, At(0, 3));
+    Encode();
+    ASSERT_EQ(out_.transparent.size(), 5u);
+    const Material* expect[] = {&a, &b, &c, &a, &b};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(out_.transparent[i].material, expect[i]) << i;
+}
+
 TEST_F(FrameEncoderTest, TransparentDrawsGoBackToFrontAfterQueueOrder) {
     Material glass(ShaderKind::Transparent);
     Material overlay(ShaderKind::Transparent);
@@ -136,6 +145,39 @@ TEST_F(FrameEncoderTest, InterfaceVerticesCarryPixelsFlippedUvsAndFill) {
     EXPECT_FLOAT_EQ(tr.uv.y, 0.0f);
     EXPECT_FLOAT_EQ(bl.fill[1], 0.3f);
     EXPECT_EQ(bl.color >> 24, 64u) << "colour alpha times opacity";
+}
+
+TEST_F(FrameEncoderTest, ClipRectanglesTrimQuadsAndTheirUvs) {
+    struct Case {
+        const char* what;
+        Vector2 clipMin, clipMax;
+        bool drawn;
+        Vector2 min, max;  // expected corners
+        Vector2 localMax;  // expected fill coordinates at the top right
+    };
+    const Case cases[] = {
+        {"inside", {0, 0}, {200, 200}, true, {10, 10}, {50, 30}, {1, 1}},
+        {"right half cut", {0, 0}, {30, 200}, true, {10, 10}, {30, 30}, {0.5f, 1}},
+        {"top cut", {0, 0}, {200, 25}, true, {10, 10}, {50, 25}, {1, 0.75f}},
+        {"outside", {60, 0}, {90, 100}, false, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        frame_.Clear();
+        UiQuad q;
+        q.min = {10, 10};
+        q.max = {50, 30};
+        q.clip = true;
+        q.clipMin = c.clipMin;
+        q.clipMax = c.clipMax;
+        frame_.AddUi(q);
+        Encode();
+        ASSERT_EQ(out_.uiVertices.size(), c.drawn ? 4u : 0u) << c.what;
+        if (!c.drawn) continue;
+        EXPECT_EQ(out_.uiVertices[0].position, c.min) << c.what;
+        EXPECT_EQ(out_.uiVertices[3].position, c.max) << c.what;
+        EXPECT_EQ(out_.uiVertices[3].local, c.localMax) << c.what;
+        EXPECT_FLOAT_EQ(out_.uiVertices[3].uv.x, c.localMax.x) << c.what;
+    }
 }
 
 TEST_F(FrameEncoderTest, RibbonsAndParticlesSplitByBlendMode) {

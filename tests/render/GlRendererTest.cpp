@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderWindow.h"
+#include "tests/render/AllocationCounter.h"
 #include "tests/render/GoldenImage.h"
 
 using namespace engine;
@@ -297,6 +299,56 @@ TEST_F(GlRendererTest, TextureUpdateChecksItsRegion) {
     EXPECT_FALSE(renderer_.UpdateTexture(id, 0, 0, Bitmap(8, 8, 4))) << "wrong channel count";
     EXPECT_FALSE(renderer_.UpdateTexture(id + 100, 0, 0, glyph)) << "unknown texture";
     EXPECT_EQ(renderer_.CreateTexture(Bitmap(), TextureFilter::Linear), kNoTexture);
+}
+
+TEST_F(GlRendererTest, SteadyStateFramesDoNotAllocate) {
+    MeshData ball = Sphere(0.5f);
+    MeshData box = Box({1, 1, 1});
+    Material lit(ShaderKind::Lit), glass(ShaderKind::Transparent), outline(ShaderKind::Outline);
+    glass.SetColor(kPropColor, {1, 1, 1, 0.5f});
+    const Bitmap icon(8, 8, 4);
+    const TextureId tex = renderer_.CreateTexture(icon, TextureFilter::Linear);
+    std::vector<Vector3> trail;
+    for (int i = 0; i < 10; ++i) trail.push_back({0.2f * static_cast<float>(i), 0, 0});
+    const auto fill = [&] {
+        frame_.Clear();
+        for (int i = 0; i < 20; ++i) {
+            const Matrix4 at = TrsMatrix(
+                {static_cast<float>(i % 5) - 2, 0, static_cast<float>(i / 5)}, IdentityRotation());
+            frame_.AddMesh(i % 2 ? ball : box, lit, outline, at);
+            frame_.AddMesh(ball, glass, at);
+        }
+        frame_.AddTrail(trail, 0.3f, 0, Color::White(), Color::Clear(), true);
+        frame_.AddLine(trail, 0.1f, 0.1f, Color::White(), Color::White());
+        for (int i = 0; i < 30; ++i)
+            frame_.AddParticle(Particle{{0, 1, static_cast<float>(i) * 0.1f}});
+        for (int i = 0; i < 40; ++i) {
+            UiQuad q;
+            q.min = {static_cast<float>(i), 0};
+            q.max = {static_cast<float>(i) + 10, 10};
+            q.texture = i % 3 ? tex : kNoTexture;
+            frame_.AddUi(q);
+        }
+    };
+    for (int warm = 0; warm < 3; ++warm) {
+        fill();
+        Draw();
+    }
+    fill();
+    renderer_.BeginFrame(window_.DrawableSize());
+    size_t allocations = 0;
+    {
+        const render_test::AllocationCounter counter;
+        renderer_.Render(frame_);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_GT(renderer_.Stats().drawCalls, 40);
+    {
+        const render_test::AllocationCounter counter;  // the counter itself does count
+        const auto probe = std::make_unique<int>(1);
+        EXPECT_EQ(counter.Count(), 1u);
+    }
 }
 
 TEST_F(GlRendererTest, MultisampledRenderingSmoothsEdgesAndReadsBack) {
