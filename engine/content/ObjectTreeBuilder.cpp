@@ -84,7 +84,9 @@ void ObjectTreeBuilder::Contents(const ObjectDefinition& def, const ObjectFile& 
 }
 
 void ObjectTreeBuilder::Finish() {
-    // By index: reading fields may build prefab templates, which use their own builder.
+    // Every object exists by now, so paths resolve as the fields are read. Resolving them later
+    // would be unsafe: an override may read a list field again, reallocating the elements that
+    // earlier references were written into.
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         FieldTask task = fields_[i];
         Component* component = task.component.Get();
@@ -97,8 +99,9 @@ void ObjectTreeBuilder::Finish() {
                 } else if (value.is_object()) {
                     Assign(slot, PrefabTarget(value, task.location, field), task.location, field);
                 } else if (value.is_string()) {
-                    references_.push_back({slot, task.component, value.get<std::string>(),
-                                           task.location, field, task.base});
+                    Assign(slot,
+                           FindByPath(task.base, value.get<std::string>(), task.location, field),
+                           task.location, field);
                 } else {
                     task.location.Fail(field,
                                        "expected an object path, {\"prefab\": name} or "
@@ -109,12 +112,7 @@ void ObjectTreeBuilder::Finish() {
         component->Fields(reader);
         reader.Finish();
     }
-    for (const ReferenceTask& r : references_) {
-        if (!r.owner) continue;
-        Assign(r.slot, FindByPath(r.base, r.path, r.location, r.field), r.location, r.field);
-    }
     fields_.clear();
-    references_.clear();
     for (const HeldRoot& root : roots_) {
         if (GameObject* o = root.object.Get()) o->SetActive(root.active);
     }
@@ -126,7 +124,6 @@ void ObjectTreeBuilder::Abandon() {
     }
     roots_.clear();
     fields_.clear();
-    references_.clear();
     surviving_.clear();
 }
 

@@ -1,7 +1,7 @@
-// Builds object trees from definitions in three passes, so that fields may reference objects
+// Builds object trees from definitions in two passes, so that fields may reference objects
 // defined later in the file: (1) create every object and component (roots held inactive, so no
-// hook runs during the build), (2) read every component's fields (asset and prefab references
-// are resolved here), (3) resolve references by path, then give the roots their active flags.
+// hook runs during the build), (2) read every component's fields, resolving references by path
+// (every object exists by then), to assets and to prefabs; then the roots get their active flags.
 // A failed build is abandoned: the caller destroys what was created.
 #pragma once
 
@@ -31,7 +31,7 @@ public:
     // Pass 1 for one entry: creates it under `parent`, or at the root of `scene`.
     GameObject& Create(const ObjectDefinition& def, const ObjectFile& file, Scene& scene,
                        Transform* parent, Base base);
-    // Passes 2 and 3, then the roots get their active flags (hooks run then if their scene is
+    // Pass 2, then the roots get their active flags (hooks run then if their scene is
     // loaded).
     void Finish();
     // Destroys what was created; for a build that failed.
@@ -63,14 +63,6 @@ private:
         ContentLocation location;
         Base base;
     };
-    struct ReferenceTask {
-        ReferenceSlot slot;
-        Ref<Component> owner;
-        std::string path;
-        ContentLocation location;
-        std::string field;
-        Base base;
-    };
     struct HeldRoot {
         Ref<GameObject> object;
         bool active;
@@ -82,7 +74,6 @@ private:
                   GameObject& object, Base base);
 
     std::vector<FieldTask> fields_;
-    std::vector<ReferenceTask> references_;
     std::vector<HeldRoot> roots_;
     std::vector<Ref<GameObject>> surviving_;
     std::vector<std::shared_ptr<const ObjectFile>> keep_;  // prefab definitions in use

@@ -17,7 +17,8 @@ namespace {
 // "Coin": its Probe points inside the prefab (relative paths, "" = the root) and at an asset.
 constexpr const char* kCoin = R"({ "name": "Coin", "position": [0, 1, 0],
   "components": [ { "type": "Probe", "fields": {
-      "target": "Mesh/Shine", "anchor": "", "peer": "Mesh", "settings": "Main", "count": 1 } } ],
+      "target": "Mesh/Shine", "anchor": "", "peer": "Mesh", "settings": "Main", "count": 1,
+      "group": ["Mesh", "Mesh/Shine"] } } ],
   "children": [ { "name": "Mesh", "components": [ { "type": "Probe", "fields": { "target": "" } } ],
                   "children": [ { "name": "Shine", "active": false } ] } ] })";
 
@@ -33,7 +34,7 @@ TEST_F(Prefab, SceneInstancesResolveInsideThemselvesAndTakeOverrides) {
     Write("scenes/Level.json", R"({ "objects": [
         { "name": "Spot" },
         { "prefab": "Coin", "name": "Gold", "position": [5, 0, 0], "overrides": [
-            { "component": "Probe", "fields": { "count": 9, "group": ["Spot"] } },
+            { "component": "Probe", "fields": { "count": 9, "group": ["Spot", "Spot", "Spot"] } },
             { "object": "Mesh", "component": "Probe", "fields": { "label": "mesh" } } ],
           "children": [ { "name": "Extra" } ] },
         { "prefab": "Coin" } ] })");
@@ -47,8 +48,9 @@ TEST_F(Prefab, SceneInstancesResolveInsideThemselvesAndTakeOverrides) {
     EXPECT_EQ(root.target.Get(), scene.Find("Gold/Mesh/Shine"));
     EXPECT_EQ(root.anchor.Get(), &gold.transform());
     EXPECT_EQ(root.peer.Get(), scene.Find("Gold/Mesh")->GetComponent<Probe>());
-    ASSERT_EQ(root.group.size(), 1u);
-    EXPECT_EQ(root.group[0].Get(), scene.Find("Spot"));  // override paths are the scene's
+    // The override replaces the prefab's list; its paths are the scene's.
+    ASSERT_EQ(root.group.size(), 3u);
+    for (const auto& g : root.group) EXPECT_EQ(g.Get(), scene.Find("Spot"));
     EXPECT_EQ(root.settings.Get(), &AssetDatabase::Load<Settings>("Main"));
     EXPECT_EQ(scene.Find("Gold/Mesh")->GetComponent<Probe>()->label, "mesh");
     EXPECT_NE(scene.Find("Gold/Extra"), nullptr);
@@ -70,6 +72,8 @@ TEST_F(Prefab, InstantiateCopiesTheTemplateWithReferencesRemapped) {
         ASSERT_NE(copy->transform().Find("Mesh/Shine"), nullptr);
         EXPECT_EQ(p.target.Get(), &copy->transform().Find("Mesh/Shine")->gameObject());
         EXPECT_EQ(p.anchor.Get(), &copy->transform());
+        ASSERT_EQ(p.group.size(), 2u);
+        EXPECT_EQ(p.group[0].Get(), &copy->transform().Find("Mesh")->gameObject());
         EXPECT_EQ(p.peer.Get(), copy->transform().Find("Mesh")->gameObject().GetComponent<Probe>());
         EXPECT_EQ(p.settings.Get(), &AssetDatabase::Load<Settings>("Main"));  // outside: kept
         EXPECT_EQ(p.awakeCount, 1);
