@@ -52,8 +52,7 @@ Engine::~Engine() {
     tearingDown_ = true;
     // Destroy every object with its hooks, newest scene first, while the statics still hold.
     for (auto it = scenes_->scenes.rbegin(); it != scenes_->scenes.rend(); ++it) {
-        const auto roots = (*it)->roots_;
-        for (GameObject* root : roots) DestroyNow(*root);
+        DestroyRoots(**it);
     }
     routines_.StopAll();
     objects_.clear();
@@ -252,6 +251,19 @@ void Engine::DestroyNow(GameObject& object) {
     }
 }
 
+void Engine::DestroyRoots(Scene& scene) {
+    // Hooks may destroy other roots at once, or make new objects in this very scene (a service
+    // creating its host on first use): take the first root not already being destroyed by a hook
+    // further up the stack, until none is left.
+    for (;;) {
+        const auto& roots = scene.roots_;
+        const auto it = std::find_if(roots.begin(), roots.end(),
+                                     [](const GameObject* o) { return !o->destroying_; });
+        if (it == roots.end()) return;
+        DestroyNow(**it);
+    }
+}
+
 void Engine::DestroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
     if (owner.activeInHierarchy_) owner.DeactivateComponent(component);
@@ -335,15 +347,6 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return op;
 }
 
-namespace {
-
-void DestroyScene(Scene& scene) {
-    const auto roots = scene.GetRootGameObjects();
-    for (GameObject* root : roots) DestroyImmediate(*root);
-}
-
-}  // namespace
-
 void SceneManager::UpdateOperations() {
     auto& impl = Get();
     const std::size_t count = impl.ops.size();
@@ -393,7 +396,7 @@ void SceneManager::Impl::Remove(Scene& scene) {
     for (auto& op : ops) {
         if (op->scene_ == &scene && op->kind_ == AsyncOperation::Kind::Unload) op->scene_ = nullptr;
     }
-    DestroyScene(scene);
+    Engine::Current().DestroyRoots(scene);
     unloaded.Invoke(scene);
     if (active == &scene) {
         active = nullptr;

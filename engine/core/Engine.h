@@ -75,6 +75,7 @@ private:
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void DestroyNow(GameObject& object);
+    void DestroyRoots(Scene& scene);  // every object of the scene, hooks included
     void DestroyComponentNow(Component& component);
     void RunStarts();
     void RunDeferredDestroys();

@@ -159,6 +159,41 @@ TEST_F(DestroyTest, DestroyImmediateClearsRefsAtOnce) {
     EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
+TEST_F(DestroyTest, DestructionHooksMayDestroyMoreInTheSameFrame) {
+    Probe& a = MakeProbe("A", {Hook::OnDestroy});
+    Probe& b = MakeProbe("B", {Hook::OnDestroy});
+    Probe& c = MakeProbe("C", {Hook::OnDestroy});
+    a.On(Hook::OnDestroy, [&] { Destroy(b.gameObject()); });
+    b.On(Hook::OnDestroy, [&] { DestroyImmediate(c.gameObject()); });
+    Destroy(a.gameObject());
+    engine.Step(0.02f);
+    EXPECT_EQ(trace.Lines(), (Lines{"1 A.OnDestroy", "1 B.OnDestroy", "1 C.OnDestroy"}));
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+// Hooks that run while the engine goes away may destroy other roots at once, or make new
+// objects (a service creating its host on first use).
+TEST(EngineTeardown, HooksThatDestroyOrCreateObjectsDoNotTripTheTeardown) {
+    Trace trace;
+    {
+        engine::Engine e;
+        GameObject& first = GameObject::Create("First");
+        GameObject& second = GameObject::Create("Second");
+        first.AddComponent<Probe>(trace, "First").On(Hook::OnDestroy, [&] {
+            DestroyImmediate(second);
+        });
+        second.AddComponent<Probe>(trace, "Second").On(Hook::OnDisable, [&] {
+            GameObject::Create("Made").AddComponent<Probe>(trace, "Made");
+        });
+        e.Step(0.02f);
+        trace.Clear();
+    }
+    for (const char* line :
+         {"1 First.OnDestroy", "1 Second.OnDestroy", "1 Made.Awake", "1 Made.OnDestroy"}) {
+        EXPECT_TRUE(trace.Has(line)) << line;
+    }
+}
+
 // Counts its updates and writes its index to a shared order list.
 class Counter : public engine::Component {
 public:

@@ -264,6 +264,24 @@ TEST_F(SceneTest, ASceneThatIsStillLoadingCannotBeUnloaded) {
     EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
 }
 
+TEST_F(SceneTest, ObjectsMadeByTheHooksOfAnUnloadingSceneGoWithIt) {
+    engine.Boot("scenes/Menu.json");
+    Ref<GameObject> made;
+    GameObject* menu = SceneManager::GetActiveScene().Find("Menu");
+    menu->GetComponent<Probe>()->On(Hook::OnDestroy, [&] {
+        // Made in the active scene, which is still the one going away.
+        made = &GameObject::Create("Made");
+        made->AddComponent<Probe>(trace, "Made");
+    });
+    SceneManager::LoadScene("scenes/Level.json", LoadSceneMode::Single);
+
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(trace.Has("0 Made.Awake"));
+    EXPECT_TRUE(trace.Has("0 Made.OnDestroy"));
+    EXPECT_EQ(engine.ObjectCount(), 2u);
+    engine.Step(0.02f);
+}
+
 TEST(SceneNames, NameFromPathDropsTheFoldersAndTheJsonExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"content/scenes/Level01.json", "Level01"},
