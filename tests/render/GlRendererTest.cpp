@@ -14,24 +14,44 @@
 #include "tests/render/AllocationCounter.h"
 #include "tests/render/GoldenImage.h"
 
+// Under the leak checker: the GL driver keeps a few allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libgallium\n";
+}
+
 using namespace engine;
 
 namespace {
 
 constexpr int kSize = 128;
 
-class GlRendererTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// One offscreen window and context for the whole test program, opened on first use and never
+// closed: every test gets a fresh renderer on it. Closing and reopening contexts makes the GL
+// driver unload and reload itself, which leaves allocations the leak checker cannot attribute.
+RenderWindow& SharedWindow(std::string& error) {
+    static RenderWindow* window = [&] {
         // No display here: the offscreen driver over EGL. A context must be available (CI has
         // Mesa), so failing to get one is a failure, not a skip.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        auto* w = new RenderWindow;
         RenderWindowOptions options;
         options.offscreen = true;
         options.width = kSize;
         options.height = kSize;
+        w->Open(options, error);
+        return w;
+    }();
+    if (!window->IsOpen() && error.empty()) error = "the offscreen window could not be opened";
+    return *window;
+}
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    GlRendererTest() : window_(SharedWindow(windowError_)) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(window_.IsOpen()) << windowError_;
         std::string error;
-        ASSERT_TRUE(window_.Open(options, error)) << error;
         ASSERT_TRUE(renderer_.Init(error)) << error;
         frame_.camera.position = {0, 1.5f, -5};
         frame_.camera.LookAt({0, 0.5f, 0});
@@ -39,10 +59,7 @@ protected:
         frame_.camera.clearColor = {0.2f, 0.25f, 0.3f, 1};
         frame_.light = {};
     }
-    void TearDown() override {
-        renderer_.Shutdown();
-        window_.Close();
-    }
+    void TearDown() override { renderer_.Shutdown(); }
 
     Bitmap Draw() {
         renderer_.BeginFrame(window_.DrawableSize());
@@ -74,7 +91,8 @@ protected:
     // Pixel at (x, y) counted from the bottom-left, like screen coordinates.
     static const uint8_t* Pixel(const Bitmap& b, int x, int y) { return b.At(x, b.height - 1 - y); }
 
-    RenderWindow window_;
+    std::string windowError_;
+    RenderWindow& window_;
     GlRenderer renderer_;
     FrameData frame_;
 };
