@@ -156,11 +156,17 @@ void PlayerPrefs::DeleteAll() {
     s.dirty = true;
 }
 
-void PlayerPrefs::Save() {
+bool PlayerPrefs::Save() {
     State& s = Get();
-    if (!s.dirty) return;
-    WriteFileAtomically(FilePath(), s.values.dump(2) + "\n");
+    if (!s.dirty) return true;
+    try {
+        WriteFileAtomically(FilePath(), s.values.dump(2) + "\n");
+    } catch (const FileError& e) {
+        Log::Error(std::string("PlayerPrefs: preferences not saved: ") + e.what());
+        return false;
+    }
     s.dirty = false;
+    return true;
 }
 
 }  // namespace engine

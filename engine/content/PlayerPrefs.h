@@ -23,9 +23,10 @@ public:
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes prefs.json when something changed since the last load or save. Throws FileError
-    // when the file cannot be written.
-    static void Save();
+    // Writes prefs.json when something changed since the last load or save. Returns false when
+    // the file cannot be written: the error is logged and the changes stay pending, so a later
+    // Save tries again.
+    static bool Save();
 
     [[nodiscard]] static std::filesystem::path FilePath();
 };

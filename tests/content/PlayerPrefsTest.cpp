@@ -87,8 +87,22 @@ TEST_F(Prefs, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(Prefs, ReadingAndSavingNothingLeaveTheDataFolderAlone) {
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLanguage", 4), 4);
-    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_FALSE(std::filesystem::exists(Data()));
+}
+
+TEST_F(Prefs, AFailedSaveIsReportedAndKeepsTheChanges) {
+    WriteFile(Data(), "a file where the folder should be");
+    PlayerPrefs::SetInt("A", 1);
+    {
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(log.Contains("PlayerPrefs: preferences not saved: "));
+    }
+    std::filesystem::remove(Data());
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
 }
 
 TEST_F(Prefs, ResetWithTheEngineDropsUnsavedChanges) {
