@@ -232,6 +232,26 @@ TEST_F(LifecycleTest, ComponentsAddedToInactiveObjectsAwakeWhenActivated) {
                      "3 O.LateUpdate", "3 K.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AnAwakeThatDeactivatesItsObjectHoldsBackTheOtherHooks) {
+    GameObject& o = GameObject::Create("O");
+    o.SetActive(false);
+    Probe& first = o.AddComponent<Probe>(trace, "First");
+    o.AddComponent<Probe>(trace, "Second");
+    first.On(Hook::Awake, [&] { o.SetActive(false); });
+    first.Quiet(Hook::FixedUpdate).Quiet(Hook::LateUpdate);
+    o.SetActive(true);
+    engine.Step(0.02f);
+    EXPECT_EQ(trace.Lines(), (Lines{"0 First.Awake"}));
+    EXPECT_FALSE(o.activeInHierarchy());
+
+    trace.Clear();
+    o.SetActive(true);
+    engine.Step(0.02f);
+    EXPECT_EQ(trace.Lines(), (Lines{"1 First.OnEnable", "1 Second.Awake", "1 Second.OnEnable",
+                                    "2 First.Start", "2 Second.Start", "2 Second.FixedUpdate",
+                                    "2 First.Update", "2 Second.Update", "2 Second.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, AComponentDisabledBeforeItsFirstFrameStartsWhenEnabled) {
     Probe& d = MakeProbe("D");
     d.SetEnabled(false);
