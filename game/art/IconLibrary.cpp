@@ -142,6 +142,11 @@ private:
 };
 
 namespace P = Palette;
+// Palette colours whose alpha is a mesh tint mask, made opaque for drawing.
+constexpr Color Solid(Color c) {
+    c.a = 1.0f;
+    return c;
+}
 constexpr Color kShine{1.0f, 1.0f, 1.0f, 0.55f};
 
 void Coin(Canvas& c) {
@@ -278,7 +283,8 @@ void Ghost(Canvas& c) {
             Subtract(body, Circle({0.33f + 0.17f * static_cast<float>(i) + 0.085f, 0.2f}, 0.07f));
     }
     c.Draw(body, P::kGhost);
-    c.Draw(Union(Circle({0.42f, 0.6f}, 0.045f), Circle({0.58f, 0.6f}, 0.045f)), P::kPupil, 0.0f);
+    c.Draw(Union(Circle({0.42f, 0.6f}, 0.045f), Circle({0.58f, 0.6f}, 0.045f)), Solid(P::kPupil),
+           0.0f);
 }
 void Info(Canvas& c) {
     c.Draw(Circle({0.5f, 0.5f}, 0.4f), P::kBlue);
@@ -289,6 +295,50 @@ void Skull(Canvas& c) {
     c.Draw(Union(Circle({0.5f, 0.56f}, 0.28f), Box({0.5f, 0.3f}, {0.15f, 0.1f}, 0.04f)), P::kWhite);
     c.Draw(Union(Circle({0.4f, 0.55f}, 0.07f), Circle({0.6f, 0.55f}, 0.07f)), P::kDark, 0.0f);
     c.Draw(Polygon({{0.5f, 0.46f}, {0.46f, 0.39f}, {0.54f, 0.39f}}), P::kDark, 0.0f);
+}
+
+// The character's head as the shop and skin screens show it, in a skin colour.
+void CharacterHead(Canvas& c, const Color& skin) {
+    c.Draw(Box({0.5f, 0.42f}, {0.36f, 0.4f}, 0.34f), skin, 0.04f);
+    for (const float s : {-1.0f, 1.0f}) {
+        c.Draw(Box({0.5f + s * 0.14f, 0.55f}, {0.085f, 0.1f}, 0.08f), P::kWhite, 0.0f);
+        c.Draw(Box({0.5f + s * 0.135f, 0.54f}, {0.05f, 0.065f}, 0.045f), Solid(P::kPupil), 0.0f);
+        c.Draw(Circle({0.5f + s * 0.115f, 0.575f}, 0.018f), P::kWhite, 0.0f);
+        c.Draw(Box({0.5f + s * 0.25f, 0.42f}, {0.05f, 0.028f}, 0.025f), Solid(P::kCheek), 0.0f);
+    }
+    c.Draw(Intersect(Ring({0.5f, 0.44f}, 0.07f, 0.03f), [](Vector2 p) { return p.y - 0.43f; }),
+           Solid(P::kMouth), 0.0f);
+}
+void PetDog(Canvas& c) {
+    for (const float s : {-1.0f, 1.0f}) {
+        c.Draw(Rotated(Box({0.5f + s * 0.27f, 0.55f}, {0.09f, 0.2f}, 0.09f),
+                       {0.5f + s * 0.27f, 0.7f}, s * 20.0f),
+               P::kWoodDark);
+    }
+    c.Draw(Circle({0.5f, 0.5f}, 0.3f), P::kWood);
+    c.Draw(Box({0.5f, 0.36f}, {0.14f, 0.1f}, 0.09f), {1.0f, 0.9f, 0.75f, 1}, 0.0f);
+    c.Draw(Box({0.5f, 0.41f}, {0.05f, 0.035f}, 0.035f), P::kDark, 0.0f);
+    c.Draw(Union(Circle({0.4f, 0.55f}, 0.04f), Circle({0.6f, 0.55f}, 0.04f)), P::kDark, 0.0f);
+}
+void PetCat(Canvas& c) {
+    for (const float s : {-1.0f, 1.0f}) {
+        c.Draw(
+            Polygon({{0.5f + s * 0.12f, 0.7f}, {0.5f + s * 0.3f, 0.86f}, {0.5f + s * 0.3f, 0.55f}},
+                    0.02f),
+            P::kOrange);
+    }
+    c.Draw(Circle({0.5f, 0.48f}, 0.3f), P::kOrange);
+    c.Draw(Union(Circle({0.4f, 0.52f}, 0.045f), Circle({0.6f, 0.52f}, 0.045f)), P::kDark, 0.0f);
+    c.Draw(Polygon({{0.46f, 0.43f}, {0.54f, 0.43f}, {0.5f, 0.39f}}), P::kPink, 0.0f);
+    for (const float s : {-1.0f, 1.0f}) {
+        c.Draw(Capsule({0.5f + s * 0.1f, 0.4f}, {0.5f + s * 0.28f, 0.42f}, 0.008f), P::kDark, 0.0f);
+    }
+}
+void PetChick(Canvas& c) {
+    c.Draw(Circle({0.5f, 0.46f}, 0.32f), P::kYellow);
+    c.Draw(Polygon({{0.42f, 0.47f}, {0.58f, 0.47f}, {0.5f, 0.37f}}, 0.01f), P::kOrange, 0.0f);
+    c.Draw(Union(Circle({0.4f, 0.56f}, 0.04f), Circle({0.6f, 0.56f}, 0.04f)), P::kDark, 0.0f);
+    c.Draw(Capsule({0.5f, 0.78f}, {0.56f, 0.86f}, 0.025f), P::kYellow);
 }
 
 // Plain white shapes for interface backgrounds (tinted by the quad colour): a disc, a ring and
@@ -336,6 +386,10 @@ const std::vector<IconEntry>& Icons() {
         {"disc", Disc},
         {"ring", RingShape},
         {"panel", Panel},
+        {"character", [](Canvas& c) { CharacterHead(c, P::kSkins[0]); }},
+        {"pet_dog", PetDog},
+        {"pet_cat", PetCat},
+        {"pet_chick", PetChick},
     };
     return icons;
 }
@@ -353,6 +407,15 @@ engine::Bitmap IconLibrary::Make(std::string_view name, int size) {
         return canvas.ToBitmap();
     }
     throw std::invalid_argument("unknown icon '" + std::string(name) + "'");
+}
+
+engine::Bitmap IconLibrary::MakeCharacter(const engine::Color& skin, int size) {
+    if (size < 8 || size > 1024) {
+        throw std::invalid_argument("icon size " + std::to_string(size) + " is outside 8..1024");
+    }
+    Canvas canvas(size);
+    CharacterHead(canvas, skin);
+    return canvas.ToBitmap();
 }
 
 bool IconLibrary::Has(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/render/Bitmap.h"
 
 namespace Art {
@@ -16,6 +17,8 @@ public:
     // The icon `name` at `size` x `size` pixels (size 8..1024); throws std::invalid_argument
     // for an unknown name or a size out of range.
     [[nodiscard]] static engine::Bitmap Make(std::string_view name, int size = 128);
+    // The character's head in a skin colour (shop and skin icons).
+    [[nodiscard]] static engine::Bitmap MakeCharacter(const engine::Color& skin, int size = 128);
     [[nodiscard]] static bool Has(std::string_view name);
     [[nodiscard]] static const std::vector<std::string>& Names();
 };

@@ -86,6 +86,25 @@ TEST(IconLibrary, IconsAreOpaqueInTheMiddleAndClearAtTheCorners) {
     }
 }
 
+TEST(IconLibrary, CharacterIconWearsTheSkinColourAndHasPupils) {
+    const engine::Color skin{1.0f, 0.45f, 0.42f, 1.0f};
+    const engine::Bitmap icon = IconLibrary::MakeCharacter(skin, 96);
+    size_t skinPixels = 0, darkPixels = 0;
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            const uint8_t* p = icon.At(x, y);
+            if (p[3] < 250) continue;
+            if (std::abs(p[0] - 255) < 3 && std::abs(p[1] - 115) < 3 && std::abs(p[2] - 107) < 3) {
+                ++skinPixels;
+            }
+            // Pupils, not the outline: inside the head's middle band.
+            if (p[0] < 60 && p[1] < 60 && x > 30 && x < 66 && y > 30 && y < 60) ++darkPixels;
+        }
+    }
+    EXPECT_GT(skinPixels, 96u * 96u / 4u);
+    EXPECT_GT(darkPixels, 20u) << "pupils must be drawn opaque";
+}
+
 TEST(IconLibrary, BadRequestsAreErrors) {
     EXPECT_THROW((void)IconLibrary::Make("nope"), std::invalid_argument);
     EXPECT_THROW((void)IconLibrary::Make("coin", 4), std::invalid_argument);
