@@ -5,7 +5,8 @@
 //   co_await EndOfFrame{};                  resume at the end of this frame (after LateUpdate)
 //   co_await WaitForSeconds{s};             s seconds of game time (stands still at timeScale 0)
 //   co_await WaitForSecondsRealtime{s};     s seconds of real time
-//   co_await WaitUntil{[]{ return ...; }};  checked once per frame from the next frame on
+//   co_await WaitUntil{[]{ return ...; }};  carries on at once if already true, else
+//                                           checked once per frame from the next frame on
 //   co_await SomeRoutine();                 start a child routine on the same host and wait
 //                                           for it to end (at once if it ends in its first step)
 //   co_await handle;                        wait for an already running routine to end
