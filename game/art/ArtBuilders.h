@@ -2,6 +2,7 @@
 // its object space: Y up, +Z forward, origin on the ground under the object unless noted.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/FrameData.h"
@@ -47,7 +48,7 @@ void Chest(MeshData& m);
 // Skin extras (ExtraArt.cpp), in the space of the slot they mount on.
 void Extra(MeshData& m, const char* name);
 // The slot an extra mounts on, or nullptr for an unknown name.
-const char* ExtraSlot(const char* name);
+const char* ExtraSlot(std::string_view name);
 std::vector<const char*> ExtraNames();
 
 }  // namespace Art::Build

@@ -110,7 +110,7 @@ const BoneSlot* ArtLibrary::FindSlot(std::string_view slotName) {
 }
 
 const BoneSlot* ArtLibrary::SlotForExtra(std::string_view extraName) {
-    const char* slot = Build::ExtraSlot(std::string(extraName).c_str());
+    const char* slot = Build::ExtraSlot(extraName);
     return slot ? FindSlot(slot) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "game/art/ArtBuilders.h"
 #include "game/art/ArtPalette.h"
@@ -254,9 +255,9 @@ void Extra(MeshData& m, const char* name) {
     throw std::invalid_argument(std::string("unknown skin extra '") + name + "'");
 }
 
-const char* ExtraSlot(const char* name) {
+const char* ExtraSlot(std::string_view name) {
     for (const ExtraEntry& e : kExtras) {
-        if (std::strcmp(e.name, name) == 0) return e.slot;
+        if (name == e.name) return e.slot;
     }
     return nullptr;
 }
