@@ -45,32 +45,55 @@ void CheckNested(const ObjectDefinition& def) {
     for (const ObjectDefinition& child : def.children) CheckNested(child);
 }
 
-// Copies objects and components of `from` into `to` and lists what maps to what.
-void CopyTree(const GameObject& from, GameObject& to,
+// The objects of a subtree in depth-first order, each with the index of its parent (-1 for the
+// root). Taken before copying, so that a copy placed inside its own original is not copied too.
+struct TreeNode {
+    const GameObject* object;
+    int parent;
+};
+
+void Snapshot(const GameObject& object, int parent, std::vector<TreeNode>& out) {
+    const int index = static_cast<int>(out.size());
+    out.push_back({&object, parent});
+    for (const Transform* child : object.transform().children()) {
+        Snapshot(child->gameObject(), index, out);
+    }
+}
+
+// Creates the objects and components of `nodes` under `root` (the copy of nodes[0]) and lists
+// what maps to what.
+void CopyTree(const std::vector<TreeNode>& nodes, GameObject& root,
               std::unordered_map<const Object*, Object*>& map,
               std::vector<std::pair<Component*, Component*>>& pairs) {
-    map[&from] = &to;
-    map[&from.transform()] = &to.transform();
-    for (const auto& c : from.components()) {
-        if (c.get() == &from.transform()) continue;
-        const std::string* name = ComponentRegistry::RegisteredName(typeid(*c));
-        if (!name) {
-            throw GameError("Cannot duplicate \"" + from.GetPath() + "\": its component " +
-                            ComponentRegistry::NameOf(*c) + " is not registered");
-        }
-        Component& copy = to.AttachComponent(ComponentRegistry::Create(*name));
-        if (!c->enabled()) copy.SetEnabled(false);
-        map[c.get()] = &copy;
-        pairs.emplace_back(c.get(), &copy);
-    }
-    for (Transform* child : from.transform().children()) {
-        const GameObject& original = child->gameObject();
-        GameObject& copy = GameObject::Create(original.GetName(), to.transform());
+    std::vector<GameObject*> copies{&root};
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const GameObject& original = *nodes[i].object;
+        const Transform& from = original.transform();
+        GameObject& copy = GameObject::Create(
+            original.GetName(), copies[static_cast<std::size_t>(nodes[i].parent)]->transform());
         copy.SetActive(original.activeSelf());
-        copy.transform().SetLocalPosition(child->localPosition());
-        copy.transform().SetLocalRotation(child->localRotation());
-        copy.transform().SetLocalScale(child->localScale());
-        CopyTree(original, copy, map, pairs);
+        copy.transform().SetLocalPosition(from.localPosition());
+        copy.transform().SetLocalRotation(from.localRotation());
+        copy.transform().SetLocalScale(from.localScale());
+        copies.push_back(&copy);
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const GameObject& from = *nodes[i].object;
+        GameObject& to = *copies[i];
+        map[&from] = &to;
+        map[&from.transform()] = &to.transform();
+        for (const auto& c : from.components()) {
+            if (c.get() == &from.transform()) continue;
+            const std::string* name = ComponentRegistry::RegisteredName(typeid(*c));
+            if (!name) {
+                throw GameError("Cannot duplicate \"" + from.GetPath() + "\": its component " +
+                                ComponentRegistry::NameOf(*c) + " is not registered");
+            }
+            Component& copy = to.AttachComponent(ComponentRegistry::Create(*name));
+            if (!c->enabled()) copy.SetEnabled(false);
+            map[c.get()] = &copy;
+            pairs.emplace_back(c.get(), &copy);
+        }
     }
 }
 
@@ -177,6 +200,8 @@ GameObject& Prefabs::Instantiate(std::string_view name, Transform* parent) {
 }
 
 GameObject& Prefabs::Instantiate(const GameObject& original, Transform* parent) {
+    std::vector<TreeNode> nodes;
+    Snapshot(original, -1, nodes);
     GameObject& root = parent ? GameObject::Create(original.GetName(), *parent)
                               : GameObject::Create(original.GetName());
     // Held inactive while it is put together, so that hooks see a finished copy.
@@ -193,7 +218,7 @@ GameObject& Prefabs::Instantiate(const GameObject& original, Transform* parent) 
     try {
         std::unordered_map<const Object*, Object*> map;
         std::vector<std::pair<Component*, Component*>> pairs;
-        CopyTree(original, root, map, pairs);
+        CopyTree(nodes, root, map, pairs);
         for (auto& [source, target] : pairs) {
             std::vector<Object*> targets;
             JsonFieldWriter writer([&](const ReferenceSlot&, Object& to) {

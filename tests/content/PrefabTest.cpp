@@ -132,6 +132,16 @@ TEST_F(Prefab, DuplicatesALiveObject) {
     EXPECT_EQ(p.target.Get(), &child);  // the original is untouched
 }
 
+TEST_F(Prefab, ACopyPlacedInsideItsOriginalIsNotCopiedAgain) {
+    Boot();
+    GameObject& original = GameObject::Create("Original");
+    GameObject& child = GameObject::Create("Child", original.transform());
+    GameObject& copy = Prefabs::Instantiate(original, &child.transform());
+    EXPECT_EQ(copy.transform().parent(), &child.transform());
+    ASSERT_EQ(copy.transform().childCount(), 1);
+    EXPECT_EQ(copy.transform().GetChild(0).childCount(), 0);
+}
+
 class Unregistered : public Component {};
 
 TEST_F(Prefab, DuplicatingAnUnregisteredComponentFailsAndLeavesNothing) {
