@@ -163,6 +163,18 @@ std::vector<std::string> AssetDatabase::Names() {
     return out;
 }
 
+std::vector<std::string> AssetDatabase::ResourceNames(std::string_view folder) {
+    std::vector<std::string> out;
+    const std::filesystem::path base =
+        (ContentPaths::ContentRoot() / "resources" / folder).lexically_normal();
+    for (const auto& [name, entry] : Get().entries) {
+        if (!entry.resource) continue;
+        const auto relative = entry.file.lexically_normal().lexically_relative(base);
+        if (!relative.empty() && *relative.begin() != "..") out.push_back(name);
+    }
+    return out;
+}
+
 std::filesystem::path AssetDatabase::FileOf(std::string_view name) {
     State& s = Get();
     auto it = s.entries.find(name);

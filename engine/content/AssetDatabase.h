@@ -49,6 +49,9 @@ public:
     [[nodiscard]] static bool IsResource(std::string_view name);
     // Every indexed name, sorted.
     [[nodiscard]] static std::vector<std::string> Names();
+    // The names of resources whose file is under content/resources/<folder>/ (every resource for
+    // an empty folder), sorted.
+    [[nodiscard]] static std::vector<std::string> ResourceNames(std::string_view folder = {});
     // The file of an indexed asset (empty when there is none).
     [[nodiscard]] static std::filesystem::path FileOf(std::string_view name);
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/AssetDatabase.h"
 
@@ -20,6 +21,17 @@ public:
         throw GameError(AssetDatabase::WrongType(*asset, typeid(T)));
     }
     static Asset* LoadAsset(std::string_view name);
+
+    // Every resource of type T under content/resources/<folder>/ (all of them for an empty
+    // folder), in name order. Loads each resource there to learn its type.
+    template <class T>
+    static std::vector<T*> LoadAll(std::string_view folder = {}) {
+        std::vector<T*> out;
+        for (const std::string& name : AssetDatabase::ResourceNames(folder)) {
+            if (T* typed = dynamic_cast<T*>(AssetDatabase::FindAsset(name))) out.push_back(typed);
+        }
+        return out;
+    }
 };
 
 }  // namespace engine

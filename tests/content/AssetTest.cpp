@@ -110,6 +110,20 @@ TEST_F(Assets, ResourcesSeeOnlyTheResourcesTree) {
     EXPECT_THROW(Resources::Load<OtherAsset>("Init"), GameError);
 }
 
+TEST_F(Assets, LoadAllTakesOneTypeFromAFolderOfResources) {
+    Write("assets/tags/Hidden.json", R"({ "type": "Settings" })");
+    Write("resources/tags/B.json", R"({ "type": "Settings" })");
+    Write("resources/tags/deep/A.json", R"({ "type": "Settings" })");
+    Write("resources/tags/Note.json", R"({ "type": "OtherAsset" })");
+    Write("resources/tagsnot/C.json", R"({ "type": "Settings" })");
+    Boot();
+    std::vector<std::string> names;
+    for (Settings* s : Resources::LoadAll<Settings>("tags")) names.push_back(s->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Resources::LoadAll<Settings>().size(), 3u);
+    EXPECT_TRUE(Resources::LoadAll<Settings>("missing").empty());
+}
+
 TEST_F(Assets, LiveUntilTheEngineIsTornDown) {
     Write("assets/A.json", R"({ "type": "Settings", "fields": { "level": 1 } })");
     Boot();
