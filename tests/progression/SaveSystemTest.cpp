@@ -332,7 +332,7 @@ TEST(SaveLoadManager, PlainAndScrambledTextRoundTrip) {
     engine::LogCapture log;
     engine::ContentPaths::SetDataFolder(folder.Path());
     const Json document = {{"General", {{"VERSION", 0}, {"CurrentLevel", 2}}}};
-    for (int32_t key : {0, 0x015A, 0x0007}) {
+    for (int32_t key : {0x015A, 0, 0x0007}) {
         SaveLoadManager::SaveEncryptedJson(document, "other.dat", key);
         const SaveSystem::LoadResult result = SaveLoadManager::LoadEncryptedJson("other.dat", key);
         ASSERT_TRUE(result.document) << key << ": " << result.error;

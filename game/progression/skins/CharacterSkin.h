@@ -1,6 +1,7 @@
 // A character skin: a settings asset whose name is its id. It names its art: the head and body
-// pictures (shop, rewards), the body material and its colour, and the extras mounted on bone
-// slots (mesh names of the art library, such as "extra_crown"). Priced in coins for the shop.
+// pictures (shop, rewards), the colour of the body material (the body is always drawn lit, so
+// the colour is all a skin changes of it), and the extras mounted on bone slots (mesh names of
+// the art library, such as "extra_crown"). Priced in coins for the shop.
 #pragma once
 
 #include <string>
@@ -14,8 +15,7 @@ class CharacterSkin : public engine::Asset {
 public:
     std::string iconHead;                 // sprite name
     std::string iconBody;                 // sprite name: the shop and reward picture
-    std::string material;                 // body material name
-    engine::Color color;                  // the body material's colour
+    engine::Color color;                  // the body material's "_Color"
     std::vector<std::string> skinExtras;  // extra mesh names, mounted on bone slots
     int price = 10;                       // coins
 
@@ -26,7 +26,6 @@ public:
     void Fields(engine::FieldVisitor& v) override {
         v.Field("iconHead", iconHead);
         v.Field("iconBody", iconBody);
-        v.Field("material", material);
         v.Field("color", color);
         v.Field("skinExtras", skinExtras);
         v.Field("price", price);
