@@ -13,6 +13,7 @@
 #include "engine/render/RenderWindow.h"
 #include "tests/render/AllocationCounter.h"
 #include "tests/render/GoldenImage.h"
+#include "tools/art/ArenaScene.h"
 
 // Under the leak checker: the GL driver keeps a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -367,6 +368,33 @@ TEST_F(GlRendererTest, SteadyStateFramesDoNotAllocate) {
         const auto probe = std::make_unique<int>(1);
         EXPECT_EQ(counter.Count(), 1u);
     }
+}
+
+// The arena of the preview tool and the benchmark: no GL errors, every piece drawn, a busy
+// picture, and frames filled without allocating once warm.
+TEST_F(GlRendererTest, ArenaSceneRendersEveryPieceWithoutErrors) {
+    Art::ArenaScene scene(renderer_);
+    const Vector2Int size = window_.DrawableSize();
+    for (int i = 0; i < 3; ++i) scene.Build(frame_, 0.5f + 0.1f * static_cast<float>(i), size);
+    size_t allocations = 0;
+    {
+        const render_test::AllocationCounter counter;
+        scene.Build(frame_, 1.0f, size);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u) << "filling a frame allocates nothing once warm";
+    const Bitmap image = Draw();
+    const RenderStats& s = renderer_.Stats();
+    EXPECT_GE(s.meshDraws, 50);
+    EXPECT_EQ(s.ribbons, 2);
+    EXPECT_GT(s.particles, 10);
+    EXPECT_GT(s.uiQuads, 20);
+    EXPECT_LE(s.uiBatches, 2) << "the interface comes from one atlas";
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        colours.insert(image.pixels[i] | image.pixels[i + 1] << 8 | image.pixels[i + 2] << 16);
+    }
+    EXPECT_GT(colours.size(), 500u) << "a busy picture, not a cleared screen";
 }
 
 TEST_F(GlRendererTest, MultisampledRenderingSmoothsEdgesAndReadsBack) {
