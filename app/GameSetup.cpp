@@ -4,6 +4,8 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "game/flow/FlowSetup.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/AnalyticsInitializer.h"
 
 namespace app {
 
@@ -12,6 +14,8 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     if (dataDir) engine::ContentPaths::SetDataFolder(*dataDir);
     // Types first: indexing content may check the type names its files use.
     RegisterFlowTypes();
+    RegisterAdsTypes();
+    RegisterAnalyticsTypes();
     engine::ContentBoot::Start(contentDir);
     RegisterFlowStartup(engine);
 }

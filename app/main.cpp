@@ -15,6 +15,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/WindowLoop.h"
 #include "game/progression/save/SaveCommands.h"
 
@@ -32,6 +33,8 @@ Runs the game in a window (portrait 540x960). Options:
   --data-dir DIR      folder of the save file and preferences
                       (default $XDG_DATA_HOME/brisko or ~/.local/share/brisko)
   --content-dir DIR   folder of the game's content (default: the build's content folder)
+  --events FILE       also write every analytics and attribution call to FILE, one JSON
+                      object a line (the data folder's events.jsonl always gets them)
   --window WxH        window size in screen units (default 540x960)
   --script FILE       automation script: one command a line, '#' comments:
                         wait S | frames N | touch-down X Y | touch-move X Y | touch-up
@@ -56,6 +59,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir = BRISKO_CONTENT_DIR;
     std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> events;
     enum class SaveCommand { None, Print, Write } saveCommand = SaveCommand::None;
     std::optional<std::filesystem::path> saveFile;
     int windowWidth = 540;
@@ -124,6 +128,8 @@ Options ParseOptions(int argc, char** argv, bool& help) {
                 o.windowHeight > 8192) {
                 throw UsageError("brisko: --window sizes are 64 to 8192");
             }
+        } else if (a == "--events") {
+            o.events = value();
         } else if (a == "--script") {
             o.script = value();
         } else {
@@ -154,6 +160,7 @@ int Run(const Options& o) {
 
     engine::Engine engine;
     engine::Random::Seed(o.seed);
+    engine::AnalyticsClient::SetEventsFile(o.events);
     app::SetUpGame(engine, o.contentDir, o.dataDir);
     engine.Boot(app::FirstScenePath());
 

@@ -8,9 +8,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::GetName() const { return gameObject_->GetName(); }
+const std::string& Component::GetName() const {
+    return gameObject_->GetName();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (isTransform_ || enabled_ == enabled) return;
@@ -26,7 +30,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine, RoutineHandle* slot) {
     if (!gameObject_->activeInHierarchy()) {
@@ -36,9 +42,13 @@ RoutineHandle Component::StartCoroutine(Routine routine, RoutineHandle* slot) {
     return Engine::Current().routines().Start(*this, std::move(routine), slot);
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    handle.Stop();
+}
 
-void Component::StopAllCoroutines() { Engine::Current().routines().StopAllFor(*this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().routines().StopAllFor(*this);
+}
 
 void Component::Fields(FieldVisitor&) {}
 

@@ -76,7 +76,8 @@ private:
     bool isTransform_ = false;
     bool destroyQueued_ = false;
     int routineCount_ = 0;
-    std::size_t behaviourIndex_ = static_cast<std::size_t>(-1);  // routines hosted here, so deactivation skips the scan when 0
+    std::size_t behaviourIndex_ = static_cast<std::size_t>(
+        -1);  // routines hosted here, so deactivation skips the scan when 0
 };
 
 }  // namespace engine

@@ -15,7 +15,9 @@ Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 100;
 }  // namespace
 
-RoutineScheduler& detail::CurrentScheduler() { return Engine::Current().routines(); }
+RoutineScheduler& detail::CurrentScheduler() {
+    return Engine::Current().routines();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Scene manager state, owned by the engine.
@@ -31,7 +33,9 @@ struct SceneManager::Impl {
     void Remove(Scene& scene);
 };
 
-SceneManager::Impl& SceneManager::Get() { return *Engine::Current().scenes_; }
+SceneManager::Impl& SceneManager::Get() {
+    return *Engine::Current().scenes_;
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -67,7 +71,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::AddStartupHook(StartupPhase phase, std::function<void()> hook) {
     (phase == StartupPhase::BeforeFirstScene ? beforeFirstScene_ : afterFirstScene_)
@@ -187,7 +193,8 @@ void Engine::RunDeferredDestroys() {
         }
     }
     // Drop the holes destroyed components left, once they are a good share of the list.
-    const auto holes = static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
+    const auto holes =
+        static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
     if (holes > 64 && holes * 4 > behaviours_.size()) {
         std::erase(behaviours_, nullptr);
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
@@ -290,7 +297,9 @@ public:
 };
 }  // namespace
 
-void SceneManager::SetSource(std::shared_ptr<SceneSource> source) { Get().source = std::move(source); }
+void SceneManager::SetSource(std::shared_ptr<SceneSource> source) {
+    Get().source = std::move(source);
+}
 
 std::string SceneManager::NameFromPath(const std::string& path) {
     std::string name = path;
@@ -380,7 +389,8 @@ void SceneManager::UpdateOperations() {
             }
             default:  // activate once allowed
                 if (!op->allowSceneActivation) break;
-                impl.Activate(*op->scene_, single ? LoadSceneMode::Single : LoadSceneMode::Additive);
+                impl.Activate(*op->scene_,
+                              single ? LoadSceneMode::Single : LoadSceneMode::Additive);
                 op->progress_ = 1;
                 op->isDone_ = true;
                 impl.loaded.Invoke(*op->scene_);
@@ -427,8 +437,12 @@ void SceneManager::Impl::Activate(Scene& scene, LoadSceneMode mode) {
     }
 }
 
-Scene& SceneManager::GetActiveScene() { return *Get().active; }
-void SceneManager::SetActiveScene(Scene& scene) { Get().active = &scene; }
+Scene& SceneManager::GetActiveScene() {
+    return *Get().active;
+}
+void SceneManager::SetActiveScene(Scene& scene) {
+    Get().active = &scene;
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (auto& s : Get().scenes) {
@@ -445,10 +459,20 @@ Scene* SceneManager::GetSceneByPath(const std::string& path) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(Get().scenes.size()); }
-Scene& SceneManager::GetSceneAt(int index) { return *Get().scenes.at(static_cast<std::size_t>(index)); }
-Scene& SceneManager::DontDestroyOnLoadScene() { return *Get().scenes[0]; }
-Event<Scene&>& SceneManager::sceneLoaded() { return Get().loaded; }
-Event<Scene&>& SceneManager::sceneUnloaded() { return Get().unloaded; }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Get().scenes.size());
+}
+Scene& SceneManager::GetSceneAt(int index) {
+    return *Get().scenes.at(static_cast<std::size_t>(index));
+}
+Scene& SceneManager::DontDestroyOnLoadScene() {
+    return *Get().scenes[0];
+}
+Event<Scene&>& SceneManager::sceneLoaded() {
+    return Get().loaded;
+}
+Event<Scene&>& SceneManager::sceneUnloaded() {
+    return Get().unloaded;
+}
 
 }  // namespace engine

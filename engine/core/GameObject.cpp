@@ -53,7 +53,8 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
-    if (destroying_) throw GameError("Cannot add a component to " + name_ + " while it is destroyed");
+    if (destroying_)
+        throw GameError("Cannot add a component to " + name_ + " while it is destroyed");
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
@@ -104,9 +105,15 @@ void GameObject::DeactivateComponent(Component& c) {
     Engine::Current().routines().StopAllFor(c);
 }
 
-void Destroy(GameObject& object) { Engine::Current().QueueDestroy(object); }
-void Destroy(Component& component) { Engine::Current().QueueDestroy(component); }
-void DestroyImmediate(GameObject& object) { Engine::Current().DestroyNow(object); }
+void Destroy(GameObject& object) {
+    Engine::Current().QueueDestroy(object);
+}
+void Destroy(Component& component) {
+    Engine::Current().QueueDestroy(component);
+}
+void DestroyImmediate(GameObject& object) {
+    Engine::Current().DestroyNow(object);
+}
 
 void DontDestroyOnLoad(GameObject& object) {
     Transform& root = object.transform().root();

@@ -29,9 +29,15 @@ Static<InputState> g_input;
 
 }  // namespace
 
-void Input::PushTouchDown(Vector2 p) { g_input->queue.push_back({QueuedEvent::Down, p, {}}); }
-void Input::PushTouchMove(Vector2 p) { g_input->queue.push_back({QueuedEvent::Move, p, {}}); }
-void Input::PushTouchUp() { g_input->queue.push_back({QueuedEvent::Up, {}, {}}); }
+void Input::PushTouchDown(Vector2 p) {
+    g_input->queue.push_back({QueuedEvent::Down, p, {}});
+}
+void Input::PushTouchMove(Vector2 p) {
+    g_input->queue.push_back({QueuedEvent::Move, p, {}});
+}
+void Input::PushTouchUp() {
+    g_input->queue.push_back({QueuedEvent::Up, {}, {}});
+}
 void Input::PushKeyDown(std::string_view k) {
     g_input->queue.push_back({QueuedEvent::KeyDown, {}, std::string(k)});
 }
@@ -84,16 +90,36 @@ void Input::BeginFrame() {
     s.queue.clear();
 }
 
-void Input::Reset() { *g_input = InputState{}; }
+void Input::Reset() {
+    *g_input = InputState{};
+}
 
-int Input::touchCount() { return g_input->fingerPresent ? 1 : 0; }
-Touch Input::GetTouch(int index) { return index == 0 ? g_input->touch : Touch{}; }
-bool Input::GetMouseButton(int b) { return b == 0 && g_input->fingerDown; }
-bool Input::GetMouseButtonDown(int b) { return b == 0 && g_input->downThisFrame; }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && g_input->upThisFrame; }
-Vector2 Input::mousePosition() { return g_input->mouse; }
-bool Input::GetKey(std::string_view k) { return g_input->held.contains(std::string(k)); }
-bool Input::GetKeyDown(std::string_view k) { return g_input->pressed.contains(std::string(k)); }
-bool Input::GetKeyUp(std::string_view k) { return g_input->released.contains(std::string(k)); }
+int Input::touchCount() {
+    return g_input->fingerPresent ? 1 : 0;
+}
+Touch Input::GetTouch(int index) {
+    return index == 0 ? g_input->touch : Touch{};
+}
+bool Input::GetMouseButton(int b) {
+    return b == 0 && g_input->fingerDown;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b == 0 && g_input->downThisFrame;
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b == 0 && g_input->upThisFrame;
+}
+Vector2 Input::mousePosition() {
+    return g_input->mouse;
+}
+bool Input::GetKey(std::string_view k) {
+    return g_input->held.contains(std::string(k));
+}
+bool Input::GetKeyDown(std::string_view k) {
+    return g_input->pressed.contains(std::string(k));
+}
+bool Input::GetKeyUp(std::string_view k) {
+    return g_input->released.contains(std::string(k));
+}
 
 }  // namespace engine

@@ -37,9 +37,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::optional<int> ColorNameToAnsi(std::string_view name) {
     static const std::pair<const char*, int> kNames[] = {
-        {"black", 30}, {"red", 31},    {"green", 32},  {"yellow", 33}, {"blue", 34},
-        {"magenta", 35}, {"cyan", 36}, {"white", 37},  {"teal", 36},   {"brown", 33},
-        {"orange", 33}, {"grey", 90},  {"gray", 90},   {"purple", 35}, {"lime", 92},
+        {"black", 30},   {"red", 31},  {"green", 32}, {"yellow", 33}, {"blue", 34},
+        {"magenta", 35}, {"cyan", 36}, {"white", 37}, {"teal", 36},   {"brown", 33},
+        {"orange", 33},  {"grey", 90}, {"gray", 90},  {"purple", 35}, {"lime", 92},
     };
     for (const auto& [n, code] : kNames) {
         if (EqualsIgnoreCase(name, n)) return code;
@@ -105,9 +105,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto& [id, sink] : sinks) sink(level, message);
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 int Log::AddSink(Sink sink) {
     auto& s = State();
@@ -116,14 +122,20 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 LogCapture::LogCapture()
     : sink_(Log::AddSink([this](LogLevel, std::string_view m) { lines_.emplace_back(m); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return IndexOf(text) >= 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return IndexOf(text) >= 0;
+}
 
 int LogCapture::IndexOf(std::string_view text, int from) const {
     for (int i = std::max(from, 0); i < static_cast<int>(lines_.size()); ++i) {

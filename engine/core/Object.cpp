@@ -13,10 +13,16 @@ std::uint64_t NextObjectId() {
 
 Object::Object() : id_(NextObjectId()), life_(std::make_shared<detail::LifeToken>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
-std::string Object::ToString() const { return GetName() + " (" + FullTypeName(typeid(*this)) + ")"; }
+std::string Object::ToString() const {
+    return GetName() + " (" + FullTypeName(typeid(*this)) + ")";
+}
 
-void Object::MarkDestroyed() { life_->alive = false; }
+void Object::MarkDestroyed() {
+    life_->alive = false;
+}
 
 }  // namespace engine

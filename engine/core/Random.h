@@ -13,7 +13,8 @@ public:
     static std::uint32_t NextUInt();
     // Uniform in [0, 1] (both ends included).
     static float Value();
-    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is
+    // empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [min, max].
     static float Range(float min, float max);

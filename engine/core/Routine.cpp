@@ -12,7 +12,9 @@ using detail::RoutineState;
 using detail::RoutineWait;
 
 namespace {
-RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
+RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) {
+    return *h.promise().state;
+}
 
 void Suspend(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait, double until = 0) {
     auto& s = StateOf(h);
@@ -63,7 +65,9 @@ bool RoutineHandle::IsRunning() const {
     return s && !s->done && !s->stopped;
 }
 
-bool RoutineHandle::IsFinished() const { return held_ && !IsRunning(); }
+bool RoutineHandle::IsFinished() const {
+    return held_ && !IsRunning();
+}
 
 void RoutineHandle::Stop() const {
     if (auto s = state_.lock()) detail::CurrentScheduler().Stop(s);
@@ -74,7 +78,9 @@ void RoutineHandle::await_suspend(std::coroutine_handle<> h) const {
     detail::CurrentScheduler().AwaitOther(StateOf(typed), state_.lock(), false);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, RoutineHandle* slot) {
     if (!routine.valid()) throw GameError("Routine is empty");
@@ -181,11 +187,20 @@ void RoutineScheduler::RunFramePhase(int frame, double gameTime, double realTime
         if (state->suspendFrame >= frame) continue;
         bool ready = false;
         switch (state->wait) {
-            case RoutineWait::NextFrame: ready = true; break;
-            case RoutineWait::GameTime: ready = gameTime >= state->until; break;
-            case RoutineWait::RealTime: ready = realTime >= state->until; break;
-            case RoutineWait::Condition: ready = state->condition && state->condition(); break;
-            default: break;
+            case RoutineWait::NextFrame:
+                ready = true;
+                break;
+            case RoutineWait::GameTime:
+                ready = gameTime >= state->until;
+                break;
+            case RoutineWait::RealTime:
+                ready = realTime >= state->until;
+                break;
+            case RoutineWait::Condition:
+                ready = state->condition && state->condition();
+                break;
+            default:
+                break;
         }
         if (ready) Resume(state);
     }

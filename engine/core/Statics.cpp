@@ -11,7 +11,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void StaticsRegistry::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void StaticsRegistry::Register(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void StaticsRegistry::ResetAll() {
     auto& resets = Resets();

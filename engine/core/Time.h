@@ -5,16 +5,16 @@
 namespace engine {
 
 struct TimeState {
-    float deltaTime = 0;           // seconds of game time in this frame (scaled, clamped)
-    float unscaledDeltaTime = 0;   // seconds of real time in this frame (clamped)
-    float timeScale = 1;           // 0..100; 0 pauses game time
-    float fixedDeltaTime = 0.02f;  // seconds of game time per fixed step
+    float deltaTime = 0;                   // seconds of game time in this frame (scaled, clamped)
+    float unscaledDeltaTime = 0;           // seconds of real time in this frame (clamped)
+    float timeScale = 1;                   // 0..100; 0 pauses game time
+    float fixedDeltaTime = 0.02f;          // seconds of game time per fixed step
     float maximumDeltaTime = 1.0f / 3.0f;  // clamp on a very long frame, seconds
-    double time = 0;               // game seconds since start, at the start of this frame
-    double unscaledTime = 0;       // real seconds since start, at the start of this frame
-    double fixedTime = 0;          // game seconds of completed fixed steps
+    double time = 0;                       // game seconds since start, at the start of this frame
+    double unscaledTime = 0;               // real seconds since start, at the start of this frame
+    double fixedTime = 0;                  // game seconds of completed fixed steps
     double realtimeSinceStartup = 0;
-    int frameCount = 0;            // frames started so far
+    int frameCount = 0;  // frames started so far
     bool inFixedStep = false;
 };
 
