@@ -69,22 +69,29 @@ enum class UiFill : uint8_t {
     Radial360,   // keeps a sector of `fillAmount` x 360 degrees from the origin edge
 };
 
-// Where a fill starts: for Horizontal Left/Right, for Vertical Bottom/Top, for Radial360 the
-// edge the sector starts at (Bottom, Right, Top, Left).
-enum class UiFillOrigin : uint8_t { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+// Where a fill starts, by the customary numbers of each fill method.
+namespace ui_fill_origin {
+inline constexpr int kLeft = 0, kRight = 1;  // Horizontal
+inline constexpr int kBottom = 0, kTop = 1;  // Vertical
+inline constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2,
+                     kRadialLeft = 3;  // Radial360
+}  // namespace ui_fill_origin
 
 // One rectangle of the interface, in screen pixels with the origin at the bottom left.
 struct UiQuad {
     Vector2 min{0.0f};
     Vector2 max{0.0f};
-    Vector2 uvMin{0.0f, 0.0f};  // bottom-left of the image is (0, 0)
-    Vector2 uvMax{1.0f, 1.0f};
+    Vector2 uvMin{0.0f, 0.0f};  // uv at the bottom-left corner; (0, 0) is the image's bottom left
+    Vector2 uvMax{1.0f, 1.0f};  // uv at the top-right corner
+    // The uvs measure v from the first stored row instead (atlas convention: v = 0 is the top
+    // row of the bitmap), as glyph atlases hand them out.
+    bool uvFromTop = false;
     Color color = Color::White();
     float opacity = 1.0f;  // multiplies color.a (canvas group opacity)
     TextureId texture = kNoTexture;
     bool alphaTexture = false;  // 1-channel texture used as alpha (text glyphs)
     UiFill fill = UiFill::None;
-    UiFillOrigin fillOrigin = UiFillOrigin::Left;
+    int fillOrigin = 0;       // see ui_fill_origin
     float fillAmount = 1.0f;  // 0..1
     bool fillClockwise = true;
     float rotation = 0.0f;  // radians, counter-clockwise about the centre

@@ -226,7 +226,8 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
             const Vector2 d((lx * 2.0f - 1.0f) * half.x, (ly * 2.0f - 1.0f) * half.y);
             const Vector2 pos = center + Vector2(d.x * c - d.y * s, d.x * s + d.y * c);
             // Bitmaps are stored top row first; uv (0, 0) is the image's bottom left.
-            const Vector2 uv(Lerp(q.uvMin.x, q.uvMax.x, lx), 1.0f - Lerp(q.uvMin.y, q.uvMax.y, ly));
+            const float texV = Lerp(q.uvMin.y, q.uvMax.y, ly);
+            const Vector2 uv(Lerp(q.uvMin.x, q.uvMax.x, lx), q.uvFromTop ? texV : 1.0f - texV);
             UiVertex v{pos, uv, {lx, ly}, color, {fill[0], fill[1], fill[2], fill[3]}};
             out.uiVertices.push_back(v);
         };

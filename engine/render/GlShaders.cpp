@@ -180,7 +180,7 @@ void main() {
     if (mode == 1) {
         if (origin == 1 ? v_local.x < 1.0 - amount : v_local.x > amount) discard;
     } else if (mode == 2) {
-        if (origin == 2 ? v_local.y < 1.0 - amount : v_local.y > amount) discard;
+        if (origin == 1 ? v_local.y < 1.0 - amount : v_local.y > amount) discard;
     } else if (mode == 3 && amount < 1.0) {
         vec2 p = v_local - 0.5;
         float a = atan(p.y, p.x);

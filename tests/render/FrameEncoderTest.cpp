@@ -144,6 +144,13 @@ TEST_F(FrameEncoderTest, InterfaceVerticesCarryPixelsFlippedUvsAndFill) {
     EXPECT_FLOAT_EQ(bl.uv.y, 0.5f);
     EXPECT_FLOAT_EQ(tr.uv.y, 0.0f);
     EXPECT_FLOAT_EQ(bl.fill[1], 0.3f);
+    // Atlas-style uvs (v from the top row) pass through unflipped.
+    frame_.Clear();
+    q.uvFromTop = true;
+    frame_.AddUi(q);
+    Encode();
+    EXPECT_FLOAT_EQ(out_.uiVertices[0].uv.y, 0.5f);
+    EXPECT_FLOAT_EQ(out_.uiVertices[3].uv.y, 1.0f);
     EXPECT_EQ(bl.color >> 24, 64u) << "colour alpha times opacity";
 }
 

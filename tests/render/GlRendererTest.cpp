@@ -190,7 +190,7 @@ TEST_F(GlRendererTest, InterfaceFillsAndAlphaGlyphs) {
     radial.max = {64, 112};
     radial.color = {1, 0.8f, 0.1f, 1};
     radial.fill = UiFill::Radial360;
-    radial.fillOrigin = UiFillOrigin::Top;
+    radial.fillOrigin = ui_fill_origin::kRadialTop;
     radial.fillAmount = 0.25f;
     frame_.AddUi(radial);
     // A horizontal bar filled 60% from the left, at half opacity.
@@ -200,7 +200,7 @@ TEST_F(GlRendererTest, InterfaceFillsAndAlphaGlyphs) {
     bar.color = {0.2f, 0.9f, 0.3f, 1};
     bar.opacity = 0.5f;
     bar.fill = UiFill::Horizontal;
-    bar.fillOrigin = UiFillOrigin::Left;
+    bar.fillOrigin = ui_fill_origin::kLeft;
     bar.fillAmount = 0.6f;
     frame_.AddUi(bar);
     // A glyph from a one-channel atlas: a plus sign, tinted.
@@ -238,6 +238,63 @@ TEST_F(GlRendererTest, InterfaceFillsAndAlphaGlyphs) {
     EXPECT_LT(glyphOut[2], 10);
     EXPECT_EQ(render_test::CompareWithGolden(image, "ui_fills"), "");
     renderer_.DestroyTexture(atlas);
+}
+
+TEST_F(GlRendererTest, FillOriginsFollowTheirCustomaryNumbers) {
+    using namespace ui_fill_origin;
+    struct Case {
+        const char* what;
+        UiFill fill;
+        int origin;
+        bool clockwise;
+        Vector2Int in, out;  // pixels (bottom-left origin) inside and outside the kept part
+    };
+    // A 100 x 100 quad at (14, 14), filled 30%.
+    const Case cases[] = {
+        {"horizontal from the left", UiFill::Horizontal, kLeft, true, {20, 64}, {60, 64}},
+        {"horizontal from the right", UiFill::Horizontal, kRight, true, {108, 64}, {60, 64}},
+        {"vertical from the bottom", UiFill::Vertical, kBottom, true, {64, 20}, {64, 60}},
+        {"vertical from the top", UiFill::Vertical, kTop, true, {64, 108}, {64, 60}},
+        {"radial from the right, clockwise",
+         UiFill::Radial360,
+         kRadialRight,
+         true,
+         {100, 50},
+         {100, 78}},
+        {"radial from the right, anticlockwise",
+         UiFill::Radial360,
+         kRadialRight,
+         false,
+         {100, 78},
+         {100, 50}},
+        {"radial from the left, clockwise",
+         UiFill::Radial360,
+         kRadialLeft,
+         true,
+         {28, 78},
+         {28, 50}},
+        {"radial from the bottom, clockwise",
+         UiFill::Radial360,
+         kRadialBottom,
+         true,
+         {50, 28},
+         {78, 28}},
+    };
+    frame_.camera.clearColor = {0, 0, 0, 1};
+    for (const Case& c : cases) {
+        frame_.Clear();
+        UiQuad q;
+        q.min = {14, 14};
+        q.max = {114, 114};
+        q.fill = c.fill;
+        q.fillOrigin = c.origin;
+        q.fillClockwise = c.clockwise;
+        q.fillAmount = 0.3f;
+        frame_.AddUi(q);
+        const Bitmap image = Draw();
+        EXPECT_GT(Pixel(image, c.in.x, c.in.y)[0], 200) << c.what;
+        EXPECT_LT(Pixel(image, c.out.x, c.out.y)[0], 10) << c.what;
+    }
 }
 
 TEST_F(GlRendererTest, TrailsLinesAndParticles) {

@@ -307,7 +307,7 @@ void ArenaScene::AddUi(FrameData& frame, float time, Vector2Int screen) {
     NineSlice(frame, {196 * s, h - 62 * s}, {384 * s, h - 34 * s}, panel, 12 * s);
     UiQuad fill = Icon(kPanel, {200 * s, h - 58 * s}, {180 * s, 20 * s}, Palette::kGreen);
     fill.fill = UiFill::Horizontal;
-    fill.fillOrigin = UiFillOrigin::Left;
+    fill.fillOrigin = ui_fill_origin::kLeft;
     fill.fillAmount = 0.6f;
     frame.AddUi(fill);
     for (int k = 0; k < 5; ++k) {
@@ -320,7 +320,7 @@ void ArenaScene::AddUi(FrameData& frame, float time, Vector2Int screen) {
     frame.AddUi(Icon(kDisc, {24 * s, 300 * s}, {84 * s, 84 * s}, {0.08f, 0.12f, 0.25f, 0.5f}));
     UiQuad radial = Icon(kRing, {24 * s, 300 * s}, {84 * s, 84 * s}, Palette::kSpeed);
     radial.fill = UiFill::Radial360;
-    radial.fillOrigin = UiFillOrigin::Top;
+    radial.fillOrigin = ui_fill_origin::kRadialTop;
     radial.fillAmount = 0.35f + 0.3f * std::sin(time);
     frame.AddUi(radial);
     frame.AddUi(Icon(kLightning, {38 * s, 314 * s}, {56 * s, 56 * s}));
