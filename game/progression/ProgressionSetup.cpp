@@ -1,11 +1,13 @@
 #include "game/progression/ProgressionSetup.h"
 
 #include "engine/content/AssetTypes.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/TimeManager.h"
 #include "game/progression/inventory/ItemId.h"
 #include "game/progression/inventory/PlayerInventory.h"
+#include "game/progression/nicknames/AutoUsername.h"
 #include "game/progression/nicknames/NicknamesManager.h"
 #include "game/progression/nicknames/RandomStringPool.h"
 #include "game/progression/pets/Pet.h"
@@ -28,6 +30,7 @@ void RegisterProgressionTypes() {
     engine::AssetTypes::Register<GameRewardsManager>("GameRewardsManager");
     engine::AssetTypes::Register<Nicknames::RandomStringPool>("RandomStringPool");
     engine::AssetTypes::Register<Nicknames::NicknamesManager>("NicknamesManager");
+    engine::ComponentRegistry::Register<Nicknames::AutoUsername>("AutoUsername");
 }
 
 void RegisterProgressionStartup(engine::Engine& engine) {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 
-AnimationCurveSampler::AnimationCurveSampler(KeyframeCurve curve, int integrationSteps)
+AnimationCurveSampler::AnimationCurveSampler(engine::AnimationCurve curve, int integrationSteps)
     : _densityCurve(std::move(curve)),
-      _integratedDensity([density = _densityCurve](float t) { return density.Evaluate(t); },
-                         _densityCurve.FirstTime(), _densityCurve.LastTime(), integrationSteps) {}
+      _integratedDensity([density = _densityCurve](float t) { return density.Evaluate(t); }, MinT(),
+                         MaxT(), integrationSteps) {}
 
 float AnimationCurveSampler::Invert(float s) const {
     float a = MinT();

@@ -3,14 +3,14 @@
 // its density curve is expected to span the times 0 to 1.
 #pragma once
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
 #include "game/toolkit/IntegrateFunc.h"
-#include "game/toolkit/KeyframeCurve.h"
 
 class AnimationCurveSampler {
 public:
     // The enemy movement uses 100 integration steps.
-    AnimationCurveSampler(KeyframeCurve curve, int integrationSteps);
+    AnimationCurveSampler(engine::AnimationCurve curve, int integrationSteps);
 
     // A time between MinT and MaxT, distributed along the density.
     [[nodiscard]] float Sample() const;
@@ -18,12 +18,16 @@ public:
     [[nodiscard]] float SampleBetween(engine::Vector2 borders) const;
     // The time at which the integral reaches `unitValue` (0..1) of its total.
     [[nodiscard]] float TransformUnit(float unitValue) const { return Invert(unitValue); }
-    [[nodiscard]] float MinT() const { return _densityCurve.FirstTime(); }
-    [[nodiscard]] float MaxT() const { return _densityCurve.LastTime(); }
+    [[nodiscard]] float MinT() const {
+        return _densityCurve.keys.empty() ? 0 : _densityCurve.keys.front().time;
+    }
+    [[nodiscard]] float MaxT() const {
+        return _densityCurve.keys.empty() ? 0 : _densityCurve.keys.back().time;
+    }
 
 private:
     [[nodiscard]] float Invert(float s) const;
 
-    KeyframeCurve _densityCurve;
+    engine::AnimationCurve _densityCurve;
     IntegrateFunc _integratedDensity;
 };

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "engine/content/FieldVisitor.h"
-#include "game/toolkit/KeyframeCurve.h"
+#include "engine/math/AnimationCurve.h"
 
 class CodeAnimatorCurve {
 public:
-    KeyframeCurve curve = KeyframeCurve::Linear(0, 0, 1, 1);
+    engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float time = 0.25f;  // seconds
 
-    [[nodiscard]] const KeyframeCurve& Curve() const { return curve; }
-    void SetCurve(KeyframeCurve value) { curve = std::move(value); }
+    [[nodiscard]] const engine::AnimationCurve& Curve() const { return curve; }
+    void SetCurve(engine::AnimationCurve value) { curve = std::move(value); }
     [[nodiscard]] float Time() const { return time; }
     void SetTime(float value) { time = value; }
 

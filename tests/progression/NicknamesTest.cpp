@@ -5,8 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
+#include "game/progression/nicknames/AutoUsername.h"
 #include "game/progression/nicknames/NicknamesManager.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/savefile/TempFolder.h"
 
 namespace {
 
@@ -52,6 +55,47 @@ TEST(Nicknames, TheManagerPrefersThePoolGivenDirectly) {
 
     auto empty = NamedAsset<NicknamesManager>("Empty");
     EXPECT_THROW((void)empty->Pool(), engine::GameError);
+}
+
+TEST(Nicknames, NameTagsTakeANameEachActivationAndTheColoursInTurn) {
+    TempFolder folder;
+    ProgressionGame game(folder.Path());
+    auto pool = NamedAsset<RandomStringPool>("Pool");
+    pool->values = {"Ada", "Bo"};
+    auto manager = NamedAsset<NicknamesManager>("NicknamesManager");
+    manager->defaultStringPool = pool.get();
+    manager->InitializeSingleton();
+    const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    game.tunables->enemyNickColors = {red, green, blue};
+
+    auto tag = [](bool useRandomColor) -> engine::Text& {
+        auto& object = engine::GameObject::Create("Tag");
+        object.SetActive(false);
+        auto& text = object.AddComponent<engine::Text>();
+        text.color = engine::Color::White();
+        object.AddComponent<Nicknames::AutoUsername>().useRandomColor = useRandomColor;
+        object.SetActive(true);
+        return text;
+    };
+    std::vector<engine::Color> colors;
+    for (int i = 0; i < 4; ++i) colors.push_back(tag(true).color);
+    EXPECT_EQ(colors, (std::vector<engine::Color>{red, green, blue, red}));
+    engine::Text& plain = tag(false);
+    EXPECT_EQ(plain.color, engine::Color::White());
+    EXPECT_EQ(Nicknames::AutoUsername::NameColorIndex(), 1) << "a plain tag does not advance it";
+    EXPECT_TRUE(plain.text == "Ada" || plain.text == "Bo") << plain.text;
+
+    // Each activation draws again; with no colours a tag keeps its own.
+    game.tunables->enemyNickColors.clear();
+    engine::Text& again = tag(true);
+    EXPECT_EQ(again.color, engine::Color::White());
+    std::set<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        again.gameObject().SetActive(false);
+        again.gameObject().SetActive(true);
+        names.insert(again.text);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Ada", "Bo"}));
 }
 
 TEST(Nicknames, RandomPicksCoverThePoolAndAnEmptyPoolFails) {

@@ -297,6 +297,26 @@ TEST_F(SaveSystemTest, ABadFileIsMovedAsideAndTheGameStartsFromItsDefaults) {
     }
 }
 
+TEST_F(SaveSystemTest, ABadFileThatCannotBeMovedAsideIsNeitherOverwrittenNorErased) {
+    fs::create_directories(dataFolder);
+    std::ofstream(game->SavePath(), std::ios::binary) << "bad";
+    // Every name it could be moved to in the next few seconds is taken.
+    const auto now = std::chrono::system_clock::now();
+    for (int second = 0; second < 3; ++second) {
+        for (int attempt = 1; attempt <= 1000; ++attempt) {
+            std::ofstream(SaveSystem::SaveFile::QuarantinePath(
+                game->SavePath(), now + std::chrono::seconds(second), attempt));
+        }
+    }
+    game->StartMainGame();
+    EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::BadFileKept);
+    PlayerInventory::Modify("Coin", 1, true);
+    EXPECT_EQ(game->CountLines("Save request: <color=red>  Failed </color>"), 1);
+    GameDataManager::Erase();
+    EXPECT_TRUE(game->log.Contains("Not erasing '" + game->SavePath().string()));
+    EXPECT_EQ(ReadBytes(game->SavePath()), "bad");
+}
+
 TEST_F(SaveSystemTest, ASubTreeWithoutVersionHandedInDirectlyIsAnError) {
     Json document = GameDataManager::GetSaveData();
     document["Rewards"].erase("VERSION");

@@ -1,14 +1,14 @@
-// The curve tools: keyed curves, the running integral table and the density sampler.
+// The curve tools: the animator curve, the running integral table and the density sampler.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/math/AnimationCurve.h"
 #include "game/toolkit/AnimationCurveSampler.h"
 #include "game/toolkit/CodeAnimatorCurve.h"
 #include "game/toolkit/IntegrateFunc.h"
-#include "game/toolkit/KeyframeCurve.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ TEST(CurveTools, DefaultAnimatorCurveIsAQuarterSecondStraightLine) {
     EXPECT_FLOAT_EQ(curve.Curve().Evaluate(3), 1);
 
     // Flat tangents give the smooth-step shape between two keys.
-    KeyframeCurve ease({{0, 0, 0, 0}, {2, 1, 0, 0}});
+    engine::AnimationCurve ease = engine::AnimationCurve::EaseInOut(0, 0, 2, 1);
     EXPECT_FLOAT_EQ(ease.Evaluate(1), 0.5f);
     EXPECT_NEAR(ease.Evaluate(0.5f), 0.15625f, 1e-6f);
-    EXPECT_FLOAT_EQ(KeyframeCurve().Evaluate(0.3f), 0);
+    EXPECT_FLOAT_EQ(engine::AnimationCurve().Evaluate(0.3f), 0);
 }
 
 TEST(CurveTools, IntegralTableOfAConstantAndHowItIsReadBetweenEntries) {
@@ -45,7 +45,7 @@ TEST(CurveTools, IntegralTableOfAConstantAndHowItIsReadBetweenEntries) {
 
 TEST(CurveTools, SamplerFollowsTheDensity) {
     engine::Random::Seed(7);
-    AnimationCurveSampler flat(KeyframeCurve::Constant(0, 1, 1), 100);
+    AnimationCurveSampler flat(engine::AnimationCurve::Constant(0, 1, 1), 100);
     EXPECT_FLOAT_EQ(flat.MinT(), 0);
     EXPECT_FLOAT_EQ(flat.MaxT(), 1);
     std::vector<int> buckets(4, 0);
@@ -60,13 +60,13 @@ TEST(CurveTools, SamplerFollowsTheDensity) {
     for (int i = 0; i < 20; ++i) EXPECT_FLOAT_EQ(flat.SampleBetween({2, 2}), 2);
 
     // A density rising from 0 to 2 over [0, 1]: the median is 1/sqrt(2).
-    AnimationCurveSampler rising(KeyframeCurve::Linear(0, 0, 1, 2), 100);
+    AnimationCurveSampler rising(engine::AnimationCurve::Linear(0, 0, 1, 2), 100);
     EXPECT_NEAR(rising.TransformUnit(0.5f), 0.7071f, 0.02f);
     EXPECT_NEAR(rising.TransformUnit(0), 0, 0.01f);
     EXPECT_NEAR(rising.TransformUnit(1), 1, 0.01f);
 
     // Far from 0 the bisection cannot reach its tolerance in floats; it still ends.
-    AnimationCurveSampler far(KeyframeCurve::Constant(100000, 100001, 1), 10);
+    AnimationCurveSampler far(engine::AnimationCurve::Constant(100000, 100001, 1), 10);
     const float v = far.Sample();
     EXPECT_GE(v, 100000);
     EXPECT_LE(v, 100001);

@@ -101,6 +101,13 @@ void GameDataManager::Load() {
 }
 
 void GameDataManager::Erase() {
+    // An unreadable file that could not be moved aside is the player's only copy of their
+    // progress: it stays for support whatever asks for it to go.
+    if (_lastLoad->status == SaveSystem::LoadStatus::BadFileKept) {
+        engine::Log::Error("Not erasing '" + SaveLoadManager::GetFilePath(FileName) +
+                           "': it is unreadable and was kept in place");
+        return;
+    }
     SaveLoadManager::Delete(FileName);
 }
 

@@ -42,7 +42,8 @@ public:
     static void Save(bool forceSave);
     static void RequestAutoSave() { Save(); }
     static void Load();
-    // Deletes the save file; the state in memory stays.
+    // Deletes the save file; the state in memory stays. An unreadable file that could not be
+    // moved aside is kept.
     static void Erase();
 
     [[nodiscard]] static Json GetSaveData();
