@@ -58,6 +58,11 @@ Vector2 Canvas::WorldToScreen(const RectTransform& on, const Vector3& world) {
     return {world.x, world.y};
 }
 
+Vector2 Canvas::ProjectToScreen(const Vector3& world) {
+    if (*g_worldToScreen) return (*g_worldToScreen)(world);
+    return {world.x, world.y};
+}
+
 float Canvas::scaleFactor() const {
     if (renderMode == CanvasRenderMode::WorldSpace) return 1;
     const Vector2 screen = ScreenSize();

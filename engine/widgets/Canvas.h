@@ -38,6 +38,8 @@ public:
     // side). Without one, x and y are taken as they are.
     static void SetWorldToScreen(std::function<Vector2(const Vector3&)> project);
     [[nodiscard]] static Vector2 WorldToScreen(const RectTransform& on, const Vector3& world);
+    // A point of the 3D world as the main camera sees it, through the same projection.
+    [[nodiscard]] static Vector2 ProjectToScreen(const Vector3& world);
 
     // Canvas units to pixels (1 on world-space canvases).
     [[nodiscard]] float scaleFactor() const;

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 void RunAxis(GameObject& object, int axis, bool recurse, bool childrenFirst = false) {
-    if (!object.activeInHierarchy()) return;
+    // The branch's own switches decide: a branch being activated lays out before its objects
+    // are marked active in the hierarchy (creation hooks run parents first).
+    if (!object.activeSelf()) return;
     if (recurse && childrenFirst) {
         for (Transform* child : object.transform().children())
             RunAxis(child->gameObject(), axis, true, true);

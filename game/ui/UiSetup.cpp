@@ -1,0 +1,66 @@
+#include "game/ui/UiSetup.h"
+
+#include "engine/content/AssetTypes.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/widgets/WidgetTypes.h"
+#include "game/toolkit/AnimatedContainer.h"
+#include "game/ui/canvas/BossLevel.h"
+#include "game/ui/canvas/CanvasSkinUnlocked.h"
+#include "game/ui/canvas/Canvas_Gameplay.h"
+#include "game/ui/canvas/Lose.h"
+#include "game/ui/canvas/Main.h"
+#include "game/ui/canvas/MainMenu.h"
+#include "game/ui/canvas/ScreenTransition.h"
+#include "game/ui/canvas/Settings.h"
+#include "game/ui/canvas/Shop.h"
+#include "game/ui/canvas/Tutorial.h"
+#include "game/ui/canvas/Win.h"
+#include "game/ui/layout/BetterContentSizeFitter.h"
+#include "game/ui/layout/ContentFitterRefresh.h"
+#include "game/ui/layout/FlexibleHorizontalLayoutGroup.h"
+#include "game/ui/layout/FlexibleVerticalLayoutGroup.h"
+#include "game/ui/layout/UI_Foldable.h"
+#include "game/ui/layout/UI_RotationShake.h"
+#include "game/ui/modal/DialogueModalWindow.h"
+#include "game/ui/modal/ModalWindowManager.h"
+#include "game/ui/modal/ModalWindowsController.h"
+#include "game/ui/modal/TextOnlyModalWindow.h"
+#include "game/ui/modal/TextWithImageWindow.h"
+
+void RegisterUiTypes() {
+    using engine::ComponentRegistry;
+    engine::RegisterWidgetTypes();
+    ComponentRegistry::Register<AnimatedContainer>("AnimatedContainer");
+    ComponentRegistry::Register<UI::Canvas::ScreenTransition>("ScreenTransition");
+    ComponentRegistry::Register<UI::Canvas::Main>("Main");
+    ComponentRegistry::Register<UI::Canvas::MainMenu>("MainMenu");
+    ComponentRegistry::Register<UI::Canvas::Canvas_Gameplay>("Canvas_Gameplay");
+    ComponentRegistry::Register<UI::Canvas::BossLevel>("BossLevel");
+    ComponentRegistry::Register<UI::Canvas::Win>("Win");
+    ComponentRegistry::Register<UI::Canvas::Lose>("Lose");
+    ComponentRegistry::Register<UI::Canvas::Settings>("Settings");
+    ComponentRegistry::Register<UI::Canvas::Shop>("Shop");
+    ComponentRegistry::Register<UI::Canvas::CanvasSkinUnlocked>("CanvasSkinUnlocked");
+    ComponentRegistry::Register<UI::Canvas::Tutorial>("Tutorial");
+    ComponentRegistry::Register<UI::ModalWindows::Core::ModalWindowsController>(
+        "ModalWindowsController");
+    ComponentRegistry::Register<UI::ModalWindows::Windows::TextOnlyModalWindow>(
+        "TextOnlyModalWindow");
+    ComponentRegistry::Register<UI::ModalWindows::Windows::DialogueModalWindow>(
+        "DialogueModalWindow");
+    ComponentRegistry::Register<UI::ModalWindows::Windows::TextWithImageWindow>(
+        "TextWithImageWindow");
+    ComponentRegistry::Register<FlexibleHorizontalLayoutGroup>("FlexibleHorizontalLayoutGroup");
+    ComponentRegistry::Register<FlexibleVerticalLayoutGroup>("FlexibleVerticalLayoutGroup");
+    ComponentRegistry::Register<BetterContentSizeFitter>("BetterContentSizeFitter");
+    ComponentRegistry::Register<ContentFitterRefresh>("ContentFitterRefresh");
+    ComponentRegistry::Register<UI::UI_Foldable>("UI_Foldable");
+    ComponentRegistry::Register<UI::UI_RotationShake>("UI_RotationShake");
+    engine::AssetTypes::Register<UI::ModalWindows::Core::ModalWindowManager>("ModalWindowManager");
+}
+
+void RegisterUiStartup(engine::Engine& engine) {
+    engine.AddStartupHook(engine::StartupPhase::AfterFirstScene,
+                          [] { UI::ModalWindows::Core::ModalWindowsController::Initialize(); });
+}

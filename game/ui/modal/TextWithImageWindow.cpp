@@ -1,0 +1,35 @@
+#include "game/ui/modal/TextWithImageWindow.h"
+
+#include "engine/core/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+
+namespace UI::ModalWindows::Windows {
+
+void TextWithImageWindow::Fields(engine::FieldVisitor& v) {
+    GenericModalWindow::Fields(v);
+    v.Field("image", image);
+    v.Field("text", text);
+    v.Field("closeButton", closeButton);
+}
+
+void TextWithImageWindow::Awake() {
+    if (closeButton) closeButton->onClick.Subscribe([this] { Close(); });
+}
+
+void TextWithImageWindow::Initialize(std::shared_ptr<Messages::TextWithImageMessage> message) {
+    Container().Open();
+    if (message->pauseTime) engine::Time::SetTimeScale(0);
+    _message = std::move(message);
+    if (image) image->sprite = _message->sprite;
+    if (text) text->text = _message->body;
+}
+
+void TextWithImageWindow::Close() {
+    if (_message && _message->pauseTime) engine::Time::SetTimeScale(1);
+    if (_message) engine::SafeInvoke(_message->Callback);
+    GenericModalWindow::Close();
+}
+
+}  // namespace UI::ModalWindows::Windows
