@@ -95,6 +95,10 @@ struct UiQuad {
     float fillAmount = 1.0f;  // 0..1
     bool fillClockwise = true;
     float rotation = 0.0f;  // radians, counter-clockwise about the centre
+    // A shine: a bright diagonal band swept across the image, masked by its alpha. `shine` is
+    // the band's position from the bottom-left (0) to the top-right corner (1); < 0 is off.
+    float shine = -1.0f;
+    float shineWidth = 0.12f;  // half-width of the band, in the same 0..1 measure
     // Clip rectangle in pixels (masks of scroll views); applies to unrotated quads.
     bool clip = false;
     Vector2 clipMin{0.0f};

@@ -219,6 +219,7 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
             hi = glm::clamp((q.clipMax - q.min) / size, Vector2(0.0f), Vector2(1.0f));
             if (hi.x <= lo.x || hi.y <= lo.y) continue;
         }
+        const float shine = q.shine >= 0.0f ? q.shine : -1.0f;
         const Vector2 center = (q.min + q.max) * 0.5f;
         const Vector2 half = (q.max - q.min) * 0.5f;
         const float c = std::cos(q.rotation), s = std::sin(q.rotation);
@@ -228,7 +229,12 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
             // Bitmaps are stored top row first; uv (0, 0) is the image's bottom left.
             const float texV = Lerp(q.uvMin.y, q.uvMax.y, ly);
             const Vector2 uv(Lerp(q.uvMin.x, q.uvMax.x, lx), q.uvFromTop ? texV : 1.0f - texV);
-            UiVertex v{pos, uv, {lx, ly}, color, {fill[0], fill[1], fill[2], fill[3]}};
+            UiVertex v{pos,
+                       uv,
+                       {lx, ly},
+                       color,
+                       {fill[0], fill[1], fill[2], fill[3]},
+                       {shine, q.shineWidth}};
             out.uiVertices.push_back(v);
         };
         corner(lo.x, lo.y);

@@ -32,13 +32,15 @@ struct EffectVertex {
 };
 
 // Interface vertex: pixel position, texture uv, position inside the quad (0..1, for fills),
-// colour, and fill parameters (mode, amount, origin, flags: 1 alpha texture, 2 clockwise).
+// colour, fill parameters (mode, amount, origin, flags: 1 alpha texture, 2 clockwise) and the
+// shine band.
 struct UiVertex {
     Vector2 position;
     Vector2 uv;
     Vector2 local;
     uint32_t color;
     float fill[4];
+    float shine[2];  // band position along the diagonal (< 0: none), band half-width
 };
 
 struct UiBatch {

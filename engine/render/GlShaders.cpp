@@ -150,12 +150,15 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_local;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_fill;
+layout(location = 5) in vec2 a_shine;
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec2 v_local;
 out vec4 v_color;
 out vec4 v_fill;
+out vec2 v_shine;
 void main() {
+    v_shine = a_shine;
     v_uv = a_uv;
     v_local = a_local;
     v_color = a_color;
@@ -169,6 +172,7 @@ in vec2 v_uv;
 in vec2 v_local;
 in vec4 v_color;
 in vec4 v_fill;  // mode, amount, origin, flags (1 alpha texture, 2 clockwise)
+in vec2 v_shine;  // band position (< 0: none), half-width
 uniform sampler2D u_tex;
 out vec4 o_color;
 const float kTau = 6.2831853;
@@ -194,6 +198,11 @@ void main() {
     vec4 t = texture(u_tex, v_uv);
     if ((flags & 1) != 0) t = vec4(1.0, 1.0, 1.0, t.a);
     o_color = v_color * t;
+    if (v_shine.x >= 0.0) {
+        float d = abs((v_local.x + v_local.y) * 0.5 - v_shine.x);
+        float band = 1.0 - smoothstep(0.0, max(v_shine.y, 1e-3), d);
+        o_color.rgb = mix(o_color.rgb, vec3(1.0), band * 0.65);
+    }
 }
 )";
 

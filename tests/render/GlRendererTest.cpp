@@ -297,6 +297,22 @@ TEST_F(GlRendererTest, FillOriginsFollowTheirCustomaryNumbers) {
     }
 }
 
+TEST_F(GlRendererTest, ShineBrightensABandAcrossTheImage) {
+    frame_.camera.clearColor = {0, 0, 0, 1};
+    UiQuad q;
+    q.min = {14, 14};
+    q.max = {114, 114};
+    q.color = {0.2f, 0.3f, 0.8f, 1};
+    q.shine = 0.5f;  // through the centre, along the other diagonal
+    frame_.AddUi(q);
+    const Bitmap image = Draw();
+    const uint8_t* onBand = Pixel(image, 64, 64);
+    const uint8_t* offBand = Pixel(image, 24, 24);
+    EXPECT_GT(onBand[0], 150) << "the band is bright";
+    EXPECT_NEAR(offBand[0], 51, 3) << "away from the band the colour is untouched";
+    EXPECT_NEAR(Pixel(image, 4, 4)[0], 0, 2) << "nothing outside the image";
+}
+
 TEST_F(GlRendererTest, TrailsLinesAndParticles) {
     frame_.camera.position = {0, 0, -5};
     frame_.camera.LookAt({0, 0, 0});
