@@ -11,6 +11,7 @@
 #include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/PlayerPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
@@ -178,6 +179,7 @@ int Run(const Options& o) {
             std::cerr << "brisko: cannot open a window (" << error << "); run with --headless\n";
             return 2;
         }
+        engine::PlayerPrefs::Save();
         return 0;
     }
 
@@ -193,6 +195,7 @@ int Run(const Options& o) {
         engine.Step(frameDt);
         ++frame;
     }
+    engine::PlayerPrefs::Save();  // changed preferences are kept only when saved
     std::cout.flush();
     return 0;
 }

@@ -30,6 +30,15 @@ struct SceneManager::Impl {
     Event<Scene&> loaded, unloaded;
 
     void Activate(Scene& scene, LoadSceneMode mode);
+    // Builds a scene's objects; when that fails, the half-built scene leaves the list.
+    void BuildOrDiscard(Scene& scene, SceneSource::Prepared& prepared) {
+        try {
+            source->Build(scene, prepared);
+        } catch (...) {
+            Remove(scene);
+            throw;
+        }
+    }
     void Remove(Scene& scene);
 };
 
@@ -323,7 +332,7 @@ Scene& SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
     auto owned = std::make_unique<Scene>(NameFromPath(path), path);
     Scene& scene = *owned;
     impl.scenes.push_back(std::move(owned));
-    impl.source->Build(scene, *prepared);
+    impl.BuildOrDiscard(scene, *prepared);
     impl.Activate(scene, mode);
     impl.loaded.Invoke(scene);
     return scene;
@@ -381,7 +390,10 @@ void SceneManager::UpdateOperations() {
                 auto owned = std::make_unique<Scene>(NameFromPath(op->path_), op->path_);
                 op->scene_ = owned.get();
                 impl.scenes.push_back(std::move(owned));
-                impl.source->Build(*op->scene_, *op->prepared_);
+                // A failed build ends the operation; its error goes on up to the caller.
+                op->isDone_ = true;
+                impl.BuildOrDiscard(*op->scene_, *op->prepared_);
+                op->isDone_ = false;
                 op->prepared_.reset();
                 op->progress_ = 0.9f;
                 ++op->stage_;
