@@ -2,6 +2,7 @@
 #include "engine/render/FrameEncoder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/Material.h"
 
@@ -99,6 +100,9 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
         if (ShaderOrder(*a.material) != ShaderOrder(*b.material)) {
             return ShaderOrder(*a.material) < ShaderOrder(*b.material);
         }
+        // Equal materials and meshes next to each other, so that they draw as one batch.
+        if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+        if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
         if (a.depth != b.depth) return a.depth < b.depth;  // front to back: early depth rejects
         return a.order < b.order;
     });
@@ -114,6 +118,36 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
               });
     out.stats.opaque = static_cast<int>(out.opaque.size());
     out.stats.transparent = static_cast<int>(out.transparent.size());
+    out.instances.clear();
+    Batch(out.opaque, out.opaqueBatches, out.instances);
+    Batch(out.transparent, out.transparentBatches, out.instances);
+    out.stats.meshBatches =
+        static_cast<int>(out.opaqueBatches.size() + out.transparentBatches.size());
+}
+
+void FrameEncoder::Batch(const std::vector<EncodedDraw>& draws, std::vector<DrawBatch>& batches,
+                         std::vector<InstanceData>& instances) {
+    batches.clear();
+    for (const EncodedDraw& d : draws) {
+        InstanceData inst;
+        inst.world = d.world;
+        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.world)));
+        for (int c = 0; c < 3; ++c) {
+            for (int r = 0; r < 3; ++r) inst.normal[c * 3 + r] = n[c][r];
+        }
+        const auto index = static_cast<uint32_t>(instances.size());
+        instances.push_back(inst);
+        if (!batches.empty()) {
+            DrawBatch& last = batches.back();
+            if (last.mesh == d.mesh && last.material == d.material &&
+                last.range.firstIndex == d.range.firstIndex &&
+                last.range.indexCount == d.range.indexCount) {
+                ++last.instanceCount;
+                continue;
+            }
+        }
+        batches.push_back({d.mesh, d.material, d.range, index, 1});
+    }
 }
 
 void FrameEncoder::EncodeRibbons(const FrameData& frame, EncodedFrame& out) {

@@ -24,6 +24,21 @@ struct EncodedDraw {
     uint32_t order = 0;  // submission order, the last sort key
 };
 
+// Per-instance data of a mesh draw: the world matrix and the normal matrix (columns).
+struct InstanceData {
+    Matrix4 world;
+    float normal[9];
+};
+
+// Consecutive draws of one mesh range with one material, drawn as one instanced call.
+struct DrawBatch {
+    const MeshData* mesh = nullptr;
+    const Material* material = nullptr;
+    SubMesh range;
+    uint32_t firstInstance = 0;  // into EncodedFrame::instances
+    uint32_t instanceCount = 0;
+};
+
 // Ribbons and particles: world position, uv, packed RGBA8 colour.
 struct EffectVertex {
     Vector3 position;
@@ -55,6 +70,7 @@ struct EncodeStats {
     int skipped = 0;    // draws without a mesh or materials
     int opaque = 0;     // sub-mesh draws in the opaque pass
     int transparent = 0;
+    int meshBatches = 0;  // instanced draw calls the mesh draws became
     int ribbons = 0;
     int particles = 0;
     int uiQuads = 0;
@@ -68,8 +84,11 @@ struct EncodedFrame {
     Matrix4 viewProjection{1.0f};
     Vector3 cameraPosition{0.0f};
 
-    std::vector<EncodedDraw> opaque;       // by queue, then shader, then front to back
+    std::vector<EncodedDraw> opaque;       // by queue, shader, material, mesh, front to back
     std::vector<EncodedDraw> transparent;  // by queue, then back to front
+    std::vector<InstanceData> instances;   // opaque draws' instances, then transparent ones
+    std::vector<DrawBatch> opaqueBatches;
+    std::vector<DrawBatch> transparentBatches;
 
     std::vector<EffectVertex> ribbonVertices;
     std::vector<uint32_t> ribbonIndices;  // alpha-blended ribbons first, then additive ones
@@ -97,6 +116,8 @@ private:
     void EncodeRibbons(const FrameData& frame, EncodedFrame& out);
     void EncodeParticles(const FrameData& frame, EncodedFrame& out);
     void EncodeUi(const FrameData& frame, EncodedFrame& out);
+    static void Batch(const std::vector<EncodedDraw>& draws, std::vector<DrawBatch>& batches,
+                      std::vector<InstanceData>& instances);
 
     std::vector<uint32_t> additiveIndices_;
     std::vector<std::pair<float, uint32_t>> particleOrder_;

@@ -45,7 +45,7 @@ struct GpuTexture {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint world = -1, viewProj = -1, view = -1, normalMatrix = -1, outlineWidth = -1;
+    GLint viewProj = -1, view = -1, outlineWidth = -1;
     GLint color = -1, emission = -1, lightDir = -1, lightColor = -1, ambient = -1;
     GLint fogColor = -1, fogParams = -1, cameraPos = -1, meshRadius = -1, tex = -1, hasTex = -1;
     int64_t frameSet = -1;  // frame whose per-frame uniforms are loaded
@@ -219,6 +219,7 @@ struct GlRenderer::Impl {
     GLuint effectVao = 0, particleVao = 0, uiVao = 0, emptyVao = 0;
     StreamBuffer ribbonVbo, ribbonIbo{0, GL_ELEMENT_ARRAY_BUFFER, 0}, particleVbo, uiVbo;
     StreamBuffer quadIbo{0, GL_ELEMENT_ARRAY_BUFFER, 0};
+    StreamBuffer instanceVbo;
     size_t quadIboQuads = 0;
     std::vector<uint32_t> quadIndices;
 
@@ -290,10 +291,8 @@ struct GlRenderer::Impl {
                          KindDefine(static_cast<ShaderKind>(k)), error);
             if (!mp.id) return false;
             const GLuint p = mp.id;
-            mp.world = glGetUniformLocation(p, "u_world");
             mp.viewProj = glGetUniformLocation(p, "u_viewProj");
             mp.view = glGetUniformLocation(p, "u_view");
-            mp.normalMatrix = glGetUniformLocation(p, "u_normalMatrix");
             mp.outlineWidth = glGetUniformLocation(p, "u_outlineWidth");
             mp.color = glGetUniformLocation(p, "u_color");
             mp.emission = glGetUniformLocation(p, "u_emission");
@@ -357,6 +356,12 @@ struct GlRenderer::Impl {
             glEnableVertexAttribArray(3);
             glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+            // Per-instance world and normal matrices (locations 4-7 and 8-10); their pointers
+            // are set for each batch.
+            for (GLuint a = 4; a <= 10; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribDivisor(a, 1);
+            }
         } else {
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -502,9 +507,9 @@ struct GlRenderer::Impl {
         p.frameSet = frame;
     }
 
-    void DrawMesh(const EncodedDraw& d) {
-        const Material& m = *d.material;
-        GpuMesh* g = Prepare(*d.mesh);
+    void DrawBatch(const engine::DrawBatch& b) {
+        const Material& m = *b.material;
+        GpuMesh* g = Prepare(*b.mesh);
         MeshProgram& p = meshPrograms[static_cast<int>(m.kind)];
         state.Use(p.id);
         LoadFrameUniforms(p);
@@ -513,9 +518,6 @@ struct GlRenderer::Impl {
         state.DepthWrite(m.ZWrite());
         state.Cull(m.kind == ShaderKind::Outline ? 2 : m.kind == ShaderKind::Cone ? 0 : 1);
 
-        glUniformMatrix4fv(p.world, 1, GL_FALSE, glm::value_ptr(d.world));
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.world)));
-        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform1f(p.outlineWidth,
                     m.kind == ShaderKind::Outline ? m.GetFloat(kPropWidth, 0.03f) : 0.0f);
         const Color fallback =
@@ -531,11 +533,26 @@ struct GlRenderer::Impl {
         glBindTexture(GL_TEXTURE_2D, tex);
 
         glBindVertexArray(g->vao);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(d.range.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<uintptr_t>(d.range.firstIndex) * sizeof(uint32_t)));
+        // ES 3.0 has no base instance: point the instance attributes at this batch's slice.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo.name);
+        const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+        const size_t base = static_cast<size_t>(b.firstInstance) * sizeof(InstanceData);
+        for (GLuint col = 0; col < 4; ++col) {
+            glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(InstanceData, world) +
+                                                          col * sizeof(Vector4)));
+        }
+        for (GLuint col = 0; col < 3; ++col) {
+            glVertexAttribPointer(8 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(InstanceData, normal) +
+                                                          col * 3 * sizeof(float)));
+        }
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(b.range.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(b.range.firstIndex) * sizeof(uint32_t)),
+            static_cast<GLsizei>(b.instanceCount));
         ++stats.drawCalls;
-        stats.triangles += static_cast<int>(d.range.indexCount / 3);
+        stats.triangles += static_cast<int>(b.range.indexCount / 3 * b.instanceCount);
     }
 
     void DrawBackground(const Camera& cam) {
@@ -652,6 +669,7 @@ struct GlRenderer::Impl {
         glGenBuffers(1, &particleVbo.name);
         glGenBuffers(1, &uiVbo.name);
         glGenBuffers(1, &quadIbo.name);
+        glGenBuffers(1, &instanceVbo.name);
         const auto effectLayout = [](GLuint vao, GLuint vbo) {
             glBindVertexArray(vao);
             glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -806,8 +824,10 @@ void GlRenderer::Render(const FrameData& frame) {
 
     s.DrawBackground(frame.camera);
     s.state.DepthTest(true);
-    for (const EncodedDraw& d : s.encoded.opaque) s.DrawMesh(d);
-    for (const EncodedDraw& d : s.encoded.transparent) s.DrawMesh(d);
+    s.instanceVbo.Upload(s.encoded.instances.data(),
+                         s.encoded.instances.size() * sizeof(InstanceData));
+    for (const DrawBatch& b : s.encoded.opaqueBatches) s.DrawBatch(b);
+    for (const DrawBatch& b : s.encoded.transparentBatches) s.DrawBatch(b);
     s.DrawEffects();
     s.DrawUi();
     glBindVertexArray(0);

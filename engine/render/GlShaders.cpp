@@ -9,11 +9,17 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
+// Per instance: world matrix and normal matrix, by columns.
+layout(location = 4) in vec4 a_world0;
+layout(location = 5) in vec4 a_world1;
+layout(location = 6) in vec4 a_world2;
+layout(location = 7) in vec4 a_world3;
+layout(location = 8) in vec3 a_normal0;
+layout(location = 9) in vec3 a_normal1;
+layout(location = 10) in vec3 a_normal2;
 
-uniform mat4 u_world;
 uniform mat4 u_viewProj;
 uniform mat4 u_view;
-uniform mat3 u_normalMatrix;
 uniform float u_outlineWidth;
 
 out vec3 v_normal;
@@ -24,8 +30,8 @@ out vec3 v_local;
 out float v_viewDepth;
 
 void main() {
-    vec3 n = normalize(u_normalMatrix * a_normal);
-    vec4 wp = u_world * vec4(a_position, 1.0);
+    vec3 n = normalize(mat3(a_normal0, a_normal1, a_normal2) * a_normal);
+    vec4 wp = mat4(a_world0, a_world1, a_world2, a_world3) * vec4(a_position, 1.0);
     wp.xyz += n * u_outlineWidth;
     v_normal = n;
     v_color = a_color;

@@ -2,6 +2,8 @@
 // steady state that must not allocate.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/FrameEncoder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -79,6 +81,42 @@ TEST_F(FrameEncoderTest, EachMaterialOfADrawIsOneSubMeshDrawAndOutlinesRedrawThe
     ASSERT_EQ(out_.opaque.size(), 2u);
     EXPECT_EQ(out_.opaque[0].range.indexCount, box_.indices.size());
     EXPECT_EQ(out_.opaque[1].range.indexCount, box_.indices.size());
+}
+
+TEST_F(FrameEncoderTest, RepeatedMeshAndMaterialDrawAsInstancedBatches) {
+    MeshData ball;
+    MeshBuilder b(ball);
+    b.AddEllipsoid({0, 0, 0}, Vector3(0.5f), 8, 6);
+    b.Finish();
+    Material coin(ShaderKind::Lit), outline(ShaderKind::Outline), other(ShaderKind::Lit);
+    for (int i = 0; i < 5; ++i) {
+        frame_.AddMesh(box_, coin, outline, At(static_cast<float>(i), 3));
+        frame_.AddMesh(ball, other, At(static_cast<float>(i), 4));  // interleaved submission
+    }
+    // Transparent draws merge only where the back-to-front order lets them.
+    Material glassA(ShaderKind::Transparent), glassB(ShaderKind::Transparent);
+    frame_.AddMesh(box_, glassA, At(0, 9));
+    frame_.AddMesh(box_, glassA, At(0, 8));
+    frame_.AddMesh(box_, glassB, At(0, 7));
+    frame_.AddMesh(box_, glassA, At(0, 6));
+    Encode();
+    ASSERT_EQ(out_.opaqueBatches.size(), 3u);  // coin boxes, other balls, outlines
+    for (const DrawBatch& batch : out_.opaqueBatches) EXPECT_EQ(batch.instanceCount, 5u);
+    ASSERT_EQ(out_.transparentBatches.size(), 3u);
+    EXPECT_EQ(out_.transparentBatches[0].instanceCount, 2u);
+    EXPECT_EQ(out_.transparentBatches[1].material, &glassB);
+    EXPECT_EQ(out_.instances.size(), 19u);
+    // Each instance carries its own world matrix; normals of a uniform scale stay as they are.
+    const DrawBatch& first = out_.opaqueBatches[0];
+    std::set<float> xs;
+    for (uint32_t i = 0; i < first.instanceCount; ++i) {
+        const InstanceData& inst = out_.instances[first.firstInstance + i];
+        xs.insert(inst.world[3].x);
+        EXPECT_FLOAT_EQ(inst.normal[0], 1.0f);
+        EXPECT_FLOAT_EQ(inst.normal[4], 1.0f);
+    }
+    EXPECT_EQ(xs.size(), 5u);
+    EXPECT_EQ(out_.stats.meshBatches, 6);
 }
 
 TEST_F(FrameEncoderTest, DrawsOutsideTheViewAreCulled) {

@@ -435,7 +435,7 @@ TEST_F(GlRendererTest, SteadyStateFramesDoNotAllocate) {
         allocations = counter.Count();
     }
     EXPECT_EQ(allocations, 0u);
-    EXPECT_GT(renderer_.Stats().drawCalls, 40);
+    EXPECT_GT(renderer_.Stats().drawCalls, 10);
     {
         const render_test::AllocationCounter counter;  // the counter itself does count
         const auto probe = std::make_unique<int>(1);
