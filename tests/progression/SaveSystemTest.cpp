@@ -76,6 +76,25 @@ TEST_F(SaveSystemTest, RegistersEverySubSystemAndBuildsTheDocumentInRegistration
     }
 }
 
+TEST_F(SaveSystemTest, ASubSystemRegisteredTwiceLoadsOnceAndUnregisteredIsLeftOut) {
+    int loads = 0;
+    struct Counter : SaveSystem::ISaveLoadAsJson {
+        int* loads;
+        explicit Counter(int* n) : loads(n) {}
+        int CurrentVersion() const override { return 0; }
+        std::string RootKey() const override { return "Counter"; }
+        Json GetSave() override { return Json::object(); }
+        void Load(const Json&) override { ++*loads; }
+        void UpdateSaveData(Json&) override {}
+    } counter(&loads);
+    GameDataManager::Register(counter);
+    GameDataManager::Register(counter);
+    GameDataManager::SetSaveData(GameDataManager::GetSaveData());
+    EXPECT_EQ(loads, 1);
+    GameDataManager::Unregister(counter);
+    EXPECT_FALSE(GameDataManager::GetSaveData().contains("Counter"));
+}
+
 TEST_F(SaveSystemTest, FirstStartWithoutAFileKeepsTheStartValues) {
     int loadDone = 0;
     GameDataManager::OnLoadDone().Subscribe([&] { ++loadDone; });

@@ -33,6 +33,8 @@ void GameDataManager::Initialize() {
 void GameDataManager::Register(SaveSystem::ISaveLoadAsJson& target) {
     engine::Log::Info("<color=cyan>GameDataSystem</color> Sub system registered: <color=white>" +
                       engine::FullTypeName(typeid(target)) + "</color>");
+    // Registering again replaces the earlier steps: a sub-system saves and loads once.
+    Unregister(target);
     SaveSystem::ISaveLoadAsJson* source = &target;
     Registration entry{source, {}, {}};
     entry.save = _onSaveDataRequest->Subscribe([source](Json& mainData) {
