@@ -313,6 +313,43 @@ TEST_F(GlRendererTest, ShineBrightensABandAcrossTheImage) {
     EXPECT_NEAR(Pixel(image, 4, 4)[0], 0, 2) << "nothing outside the image";
 }
 
+TEST_F(GlRendererTest, MeshTexturesAndInterfaceImagesShowTheBitmapUpright) {
+    // A 2 x 2 bitmap, top row red and green, bottom row blue and white.
+    Bitmap tiles(2, 2, 4);
+    const uint8_t texels[4][4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int i = 0; i < 4; ++i) std::copy_n(texels[i], 4, tiles.At(i % 2, i / 2));
+    const TextureId tex = renderer_.CreateTexture(tiles, TextureFilter::Nearest);
+    MeshData quad;
+    quad.name = "quad";
+    MeshBuilder b(quad);
+    b.AddQuad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});  // faces the camera at -Z
+    b.Finish();
+    Material m(ShaderKind::Unlit);
+    m.texture = tex;
+    frame_.camera.position = {0, 0, -2.2f};
+    frame_.camera.LookAt({0, 0, 0});
+    frame_.camera.fieldOfView = 60;
+    frame_.AddMesh(quad, m, Matrix4(1.0f));
+    UiQuad image;  // the same bitmap in the interface, bottom-left corner
+    image.min = {0, 0};
+    image.max = {32, 32};
+    image.texture = tex;
+    frame_.AddUi(image);
+    const Bitmap shot = Draw();
+    const auto expectTexel = [&](int x, int y, int texel, const char* where) {
+        const uint8_t* p = Pixel(shot, x, y);
+        for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(p[ch], texels[texel][ch]) << where;
+    };
+    expectTexel(50, 80, 0, "mesh top left");
+    expectTexel(80, 80, 1, "mesh top right");
+    expectTexel(50, 50, 2, "mesh bottom left");
+    expectTexel(80, 50, 3, "mesh bottom right");
+    expectTexel(8, 24, 0, "image top left");
+    expectTexel(24, 8, 3, "image bottom right");
+    renderer_.DestroyTexture(tex);
+}
+
 TEST_F(GlRendererTest, TrailsLinesAndParticles) {
     frame_.camera.position = {0, 0, -5};
     frame_.camera.LookAt({0, 0, 0});
