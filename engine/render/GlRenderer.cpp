@@ -13,11 +13,16 @@
 
 #include <SDL.h>
 
+#include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlState.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ParticleAtlas.h"
 
 namespace engine {
+
+using namespace gl_detail;
 
 namespace {
 
@@ -96,104 +101,6 @@ const char* KindDefine(ShaderKind k) {
     return "";
 }
 
-// Keeps the blend, depth and cull state to skip redundant GL calls.
-struct StateCache {
-    int blend = -1;  // 0 off, else src | dst << 16
-    int depthWrite = -1;
-    int depthTest = -1;
-    int cull = -1;  // 0 off, 1 back, 2 front
-    GLuint program = 0;
-
-    void Reset() { *this = {}; }
-    void Blend(bool on, GLenum src, GLenum dst) {
-        const int key = on ? static_cast<int>(src | (dst << 16)) + 1 : 0;
-        if (key == blend) return;
-        if (on) {
-            if (blend <= 0) glEnable(GL_BLEND);
-            // The alpha channel of the target stays opaque, whatever the colour factors.
-            glBlendFuncSeparate(src, dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        blend = key;
-    }
-    void DepthWrite(bool on) {
-        if (static_cast<int>(on) == depthWrite) return;
-        glDepthMask(on ? GL_TRUE : GL_FALSE);
-        depthWrite = on;
-    }
-    void DepthTest(bool on) {
-        if (static_cast<int>(on) == depthTest) return;
-        on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-        depthTest = on;
-    }
-    void Cull(int mode) {
-        if (mode == cull) return;
-        if (mode == 0) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            if (cull <= 0) glEnable(GL_CULL_FACE);
-            glCullFace(mode == 1 ? GL_BACK : GL_FRONT);
-        }
-        cull = mode;
-    }
-    void Use(GLuint p) {
-        if (p == program) return;
-        glUseProgram(p);
-        program = p;
-    }
-};
-
-// A vertex buffer that grows and is refilled every frame.
-struct StreamBuffer {
-    GLuint name = 0;
-    GLenum target = GL_ARRAY_BUFFER;
-    size_t capacity = 0;
-
-    void Upload(const void* data, size_t bytes) {
-        glBindBuffer(target, name);
-        if (bytes > capacity) {
-            capacity = std::max(bytes, capacity * 2);
-            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
-        }
-        if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-    }
-};
-
-Bitmap MakeParticleAtlas() {
-    // 2 x 2 cells of 64 pixels: soft dot, star, ring, confetti; white with the shape in alpha.
-    constexpr int kCell = 64;
-    Bitmap atlas(kCell * 2, kCell * 2, 4);
-    for (int cell = 0; cell < 4; ++cell) {
-        const int ox = (cell % 2) * kCell, oy = (cell / 2) * kCell;
-        for (int y = 0; y < kCell; ++y) {
-            for (int x = 0; x < kCell; ++x) {
-                const float u = (static_cast<float>(x) + 0.5f) / kCell * 2.0f - 1.0f;
-                const float v = (static_cast<float>(y) + 0.5f) / kCell * 2.0f - 1.0f;
-                const float r = std::sqrt(u * u + v * v);
-                float a = 0.0f;
-                if (cell == 0) {
-                    a = std::clamp(1.0f - r, 0.0f, 1.0f);
-                    a = a * a * (3.0f - 2.0f * a);
-                } else if (cell == 1) {
-                    const float ang = std::atan2(v, u);
-                    const float star =
-                        0.45f + 0.5f * std::pow(std::fabs(std::cos(ang * 2.5f)), 6.0f);
-                    a = std::clamp((star - r) * 8.0f, 0.0f, 1.0f);
-                } else if (cell == 2) {
-                    a = std::clamp(1.0f - std::fabs(r - 0.75f) * 8.0f, 0.0f, 1.0f);
-                } else {
-                    a = (std::fabs(u) < 0.8f && std::fabs(v) < 0.45f) ? 1.0f : 0.0f;
-                }
-                uint8_t* p = atlas.At(ox + x, oy + y);
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<uint8_t>(std::lround(a * 255.0f));
-            }
-        }
-    }
-    return atlas;
-}
-
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -235,60 +142,11 @@ struct GlRenderer::Impl {
     const FrameData* current = nullptr;
 
     // [SECTION] programs
-    GLuint Compile(GLenum type, const char* define, const char* body, std::string& error) {
-        const char* header =
-            desktopGl ? "#version 330 core\n"
-                      : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-        const char* parts[3] = {header, define, body};
-        const GLuint s = glCreateShader(type);
-        glShaderSource(s, 3, parts, nullptr);
-        glCompileShader(s);
-        GLint ok = 0;
-        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-        if (!ok) {
-            char log[1024] = {};
-            glGetShaderInfoLog(s, sizeof log, nullptr, log);
-            error = std::string("shader compile failed: ") + log;
-            for (char& c : error) {
-                if (c == '\n') c = ' ';
-            }
-            glDeleteShader(s);
-            return 0;
-        }
-        return s;
-    }
-
-    GLuint Link(const char* vs, const char* fs, const char* define, std::string& error) {
-        const GLuint v = Compile(GL_VERTEX_SHADER, define, vs, error);
-        if (!v) return 0;
-        const GLuint f = Compile(GL_FRAGMENT_SHADER, define, fs, error);
-        if (!f) {
-            glDeleteShader(v);
-            return 0;
-        }
-        const GLuint p = glCreateProgram();
-        glAttachShader(p, v);
-        glAttachShader(p, f);
-        glLinkProgram(p);
-        glDeleteShader(v);
-        glDeleteShader(f);
-        GLint ok = 0;
-        glGetProgramiv(p, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[1024] = {};
-            glGetProgramInfoLog(p, sizeof log, nullptr, log);
-            error = std::string("shader link failed: ") + log;
-            glDeleteProgram(p);
-            return 0;
-        }
-        return p;
-    }
-
     bool BuildPrograms(std::string& error) {
         for (int k = 0; k < kMeshKinds; ++k) {
             MeshProgram& mp = meshPrograms[k];
-            mp.id = Link(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
-                         KindDefine(static_cast<ShaderKind>(k)), error);
+            mp.id = LinkProgram(desktopGl, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
+                                KindDefine(static_cast<ShaderKind>(k)), error);
             if (!mp.id) return false;
             const GLuint p = mp.id;
             mp.viewProj = glGetUniformLocation(p, "u_viewProj");
@@ -306,7 +164,8 @@ struct GlRenderer::Impl {
             mp.tex = glGetUniformLocation(p, "u_tex");
             mp.hasTex = glGetUniformLocation(p, "u_hasTex");
         }
-        effectProgram = Link(gl_shaders::kEffectVertex, gl_shaders::kEffectFragment, "", error);
+        effectProgram = LinkProgram(desktopGl, gl_shaders::kEffectVertex,
+                                    gl_shaders::kEffectFragment, "", error);
         if (!effectProgram) return false;
         effViewProj = glGetUniformLocation(effectProgram, "u_viewProj");
         effView = glGetUniformLocation(effectProgram, "u_view");
@@ -315,11 +174,13 @@ struct GlRenderer::Impl {
         effAdditive = glGetUniformLocation(effectProgram, "u_additive");
         effFogColor = glGetUniformLocation(effectProgram, "u_fogColor");
         effFogParams = glGetUniformLocation(effectProgram, "u_fogParams");
-        uiProgram = Link(gl_shaders::kUiVertex, gl_shaders::kUiFragment, "", error);
+        uiProgram =
+            LinkProgram(desktopGl, gl_shaders::kUiVertex, gl_shaders::kUiFragment, "", error);
         if (!uiProgram) return false;
         uiScreen = glGetUniformLocation(uiProgram, "u_screen");
         uiTex = glGetUniformLocation(uiProgram, "u_tex");
-        bgProgram = Link(gl_shaders::kBackgroundVertex, gl_shaders::kBackgroundFragment, "", error);
+        bgProgram = LinkProgram(desktopGl, gl_shaders::kBackgroundVertex,
+                                gl_shaders::kBackgroundFragment, "", error);
         if (!bgProgram) return false;
         bgTop = glGetUniformLocation(bgProgram, "u_top");
         bgBottom = glGetUniformLocation(bgProgram, "u_bottom");
