@@ -2,7 +2,9 @@
 // every interface icon), for looking at the art without a display.
 //
 //   brisko_art_preview [--out FILE] [--size WxH] [--time S] [--msaa N] [--icons FILE] [--lineup]
-//   --lineup draws the cast close up instead of the arena.
+//   [--export-icons DIR]
+//   --lineup draws the cast close up instead of the arena; --export-icons writes every icon as
+//   DIR/<name>.png at 128 pixels.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,7 @@
 int main(int argc, char** argv) {
     std::string out = "arena.png";
     std::string icons;
+    std::string exportDir;
     int width = 540, height = 960, msaa = 4;
     float time = 0.8f;
     bool lineup = false;
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
             time = std::strtof(argv[++i], nullptr);
         } else if (a == "--msaa" && more) {
             msaa = std::atoi(argv[++i]);
+        } else if (a == "--export-icons" && more) {
+            exportDir = argv[++i];
         } else if (a == "--lineup") {
             lineup = true;
         } else if (a == "--icons" && more) {
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: brisko_art_preview [--out FILE] [--size WxH] [--time S] "
-                         "[--msaa N] [--icons FILE] [--lineup]\n");
+                         "[--msaa N] [--icons FILE] [--lineup] [--export-icons DIR]\n");
             return 2;
         }
     }
@@ -109,6 +114,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s: %zu icons\n", icons.c_str(), names.size());
+    }
+    if (!exportDir.empty()) {
+        for (const std::string& name : Art::IconLibrary::Names()) {
+            const std::string path = exportDir + "/" + name + ".png";
+            if (!engine::WritePng(path, Art::IconLibrary::Make(name, 128), &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+        }
+        std::printf("%s: %zu icons\n", exportDir.c_str(), Art::IconLibrary::Names().size());
     }
     renderer.Shutdown();
     window.Close();
