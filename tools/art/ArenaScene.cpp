@@ -2,6 +2,7 @@
 #include "tools/art/ArenaScene.h"
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/ArtPalette.h"
 #include "game/art/IconLibrary.h"
@@ -11,8 +12,8 @@ namespace Art {
 using namespace engine;
 
 namespace {
-constexpr int kCell = 128;
-constexpr int kAtlasCells = 4;  // 4 x 4 cells of 128 pixels
+constexpr int kCell = 128;        // icon size in pixels
+constexpr int kAtlasSize = 1024;  // the icons packed into one texture
 const char* const kAtlasIcons[] = {"coin",  "key",  "gear", "lightning", "ghost", "star",
                                    "heart", "play", "disc", "ring",      "panel"};
 enum Cell { kCoin, kKey, kGear, kLightning, kGhost, kStar, kHeart, kPlay, kDisc, kRing, kPanel };
@@ -23,17 +24,12 @@ Matrix4 At(const Vector3& p, float yawDeg = 0.0f, float scale = 1.0f) {
 }  // namespace
 
 ArenaScene::ArenaScene(Renderer& renderer) : renderer_(renderer) {
-    Bitmap atlas(kCell * kAtlasCells, kCell * kAtlasCells, 4);
-    int cell = 0;
+    SpriteAtlas atlas(kAtlasSize, 2);
     for (const char* name : kAtlasIcons) {
-        const Bitmap icon = IconLibrary::Make(name, kCell);
-        const int ox = (cell % kAtlasCells) * kCell, oy = (cell / kAtlasCells) * kCell;
-        for (int y = 0; y < kCell; ++y) {
-            std::copy_n(icon.At(0, y), kCell * 4, atlas.At(ox, oy + y));
-        }
-        ++cell;
+        atlas.Add(name, IconLibrary::Make(name, kCell));
+        sprites_.push_back(*atlas.Find(name));
     }
-    atlas_ = renderer_.CreateTexture(atlas, TextureFilter::Linear);
+    atlas_ = renderer_.CreateTexture(atlas.Image(), TextureFilter::Linear);
 
     for (const Color& c : Palette::kSkins) {
         Material m(ShaderKind::Lit, "skin");
@@ -88,18 +84,16 @@ UiQuad ArenaScene::Icon(int cell, Vector2 min, Vector2 size, const Color& color)
     q.max = min + size;
     q.texture = atlas_;
     q.color = color;
-    const float u = static_cast<float>(cell % kAtlasCells) / kAtlasCells;
-    // Atlas rows are stored from the top; uv (0, 0) is the image's bottom left.
-    const float vTop = 1.0f - static_cast<float>(cell / kAtlasCells) / kAtlasCells;
-    q.uvMin = {u, vTop - 1.0f / kAtlasCells};
-    q.uvMax = {u + 1.0f / kAtlasCells, vTop};
+    const SpriteRect& r = sprites_[static_cast<size_t>(cell)];
+    q.uvMin = r.uvMin;
+    q.uvMax = r.uvMax;
     return q;
 }
 
 void ArenaScene::NineSlice(FrameData& frame, Vector2 min, Vector2 max, const Color& color,
                            float inset) {
     const UiQuad whole = Icon(kPanel, {0, 0}, {1, 1}, color);
-    const float uvInset = 20.0f / kCell / kAtlasCells;
+    const float uvInset = 20.0f / kAtlasSize;  // the panel icon's corner radius
     const float xs[4] = {min.x, min.x + inset, max.x - inset, max.x};
     const float ys[4] = {min.y, min.y + inset, max.y - inset, max.y};
     const float us[4] = {whole.uvMin.x, whole.uvMin.x + uvInset, whole.uvMax.x - uvInset,

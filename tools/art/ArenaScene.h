@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace Art {
 
@@ -44,6 +45,7 @@ private:
 
     engine::Renderer& renderer_;
     engine::TextureId atlas_ = engine::kNoTexture;
+    std::vector<engine::SpriteRect> sprites_;  // by atlas cell
     std::vector<engine::Material> skins_;
     engine::Material outline_, outlineThin_, props_, floor_, ground_, wall_, shadow_, cone_, swirl_,
         coin_, monsterOutline_;
