@@ -48,7 +48,9 @@ public:
     virtual void BeginFrame(Vector2Int drawableSize) = 0;
     virtual void Render(const FrameData& frame) = 0;
 
-    // The last rendered frame as RGBA, top row first. False when there are no pixels.
+    // The last rendered frame as RGBA, top row first. False when there are no pixels. Call it
+    // between Render() and the window's Present(): after a buffer swap the window's buffer is
+    // undefined (with multisampling the frame stays readable until the next Render()).
     virtual bool ReadPixels(Bitmap& out) = 0;
     bool SaveScreenshotPng(const std::string& path, std::string* error = nullptr);
 

@@ -45,6 +45,7 @@ void ObstacleBush(MeshData& m);
 void ObstacleCone(MeshData& m);
 void ShadowBlob(MeshData& m);
 void Chest(MeshData& m);
+void BackgroundGradient(MeshData& m);
 // Skin extras (ExtraArt.cpp), in the space of the slot they mount on.
 void Extra(MeshData& m, const char* name);
 // The slot an extra mounts on, or nullptr for an unknown name.

@@ -39,6 +39,7 @@ const std::vector<std::pair<std::string, Builder>>& Builders() {
             {"obstacle_bush", Build::ObstacleBush},
             {"obstacle_cone", Build::ObstacleCone},
             {"shadow_blob", Build::ShadowBlob},
+            {"background_gradient", Build::BackgroundGradient},
         };
         for (const char* extra : Build::ExtraNames()) {
             t.emplace_back(extra, [extra](engine::MeshData& m) { Build::Extra(m, extra); });

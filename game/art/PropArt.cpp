@@ -333,6 +333,21 @@ void ShadowBlob(MeshData& m) {
     b.Finish();
 }
 
+void BackgroundGradient(MeshData& m) {
+    MeshBuilder b(m);
+    // A wide backdrop ring seen from inside, white at the bottom fading to black at the top, so
+    // that an unlit material shows "_Color" + "_EmissionColor" low and "_EmissionColor" high.
+    b.AddCylinder({0, -5, 0}, 80.0f, 80.0f, 45.0f, 32, true, false);
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+        std::swap(m.indices[t + 1], m.indices[t + 2]);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        m.normals[i] = -m.normals[i];
+        const float k = 1.0f - std::clamp((m.positions[i].y + 5.0f) / 45.0f, 0.0f, 1.0f);
+        m.colors[i] = {k, k, k, 1.0f};
+    }
+    b.Finish();
+}
+
 void Chest(MeshData& m) {
     MeshBuilder b(m);
     b.SetColor(kWood);

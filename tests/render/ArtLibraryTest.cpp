@@ -18,7 +18,8 @@ TEST(ArtLibrary, EveryMeshIsSoundAndOfAPlausibleSize) {
         EXPECT_EQ(render_test::CheckMesh(m), "") << name;
         const float size = glm::length(m.bounds.extents) * 2.0f;
         EXPECT_GT(size, 0.05f) << name;
-        EXPECT_LT(size, 40.0f) << name;
+        // Props fit in an arena; only the backdrop surrounds it.
+        EXPECT_LT(size, name == "background_gradient" ? 250.0f : 40.0f) << name;
         EXPECT_LT(m.TriangleCount(), 20000u) << name << " is not low-poly";
     }
 }
