@@ -279,6 +279,8 @@ TEST_F(SaveSystemTest, ABadFileIsMovedAsideAndTheGameStartsFromItsDefaults) {
     const std::string good = ReadBytes(game->SavePath());
     Json noVersion = GameDataManager::GetSaveData();
     noVersion["Skins"].erase("VERSION");
+    Json olderVersion = GameDataManager::GetSaveData();
+    olderVersion["Skins"]["VERSION"] = -1;  // no version of the game writes one
 
     struct Case {
         const char* what;
@@ -292,6 +294,9 @@ TEST_F(SaveSystemTest, ABadFileIsMovedAsideAndTheGameStartsFromItsDefaults) {
         {"no VERSION", SaveSystem::SaveCodec::Encode(noVersion),
          "El archivo NO contiene la VersionKey 'VERSION' para el tipo de archivo: "
          "Skins::SkinManager"},
+        {"an older version that cannot be converted", SaveSystem::SaveCodec::Encode(olderVersion),
+         "root key \"Skins\" has \"VERSION\" -1, older than Skins::SkinManager reads, and cannot "
+         "be converted"},
     };
     for (const Case& c : cases) {
         Restart();
@@ -317,23 +322,31 @@ TEST_F(SaveSystemTest, ABadFileIsMovedAsideAndTheGameStartsFromItsDefaults) {
 }
 
 TEST_F(SaveSystemTest, ABadFileThatCannotBeMovedAsideIsNeitherOverwrittenNorErased) {
-    fs::create_directories(dataFolder);
-    std::ofstream(game->SavePath(), std::ios::binary) << "bad";
-    // Every name it could be moved to in the next few seconds is taken.
-    const auto now = std::chrono::system_clock::now();
-    for (int second = 0; second < 3; ++second) {
-        for (int attempt = 1; attempt <= 1000; ++attempt) {
-            std::ofstream(SaveSystem::SaveFile::QuarantinePath(
-                game->SavePath(), now + std::chrono::seconds(second), attempt));
+    Json olderVersion = GameDataManager::GetSaveData();
+    olderVersion["Pets"]["VERSION"] = -3;
+    const std::string files[] = {"bad", SaveSystem::SaveCodec::Encode(olderVersion)};
+    for (const std::string& bytes : files) {
+        Restart();
+        fs::remove_all(dataFolder);
+        fs::create_directories(dataFolder);
+        std::ofstream(game->SavePath(), std::ios::binary) << bytes;
+        // Every name it could be moved to in the next few seconds is taken.
+        const auto now = std::chrono::system_clock::now();
+        for (int second = 0; second < 3; ++second) {
+            for (int attempt = 1; attempt <= 1000; ++attempt) {
+                std::ofstream(SaveSystem::SaveFile::QuarantinePath(
+                    game->SavePath(), now + std::chrono::seconds(second), attempt));
+            }
         }
+        game->StartMainGame();
+        EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::BadFileKept);
+        EXPECT_FALSE(Pets::PetsManager::IsOwned(0));
+        PlayerInventory::Modify("Coin", 1, true);
+        EXPECT_EQ(game->CountLines("Save request: <color=red>  Failed </color>"), 1);
+        GameDataManager::Erase();
+        EXPECT_TRUE(game->log.Contains("Not erasing '" + game->SavePath().string()));
+        EXPECT_EQ(ReadBytes(game->SavePath()), bytes);
     }
-    game->StartMainGame();
-    EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::BadFileKept);
-    PlayerInventory::Modify("Coin", 1, true);
-    EXPECT_EQ(game->CountLines("Save request: <color=red>  Failed </color>"), 1);
-    GameDataManager::Erase();
-    EXPECT_TRUE(game->log.Contains("Not erasing '" + game->SavePath().string()));
-    EXPECT_EQ(ReadBytes(game->SavePath()), "bad");
 }
 
 TEST_F(SaveSystemTest, ASubTreeWithoutVersionHandedInDirectlyIsAnError) {

@@ -1,5 +1,7 @@
 #include "game/progression/saving/GameDataManager.h"
 
+#include <chrono>
+#include <filesystem>
 #include <typeinfo>
 
 #include "engine/content/AtomicFile.h"
@@ -77,6 +79,11 @@ void GameDataManager::Save(bool forceSave) {
     }
     const Json document = GetSaveData();
     try {
+        // A file whose sub-trees cannot be converted stays until it is out of the way.
+        if (_unconvertible->has_value() && !MoveUnconvertibleAside()) {
+            throw engine::FileError("Not saving: '" + SaveLoadManager::GetFilePath(FileName) +
+                                    "' is unreadable and could not be moved aside");
+        }
         SaveLoadManager::SaveEncryptedJson(document, FileName, EncriptionKey);
     } catch (const engine::FileError& e) {
         // The state in memory stays and is written by the next save that succeeds.
@@ -94,12 +101,68 @@ void GameDataManager::Load() {
         SaveSystem::LoadResult result = SaveLoadManager::LoadEncryptedJson(FileName, EncriptionKey);
         std::optional<Json> document = std::move(result.document);
         _lastLoad = std::move(result);
-        if (document) SetSaveData(*document);
+        if (document) {
+            if (std::optional<std::string> reason = Unconvertible(*document)) {
+                _unconvertible = *reason;
+                MoveUnconvertibleAside();
+            } else {
+                SetSaveData(*document);
+            }
+        }
     } else {
         engine::Log::Info("FileName:" + path + " doesnt exists");
         _lastLoad = SaveSystem::LoadResult{};
     }
     _onLoadDone->Invoke();
+}
+
+std::optional<std::string> GameDataManager::Unconvertible(const Json& document) {
+    for (const Registration& entry : *_registrations) {
+        auto it = document.find(entry.target->RootKey());
+        if (it == document.end() || !it->is_object()) continue;
+        if (!SaveSystem::ISaveAsJsonUtilities::IsOldVersion(*entry.target, *it)) continue;
+        Json copy = *it;
+        try {
+            entry.target->UpdateSaveData(copy);
+        } catch (const engine::GameError& e) {
+            return "root key " + Json(it.key()).dump() + " has \"VERSION\" " +
+                   it->at(SaveSystem::ISaveAsJsonUtilities::VersionKey).dump() + ", older than " +
+                   engine::FullTypeName(typeid(*entry.target)) +
+                   " reads, and cannot be converted (" + e.what() + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+bool GameDataManager::MoveUnconvertibleAside() {
+    const std::filesystem::path path = SaveLoadManager::GetFilePath(FileName);
+    const auto now = std::chrono::system_clock::now();
+    SaveSystem::LoadResult result;
+    result.error = _unconvertible->value_or("");
+    try {
+        for (int attempt = 1; attempt <= 1000; ++attempt) {
+            std::filesystem::path target = SaveSystem::SaveFile::QuarantinePath(path, now, attempt);
+            if (engine::RenameWithoutReplacing(path, target)) {
+                engine::Log::Error("Save file '" + path.string() + "' is unreadable (" +
+                                   result.error + "); moved it to '" + target.string() +
+                                   "' and starting from defaults");
+                result.status = SaveSystem::LoadStatus::MovedAside;
+                result.movedTo = std::move(target);
+                _lastLoad = std::move(result);
+                _unconvertible = std::optional<std::string>();
+                return true;
+            }
+        }
+        throw engine::FileError("no free name to move it to");
+    } catch (const engine::FileError& e) {
+        engine::Log::Error("Save file '" + path.string() + "' is unreadable (" + result.error +
+                           ") and could not be moved aside (" + e.what() +
+                           "); starting from defaults, and saving is off so that it is not "
+                           "overwritten");
+        result.status = SaveSystem::LoadStatus::BadFileKept;
+        _lastLoad = std::move(result);
+        return false;
+    }
 }
 
 void GameDataManager::Erase() {

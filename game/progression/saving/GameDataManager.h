@@ -6,7 +6,9 @@
 // Saving: nothing is written while video recording is on; an unforced save is written only once
 // the main game state has switched auto-save on (it is off at start-up). Loading: a missing file
 // leaves every sub-system at its start values; a file that cannot be read is moved aside by the
-// save file layer, logged as an error, and the sub-systems keep their values too.
+// save file layer, logged as an error, and the sub-systems keep their values too. So is a file
+// with a sub-tree older than its reader that the reader cannot convert (no version of the game
+// writes a version below 0, so such a file is damaged), rather than stopping the game.
 #pragma once
 
 #include <cstdint>
@@ -87,6 +89,13 @@ private:
         engine::EventToken load;
     };
 
+    // Why a loaded document cannot be handed to the sub-systems: a sub-tree older than its
+    // reader that the reader cannot convert. Nothing when it can.
+    [[nodiscard]] static std::optional<std::string> Unconvertible(const Json& document);
+    // Moves such a file aside like the save file layer does with unreadable ones; false (and
+    // saving stays off) when it cannot.
+    static bool MoveUnconvertibleAside();
+
     int _currentLevel = 0;       // levels completed = index of the next level to play
     int _currentBonusLevel = 0;  // _currentLevel when the last bonus level started
 
@@ -97,6 +106,8 @@ private:
     static inline engine::Static<engine::Event<>> _onLoadDone{};
     static inline engine::Static<std::vector<Registration>> _registrations{};
     static inline engine::Static<SaveSystem::LoadResult> _lastLoad{};
+    // Set while an unconvertible file could not be moved aside: the reason it is unreadable.
+    static inline engine::Static<std::optional<std::string>> _unconvertible{};
 };
 
 template <class T>
