@@ -86,8 +86,10 @@ public:
     static engine::Event<bool>& OnSoundChanged() { return *_onSoundChanged; }
     static engine::Event<bool>& OnMusicChanged() { return *_onMusicChanged; }
 
-    // `levelIndex` here is the coming level's number (index + 1), as the flow passes it.
+    // Every bossLevelCycle-th level number; the flow passes the coming level's number (index + 1).
     [[nodiscard]] static bool IsBossLevel(int levelIndex);
+    // Level indices firstBonusLevelIndex + k * bonusLevelCycle (k of any sign) above 0; the flow
+    // passes the current index. With the defaults: 1, 6, 11, 16, ...
     [[nodiscard]] static bool IsBonusLevel(int levelIndex);
 
     [[nodiscard]] int CurrentVersion() const override { return 0; }
