@@ -1,0 +1,39 @@
+#include "game/services/audio/AudioSource.h"
+
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/content/FieldVisitor.h"
+
+void AudioSource::Fields(engine::FieldVisitor& v) {
+    v.Field("clip", clip);
+    v.Field("mixerGroup", mixerGroup);
+    v.Field("loop", loop);
+    v.Field("volume", volume);
+    v.Field("pitch", pitch);
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (clip.empty()) return;
+    const std::string bus = mixerGroup.empty() ? "bus:/" : mixerGroup;
+    if (!_instance.IsValid() || clip != _instanceClip || bus != _instanceBus ||
+        loop != _instanceLoop) {
+        engine::AudioSystem& audio = engine::AudioService::Get();  // before its sound folder
+        engine::EventDescription sound;
+        sound.file = engine::AudioService::SoundFolder() / clip;
+        sound.bus = bus;
+        sound.loop = loop;
+        // Replacing the instance releases the old one, which is stopped above, so it goes at once.
+        _instance = audio.CreateInstance(sound);
+        _instanceClip = clip;
+        _instanceBus = bus;
+        _instanceLoop = loop;
+    }
+    _instance.SetVolume(volume);
+    _instance.SetPitch(pitch);
+    _instance.Play();
+}
+
+void AudioSource::Stop() {
+    _instance.Stop();
+}

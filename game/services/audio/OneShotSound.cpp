@@ -1,0 +1,13 @@
+#include "game/services/audio/OneShotSound.h"
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/GameError.h"
+
+void OneShotSound::Play() const {
+    Play(engine::Vector3(0.0f));
+}
+
+void OneShotSound::Play(const engine::Vector3& position) const {
+    if (id.empty()) throw engine::GameError("Id Is null");
+    engine::AudioService::Get().PlayOneShot(id, position);
+}
