@@ -71,10 +71,17 @@ enum class UiFill : uint8_t {
 
 // Where a fill starts, by the customary numbers of each fill method.
 namespace ui_fill_origin {
-inline constexpr int kLeft = 0, kRight = 1;  // Horizontal
-inline constexpr int kBottom = 0, kTop = 1;  // Vertical
-inline constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2,
-                     kRadialLeft = 3;  // Radial360
+// Horizontal
+inline constexpr int kLeft = 0;
+inline constexpr int kRight = 1;
+// Vertical
+inline constexpr int kBottom = 0;
+inline constexpr int kTop = 1;
+// Radial360: the edge the sector starts at
+inline constexpr int kRadialBottom = 0;
+inline constexpr int kRadialRight = 1;
+inline constexpr int kRadialTop = 2;
+inline constexpr int kRadialLeft = 3;
 }  // namespace ui_fill_origin
 
 // One rectangle of the interface, in screen pixels with the origin at the bottom left.
