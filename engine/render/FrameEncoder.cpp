@@ -85,10 +85,11 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
             continue;
         }
         const float depth = glm::length(center - out.cameraPosition);
+        const bool mirrored = glm::determinant(glm::mat3(d.world)) < 0.0f;
         for (uint32_t i = 0; i < d.materialCount; ++i) {
             const Material* m = frame.materialRefs[d.firstMaterial + i];
             if (!m) continue;
-            EncodedDraw e{d.mesh, m, d.mesh->GetSubMesh(i), d.world, depth, order++};
+            EncodedDraw e{d.mesh, m, d.mesh->GetSubMesh(i), d.world, depth, order++, mirrored};
             if (e.range.indexCount == 0) continue;
             (m->IsTransparent() ? out.transparent : out.opaque).push_back(e);
         }
@@ -103,6 +104,7 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
         // Equal materials and meshes next to each other, so that they draw as one batch.
         if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
         if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+        if (a.mirrored != b.mirrored) return b.mirrored;
         if (a.depth != b.depth) return a.depth < b.depth;  // front to back: early depth rejects
         return a.order < b.order;
     });
@@ -139,14 +141,14 @@ void FrameEncoder::Batch(const std::vector<EncodedDraw>& draws, std::vector<Draw
         instances.push_back(inst);
         if (!batches.empty()) {
             DrawBatch& last = batches.back();
-            if (last.mesh == d.mesh && last.material == d.material &&
+            if (last.mesh == d.mesh && last.material == d.material && last.mirrored == d.mirrored &&
                 last.range.firstIndex == d.range.firstIndex &&
                 last.range.indexCount == d.range.indexCount) {
                 ++last.instanceCount;
                 continue;
             }
         }
-        batches.push_back({d.mesh, d.material, d.range, index, 1});
+        batches.push_back({d.mesh, d.material, d.range, index, 1, d.mirrored});
     }
 }
 

@@ -20,8 +20,9 @@ struct EncodedDraw {
     const Material* material = nullptr;
     SubMesh range;
     Matrix4 world{1.0f};
-    float depth = 0.0f;  // distance from the camera to the draw's bounds centre
-    uint32_t order = 0;  // submission order, the last sort key
+    float depth = 0.0f;     // distance from the camera to the draw's bounds centre
+    uint32_t order = 0;     // submission order, the last sort key
+    bool mirrored = false;  // the world matrix flips handedness (a negative scale)
 };
 
 // Per-instance data of a mesh draw: the world matrix and the normal matrix (columns).
@@ -37,6 +38,7 @@ struct DrawBatch {
     SubMesh range;
     uint32_t firstInstance = 0;  // into EncodedFrame::instances
     uint32_t instanceCount = 0;
+    bool mirrored = false;  // front faces wind the other way
 };
 
 // Ribbons and particles: world position, uv, packed RGBA8 colour.

@@ -378,6 +378,7 @@ struct GlRenderer::Impl {
         state.Blend(blends, ToGl(m.SrcBlend()), ToGl(m.DstBlend()));
         state.DepthWrite(m.ZWrite());
         state.Cull(m.kind == ShaderKind::Outline ? 2 : m.kind == ShaderKind::Cone ? 0 : 1);
+        state.FrontFace(b.mirrored);
 
         glUniform1f(p.outlineWidth,
                     m.kind == ShaderKind::Outline ? m.GetFloat(kPropWidth, 0.03f) : 0.0f);
@@ -675,7 +676,6 @@ void GlRenderer::Render(const FrameData& frame) {
     s.EnsureMsaa();
     glBindFramebuffer(GL_FRAMEBUFFER, s.options.msaaSamples > 0 ? s.msaaFbo : 0);
     glViewport(0, 0, s.size.x, s.size.y);
-    glFrontFace(GL_CW);  // the left-handed world's front faces, after the Z mirror of the view
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LEQUAL);
     const Color& cc = frame.camera.clearColor;

@@ -15,6 +15,7 @@ struct StateCache {
     int depthWrite = -1;
     int depthTest = -1;
     int cull = -1;  // 0 off, 1 back, 2 front
+    int mirrored = -1;
     GLuint program = 0;
 
     void Reset() { *this = {}; }
@@ -49,6 +50,13 @@ struct StateCache {
             glCullFace(mode == 1 ? GL_BACK : GL_FRONT);
         }
         cull = mode;
+    }
+    // Front faces wind clockwise in the left-handed world (seen through the view's Z mirror);
+    // a mirrored world matrix turns them anticlockwise.
+    void FrontFace(bool mirror) {
+        if (static_cast<int>(mirror) == mirrored) return;
+        glFrontFace(mirror ? GL_CCW : GL_CW);
+        mirrored = mirror;
     }
     void Use(GLuint p) {
         if (p == program) return;

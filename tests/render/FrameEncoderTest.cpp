@@ -119,6 +119,20 @@ TEST_F(FrameEncoderTest, RepeatedMeshAndMaterialDrawAsInstancedBatches) {
     EXPECT_EQ(out_.stats.meshBatches, 6);
 }
 
+TEST_F(FrameEncoderTest, MirroredDrawsBatchApartSoTheirFacesFlip) {
+    Material m(ShaderKind::Lit);
+    frame_.AddMesh(box_, m, At(0, 2));
+    frame_.AddMesh(box_, m, TrsMatrix({1, 0, 2}, IdentityRotation(), {-1, 1, 1}));
+    frame_.AddMesh(box_, m, At(2, 2));
+    frame_.AddMesh(box_, m, TrsMatrix({3, 0, 2}, IdentityRotation(), {-1, -1, 1}));  // 2 flips
+    Encode();
+    ASSERT_EQ(out_.opaqueBatches.size(), 2u);
+    EXPECT_FALSE(out_.opaqueBatches[0].mirrored);
+    EXPECT_EQ(out_.opaqueBatches[0].instanceCount, 3u);
+    EXPECT_TRUE(out_.opaqueBatches[1].mirrored);
+    EXPECT_EQ(out_.opaqueBatches[1].instanceCount, 1u);
+}
+
 TEST_F(FrameEncoderTest, DrawsOutsideTheViewAreCulled) {
     Material m(ShaderKind::Lit);
     frame_.AddMesh(box_, m, At(0, 5));     // ahead

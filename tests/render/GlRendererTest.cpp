@@ -350,6 +350,28 @@ TEST_F(GlRendererTest, MeshTexturesAndInterfaceImagesShowTheBitmapUpright) {
     renderer_.DestroyTexture(tex);
 }
 
+TEST_F(GlRendererTest, MirroredObjectsShowTheirOutsideFaces) {
+    // A cube mirrored in X is the same cube: with the winding flipped it must look the same,
+    // not inside out.
+    MeshData box = Box({1.2f, 1.2f, 1.2f});
+    Material m(ShaderKind::Lit);
+    m.SetColor(kPropColor, {0.9f, 0.6f, 0.3f, 1});
+    frame_.camera.position = {2.5f, 2.5f, -3.5f};
+    frame_.camera.LookAt({0, 0, 0});
+    const Quaternion turn = EulerDegrees({0, 20, 0});
+    frame_.AddMesh(box, m, TrsMatrix({0, 0, 0}, turn));
+    const Bitmap plain = Draw();
+    frame_.Clear();
+    // Mirror about the cube's own X axis (scale -1 before the rotation).
+    frame_.AddMesh(box, m, TrsMatrix({0, 0, 0}, turn, {-1, 1, 1}));
+    const Bitmap mirrored = Draw();
+    size_t differing = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        differing += std::abs(int(plain.pixels[i]) - int(mirrored.pixels[i])) > 3 ? 1 : 0;
+    }
+    EXPECT_LT(differing, plain.pixels.size() / 200) << "the mirrored cube looks inside out";
+}
+
 TEST_F(GlRendererTest, TrailsLinesAndParticles) {
     frame_.camera.position = {0, 0, -5};
     frame_.camera.LookAt({0, 0, 0});
