@@ -401,6 +401,36 @@ TEST_F(GlRendererTest, TrailsLinesAndParticles) {
     EXPECT_EQ(render_test::CompareWithGolden(image, "effects"), "");
 }
 
+TEST_F(GlRendererTest, FieldOfViewConeFadesInTowardsItsRadius) {
+    MeshData floor = Box({20, 0.1f, 20});
+    Material ground(ShaderKind::Unlit);
+    ground.SetColor(kPropColor, {0.2f, 0.2f, 0.2f, 1});
+    MeshData fan;
+    fan.name = "fan";
+    BuildFanMesh(fan, 80, 3, 24);
+    Material cone(ShaderKind::Cone);
+    cone.SetColor(kPropColor, {1.0f, 0.9f, 0.3f, 0.3f});
+    cone.SetFloat(kPropMeshRadius, 3);
+    frame_.camera.position = {0, 6, -1.5f};
+    frame_.camera.LookAt({0, 0, 1.5f});
+    frame_.AddMesh(floor, ground, TrsMatrix({0, -0.05f, 0}, IdentityRotation()));
+    frame_.AddMesh(fan, cone, TrsMatrix({0, 0.02f, 0}, IdentityRotation()));
+    const Bitmap image = Draw();
+    // Along the cone's axis: faint near the origin, stronger towards the rim, nothing past it.
+    const Vector2 viewport(kSize, kSize);
+    const auto at = [&](float z) {
+        const Vector3 s = frame_.camera.WorldToScreenPoint({0, 0.02f, z}, viewport);
+        return Pixel(image, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    const uint8_t* nearOrigin = at(0.4f);
+    const uint8_t* nearRim = at(2.6f);
+    const uint8_t* outside = at(3.4f);
+    EXPECT_GT(nearOrigin[0], 55) << "the cone tints the floor near its origin";
+    EXPECT_GT(nearRim[0], nearOrigin[0] + 20) << "and more towards its radius";
+    EXPECT_NEAR(outside[0], 51, 3) << "nothing is drawn past the radius";
+    EXPECT_EQ(render_test::CompareWithGolden(image, "fov_cone"), "");
+}
+
 TEST_F(GlRendererTest, MeshIsUploadedOnceAndAgainOnlyWhenItChanges) {
     MeshData fan;
     fan.name = "fan";
