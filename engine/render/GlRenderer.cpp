@@ -122,6 +122,7 @@ struct GlRenderer::Impl {
 
     std::vector<GpuTexture> textures;  // index id - 1; name 0 marks a free slot
     GLuint whiteTexture = 0, particleTexture = 0;
+    int maxTextureSize = 0;
 
     GLuint effectVao = 0, particleVao = 0, uiVao = 0, emptyVao = 0;
     StreamBuffer ribbonVbo, ribbonIbo{0, GL_ELEMENT_ARRAY_BUFFER, 0}, particleVbo, uiVbo;
@@ -604,6 +605,7 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
     if (!s.BuildPrograms(error)) return false;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &s.maxTextureSize);
     s.SetupStreamVaos();
     const Bitmap white = [] {
         Bitmap b(1, 1, 4);
@@ -749,7 +751,10 @@ bool GlRenderer::ReadPixels(Bitmap& out) {
 
 TextureId GlRenderer::CreateTexture(const Bitmap& image, TextureFilter filter) {
     Impl& s = *impl_;
-    if (!s.initialized || !image.Valid()) return kNoTexture;
+    if (!s.initialized || !image.Valid() || image.width > s.maxTextureSize ||
+        image.height > s.maxTextureSize) {
+        return kNoTexture;
+    }
     GpuTexture t{Impl::MakeTexture(image, filter), image.width, image.height, image.channels};
     for (size_t i = 0; i < s.textures.size(); ++i) {
         if (s.textures[i].name == 0) {

@@ -480,6 +480,8 @@ TEST_F(GlRendererTest, TextureUpdateChecksItsRegion) {
     EXPECT_FALSE(renderer_.UpdateTexture(id, 0, 0, Bitmap(8, 8, 4))) << "wrong channel count";
     EXPECT_FALSE(renderer_.UpdateTexture(id + 100, 0, 0, glyph)) << "unknown texture";
     EXPECT_EQ(renderer_.CreateTexture(Bitmap(), TextureFilter::Linear), kNoTexture);
+    EXPECT_EQ(renderer_.CreateTexture(Bitmap(70000, 1, 1), TextureFilter::Linear), kNoTexture)
+        << "larger than the driver allows";
 }
 
 TEST_F(GlRendererTest, SteadyStateFramesDoNotAllocate) {
