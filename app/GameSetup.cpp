@@ -4,9 +4,12 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "game/flow/FlowSetup.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/flow/states/StatesSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsInitializer.h"
+#include "game/services/audio/AudioSetup.h"
 
 namespace app {
 
@@ -15,12 +18,19 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     if (dataDir) engine::ContentPaths::SetDataFolder(*dataDir);
     // Types first: indexing content may check the type names its files use.
     RegisterFlowTypes();
+    RegisterStatesTypes();
     RegisterProgressionTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
+    RegisterAudioTypes();
     engine::ContentBoot::Start(contentDir);
     RegisterFlowStartup(engine);
+    RegisterStatesStartup(engine);
     RegisterProgressionStartup(engine);
+    RegisterAudioStartup(engine);
+    // Before the settings assets start, so the preferences' defaults already reach the buses.
+    ConnectAudioPreferences(GeneralGameplayManager::OnSoundChanged(),
+                            GeneralGameplayManager::OnMusicChanged());
 }
 
 std::string FirstScenePath() {

@@ -10,6 +10,7 @@
 
 #include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
+#include "engine/audio/AudioService.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/Engine.h"
@@ -163,6 +164,7 @@ int Run(const Options& o) {
     engine::Random::Seed(o.seed);
     engine::AnalyticsClient::SetEventsFile(o.events);
     app::SetUpGame(engine, o.contentDir, o.dataDir);
+    engine::SetUpAudio(engine, !o.headless);  // the default device only with a window
     engine.Boot(app::FirstScenePath());
 
     if (!o.headless) {

@@ -3,21 +3,19 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "game/flow/GameStateProxy.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GlobalUpdate.h"
 #include "game/flow/QuickComponentSingleton.h"
-#include "game/flow/RootStateInitializer.h"
 #include "game/flow/RuntimeScriptableSingletonInitializer.h"
 #include "game/flow/ScenesManager.h"
 #include "game/flow/ScriptableSettings.h"
-#include "game/flow/states/RootState.h"
 #include "game/toolkit/Empty.h"
 
 void RegisterFlowTypes() {
     engine::ComponentRegistry::Register<Empty>("Empty");
     engine::ComponentRegistry::Register<QuickComponentSingleton>("QuickComponentSingleton");
     engine::ComponentRegistry::Register<ReplaceableSingleton>("ReplaceableSingleton");
-    engine::ComponentRegistry::Register<RootStateInitializer>("RootStateInitializer");
     engine::ComponentRegistry::Register<GameStateProxy>("GameStateProxy");
     engine::AssetTypes::Register<RuntimeScriptableSingletonInitializer>(
         "RuntimeScriptableSingletonInitializer");
@@ -30,8 +28,6 @@ void RegisterFlowTypes() {
 void RegisterFlowStartup(engine::Engine& engine) {
     engine.AddStartupHook(engine::StartupPhase::BeforeFirstScene,
                           [] { RuntimeScriptableSingletonInitializer::Initialize(); });
-    engine.AddStartupHook(engine::StartupPhase::AfterFirstScene,
-                          [] { GameStates::RootState::AutoInitialize(); });
     engine.AddStartupHook(engine::StartupPhase::AfterFirstScene,
                           [] { GlobalUpdate::Initialize(); });
 }

@@ -1,22 +1,11 @@
-// Scene components that start the flow by hand (when the GameStatesManager asset does not) and
-// that hold a state for inspection.
+// A scene component that starts the flow by hand, for builds whose GameStatesManager asset does
+// not start the root state by itself.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
-#include "game/flow/BaseGameState.h"
 #include "game/flow/states/RootState.h"
 
 class RootStateInitializer : public engine::Component {
 protected:
     void Start() override { GameStates::RootState::Initialize(); }
-};
-
-class GameStateProxy : public engine::Component {
-public:
-    void Initialize(std::shared_ptr<GameStateMachineCore::BaseGameState> state) {
-        GameState = std::move(state);
-    }
-    std::shared_ptr<GameStateMachineCore::BaseGameState> GameState;
 };
