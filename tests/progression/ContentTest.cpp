@@ -25,6 +25,7 @@
 #include "game/progression/rewards/GameRewardsManager.h"
 #include "game/progression/saving/GameDataManager.h"
 #include "game/progression/skins/SkinManager.h"
+#include "game/services/audio/AudioSetup.h"
 #include "tests/savefile/TempFolder.h"
 
 namespace {
@@ -38,6 +39,7 @@ protected:
         engine::ContentPaths::SetDataFolder(data.Path());
         RegisterFlowTypes();
         RegisterProgressionTypes();
+        RegisterAudioTypes();  // the initializer lists the audio assets too
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
         // The shipped initializer, with the progression's managers added where it does not list
         // them yet (they join its list together with the app's registration of their types).
