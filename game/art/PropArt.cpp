@@ -306,7 +306,7 @@ void ObstacleBush(MeshData& m) {
     int i = 0;
     for (const Vector3& c : blobs) {
         b.SetColor(i++ % 2 == 0 ? kLeaf : kLeafLight);
-        b.AddEllipsoid(c, Vector3(0.34f), 10, 6);
+        b.AddEllipsoid(c, Vector3(0.34f), 9, 5);
     }
     b.SetColor(kRed);
     b.AddEllipsoid({0.25f, 0.62f, 0.28f}, Vector3(0.05f), 8, 6);

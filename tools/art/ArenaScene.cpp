@@ -145,19 +145,23 @@ void ArenaScene::Build(FrameData& frame, float time, Vector2Int screen) {
         frame.AddMesh(ArtLibrary::Get(name), props_, outlineThin_, At(p, yaw, scale));
         if (shadowSize > 0) frame.AddMesh(shadow, shadow_, At(p, 0, shadowSize));
     };
-    // Dressing outside the walls: bushes and rocks on the lower ground.
+    // Dressing outside the walls: bushes and rocks on the lower ground, without outlines (they
+    // are background).
+    const auto dressing = [&](const char* name, const Vector3& p, float yaw, float scale) {
+        frame.AddMesh(ArtLibrary::Get(name), props_, At(p, yaw, scale));
+    };
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 2.39996f;  // golden-angle scatter
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const Vector3 p(side * (7.4f + 0.8f * std::fabs(std::sin(a))), -0.6f,
                         3.0f + static_cast<float>(i) * 1.4f);
-        prop(i % 3 == 0 ? "obstacle_rock" : "obstacle_bush", p, a * kRad2Deg,
-             0.9f + 0.5f * std::fabs(std::cos(a)), 0);
+        dressing(i % 3 == 0 ? "obstacle_rock" : "obstacle_bush", p, a * kRad2Deg,
+                 0.9f + 0.5f * std::fabs(std::cos(a)));
     }
     for (int i = 0; i < 7; ++i) {
         const float x = -6.0f + 2.0f * static_cast<float>(i);
-        prop("obstacle_bush", {x, -0.6f, 9.3f + 0.5f * std::sin(static_cast<float>(i) * 1.7f)},
-             static_cast<float>(i) * 40.0f, 1.2f, 0);
+        dressing("obstacle_bush", {x, -0.6f, 9.3f + 0.5f * std::sin(static_cast<float>(i) * 1.7f)},
+                 static_cast<float>(i) * 40.0f, 1.2f);
     }
     prop("obstacle_box", {-4.6f, 0, -6.2f}, 15, 1.1f, 0);
     prop("obstacle_box", {-3.5f, 0, -6.6f}, -10, 0.8f, 0);
