@@ -86,7 +86,12 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["draw_calls"] = c.renderer->Stats().drawCalls;
     state.counters["triangles"] = c.renderer->Stats().triangles;
 }
-BENCHMARK(BM_ArenaFrame)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArenaFrame)
+    ->Arg(0)
+    ->Arg(4)
+    ->ArgName("msaa")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // CPU cost of submitting a frame: Render() alone (encoding, uploads of dynamic buffers and GL
 // calls), with the rasteriser's work waited for outside the timed part.
