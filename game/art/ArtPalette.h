@@ -36,7 +36,8 @@ inline constexpr Color kBoss{0.88f, 0.18f, 0.24f, 1.0f};
 inline constexpr Color kBossBelly{1.0f, 0.55f, 0.45f, 1.0f};
 inline constexpr Color kHorn{1.0f, 0.94f, 0.80f, 0.0f};
 inline constexpr Color kTooth{1.0f, 1.0f, 0.97f, 0.0f};
-inline constexpr Color kMaw{0.30f, 0.05f, 0.15f, 0.0f};
+inline constexpr Color kMaw{0.16f, 0.02f, 0.08f, 0.0f};
+inline constexpr Color kTongue{1.0f, 0.42f, 0.55f, 0.0f};
 inline constexpr Color kBrow{0.15f, 0.08f, 0.25f, 0.0f};
 
 // Props.

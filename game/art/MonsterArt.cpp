@@ -50,12 +50,14 @@ void Monster(MeshData& m, bool boss) {
         b.AddBox({0, 0, 0}, {0.30f, 0.07f, 0.08f});
         b.ResetTransform();
     }
-    // The grin: a dark maw with a row of teeth.
+    // The grin: a dark maw with a tongue and a row of teeth.
     b.SetColor(kMaw);
     const engine::Matrix4 mouth =
         engine::TrsMatrix({0, 0.92f, 0.62f}, engine::EulerDegrees({-25, 0, 0}));
     b.SetTransform(mouth);
     b.AddEllipsoid({0, 0, 0}, {0.38f, 0.16f, 0.10f}, 14, 8);
+    b.SetColor(kTongue);
+    b.AddEllipsoid({0.04f, -0.07f, 0.05f}, {0.17f, 0.06f, 0.07f}, 10, 6);
     b.SetColor(kTooth);
     for (int t = -3; t <= 3; ++t) {
         // Fangs hanging from the upper lip, the outer ones shorter.
