@@ -93,5 +93,26 @@ TEST_F(WidgetTest, ScreenPointsMapBothWays) {
     EXPECT_FALSE(key.ContainsScreenPoint(target));
 }
 
+TEST_F(WidgetTest, WorldSpaceCanvasesProjectThroughTheCamera) {
+    engine::GameObject& marker = engine::GameObject::Create("Marker");
+    marker.transform().SetPosition({2, 3, 4});
+    marker.transform().SetLocalScale({0.01f, 0.01f, 0.01f});  // 100 canvas units per metre
+    auto& root = marker.AddComponent<engine::RectTransform>();
+    root.sizeDelta = {200, 100};
+    marker.AddComponent<engine::Canvas>().renderMode = engine::CanvasRenderMode::WorldSpace;
+    auto& icon = Rect("Icon", marker.transform(), {50, 0}, {20, 20});
+    EXPECT_FLOAT_EQ(marker.GetComponent<engine::Canvas>()->scaleFactor(), 1);
+    // A camera that looks down -z: ten pixels per metre around (500, 500), depth ignored.
+    engine::Canvas::SetWorldToScreen(
+        [](const engine::Vector3& w) { return Vector2(500 + 10 * w.x, 500 + 10 * w.y); });
+    const engine::Rect box = icon.ScreenRect();
+    EXPECT_NEAR(box.x, 500 + 10 * (2 + 0.4f), 1e-3f);
+    EXPECT_NEAR(box.y, 500 + 10 * (3 - 0.1f), 1e-3f);
+    EXPECT_NEAR(box.width, 2, 1e-3f);
+    EXPECT_TRUE(icon.ContainsScreenPoint({525, 530}));
+    EXPECT_FALSE(icon.ContainsScreenPoint({520, 530}));
+    EXPECT_EQ(engine::Canvas::ProjectToScreen({1, 1, 9}), Vector2(510, 510));
+}
+
 }  // namespace
 }  // namespace widgettest
