@@ -1,11 +1,12 @@
 // Bank events played from components: one-shot sounds by path, indexed lists of them, emitters
-// on scene objects, the main theme, and the listener that follows its object.
+// on scene objects and their players, the main theme, and the listener that follows its object.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/services/audio/AudioEventEmitter.h"
 #include "game/services/audio/MainAudioListener.h"
 #include "game/services/audio/MainThemePlayer.h"
 #include "game/services/audio/OneShotSound.h"
@@ -56,55 +57,85 @@ TEST_F(SoundEvents, PlayWithEventPlaysTheEntryAtTheIndex) {
     }
 }
 
-TEST_F(SoundEvents, SfxPlayerPlaysAtItsStartOnlyWhenAskedAndFromItsObject) {
-    auto& onStart = engine::GameObject::Create("House").AddComponent<SFXPlayer>();
-    onStart.audioEvent = "event:/SFX/HouseOpen";
-    onStart.onStart = true;
-    onStart.transform().SetPosition(Vector3(5, 0, -2));
-    auto& quiet = engine::GameObject::Create("Portal").AddComponent<SFXPlayer>();
-    quiet.audioEvent = "event:/SFX/Portal";
-    engine.Step(1.0f / 60);
-    const auto house = VoicesOf("event:/SFX/HouseOpen");
-    ASSERT_EQ(house.size(), 1u);
-    EXPECT_EQ(house[0].position, Vector3(5, 0, -2));
-    EXPECT_TRUE(VoicesOf("event:/SFX/Portal").empty());
-    quiet.Play();
-    EXPECT_TRUE(quiet.IsPlaying());
+// An object with an emitter of `eventPath`.
+AudioEventEmitter& Emitter(const std::string& name, const std::string& eventPath) {
+    auto& emitter = engine::GameObject::Create(name).AddComponent<AudioEventEmitter>();
+    emitter.eventPath = eventPath;
+    return emitter;
 }
 
-TEST_F(SoundEvents, SfxPlayerLoopFollowsItsObjectAndStopsWithIt) {
-    engine::GameObject& ball = engine::GameObject::Create("Ball");
-    auto& charge = ball.AddComponent<SFXPlayer>();
-    charge.audioEvent = "event:/SFX/PowerShotCharge";
+TEST_F(SoundEvents, EmitterOverlapsOneShotsAndRestartsItsLoop) {
+    AudioEventEmitter& pass = Emitter("Ball", "event:/SFX/BallRelease");
+    pass.Play();
+    Audio().Update(0.05);
+    pass.Play();
+    EXPECT_EQ(VoicesOf("event:/SFX/BallRelease").size(), 2u);
+    AudioEventEmitter& charge = Emitter("Bar", "event:/SFX/PowerShotCharge");
     charge.Play();
-    ball.transform().SetPosition(Vector3(1, 2, 3));
+    Audio().Update(0.05);
+    charge.Play();
+    const auto loop = VoicesOf("event:/SFX/PowerShotCharge");
+    ASSERT_EQ(loop.size(), 1u);
+    EXPECT_EQ(loop[0].time, 0.0);
+    pass.Stop();
+    EXPECT_FALSE(pass.IsPlaying());
+    EXPECT_TRUE(charge.IsPlaying());
+    AudioEventEmitter& typo = Emitter("Typo", "event:/SFX/Nope");
+    EXPECT_THROW(typo.Play(), engine::AudioError);
+}
+
+TEST_F(SoundEvents, EmitterFollowsItsObjectAndItsDestructionStopsOnlyLoops) {
+    AudioEventEmitter& house = Emitter("House", "event:/SFX/HouseOpen");
+    AudioEventEmitter& hum = house.gameObject().AddComponent<AudioEventEmitter>();
+    hum.eventPath = "event:/UI/RaysLoop";
+    house.transform().SetPosition(Vector3(5, 0, -2));
+    house.Play();
+    hum.Play();
+    EXPECT_EQ(VoicesOf("event:/SFX/HouseOpen")[0].position, Vector3(5, 0, -2));
+    house.transform().SetPosition(Vector3(1, 2, 3));
     engine.Step(1.0f / 60);
-    ASSERT_EQ(VoicesOf("event:/SFX/PowerShotCharge").size(), 1u);
-    EXPECT_EQ(VoicesOf("event:/SFX/PowerShotCharge")[0].position, Vector3(1, 2, 3));
-    engine::Destroy(ball);
+    EXPECT_EQ(VoicesOf("event:/SFX/HouseOpen")[0].position, Vector3(1, 2, 3));
+    engine::Destroy(house.gameObject());
     engine.Step(1.0f / 60);
-    EXPECT_TRUE(VoicesOf("event:/SFX/PowerShotCharge").empty());
+    EXPECT_TRUE(VoicesOf("event:/UI/RaysLoop").empty());
+    ASSERT_EQ(VoicesOf("event:/SFX/HouseOpen").size(), 1u);
+    EXPECT_TRUE(VoicesOf("event:/SFX/HouseOpen")[0].playing);  // plays out
+}
+
+TEST_F(SoundEvents, SfxPlayerPlaysItsEmitterAtItsStartOnlyWhenAsked) {
+    AudioEventEmitter& house = Emitter("House", "event:/SFX/HouseOpen");
+    auto& onStart = house.gameObject().AddComponent<SFXPlayer>();
+    onStart.audioEvent = &house;
+    onStart.onStart = true;
+    AudioEventEmitter& portal = Emitter("Portal", "event:/SFX/Portal");
+    auto& quiet = portal.gameObject().AddComponent<SFXPlayer>();
+    quiet.audioEvent = &portal;
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(VoicesOf("event:/SFX/HouseOpen").size(), 1u);
+    EXPECT_TRUE(VoicesOf("event:/SFX/Portal").empty());
+    quiet.Play();
+    EXPECT_TRUE(portal.IsPlaying());
+    quiet.audioEvent = nullptr;
+    EXPECT_THAT(ErrorOf([&] { quiet.Play(); }), testing::HasSubstr("no audio event emitter"));
 }
 
 TEST_F(SoundEvents, MainThemePlaysStopsAndStopsWhenDestroyed) {
+    AudioEventEmitter& music = Emitter("Music", "event:/Music/MainTheme");
     engine::GameObject& holder = engine::GameObject::Create("MainTheme");
     auto& theme = holder.AddComponent<MainThemePlayer>();
-    theme.audioEvent = "event:/Music/MainTheme";
+    theme.audioEvent = &music;
     EXPECT_EQ(MainThemePlayer::Instance(), &theme);
     theme.Play();
-    engine.Step(1.0f);  // longer than a frame may be: clamped to a third of a second
+    engine.Step(1.0f / 60);
     ASSERT_EQ(VoicesOf("event:/Music/MainTheme").size(), 1u);
     EXPECT_TRUE(VoicesOf("event:/Music/MainTheme")[0].loop);
     theme.Stop();
-    EXPECT_FALSE(theme.IsPlaying());
+    EXPECT_FALSE(music.IsPlaying());
     theme.Play();
-    theme.Play();  // a loop restarts rather than doubling
-    EXPECT_EQ(VoicesOf("event:/Music/MainTheme").size(), 1u);
-    EXPECT_NEAR(VoicesOf("event:/Music/MainTheme")[0].time, 0.0, 1e-9);
-    engine::Destroy(holder);
+    engine::Destroy(holder);  // the emitter lives on another object: the player stops it
     engine.Step(1.0f / 60);
     EXPECT_EQ(MainThemePlayer::Instance(), nullptr);
-    EXPECT_TRUE(VoicesOf("event:/Music/MainTheme").empty());
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST_F(SoundEvents, ListenerFollowsItsObjectAndStaysUnique) {

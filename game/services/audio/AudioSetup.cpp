@@ -3,6 +3,7 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "game/services/audio/AudioEventEmitter.h"
 #include "game/services/audio/AudioMixerManager.h"
 #include "game/services/audio/AudioSource.h"
 #include "game/services/audio/MainAudioListener.h"
@@ -13,6 +14,7 @@
 #include "game/services/audio/SFXPlayer.h"
 
 void RegisterAudioTypes() {
+    engine::ComponentRegistry::Register<AudioEventEmitter>("AudioEventEmitter");
     engine::ComponentRegistry::Register<AudioSource>("AudioSource");
     engine::ComponentRegistry::Register<PlayWithEvent>("PlayWithEvent");
     engine::ComponentRegistry::Register<SFXPlayer>("SFXPlayer");

@@ -1,6 +1,6 @@
 #include "game/services/audio/MainThemePlayer.h"
 
-#include "engine/audio/AudioService.h"
+#include "engine/core/GameError.h"
 
 void MainThemePlayer::Fields(engine::FieldVisitor& v) {
     MonoSingleton::Fields(v);
@@ -8,14 +8,13 @@ void MainThemePlayer::Fields(engine::FieldVisitor& v) {
 }
 
 void MainThemePlayer::Play() {
-    if (_emitter.EventPath() != audioEvent) {
-        _emitter = engine::AudioEmitter(engine::AudioService::Get(), audioEvent);
-    }
-    _emitter.Play();
+    AudioEventEmitter* emitter = audioEvent.Get();
+    if (!emitter) throw engine::GameError(ToString() + ": no audio event emitter to play");
+    emitter->Play();
 }
 
 void MainThemePlayer::Stop() {
-    _emitter.Stop();
+    if (AudioEventEmitter* emitter = audioEvent.Get()) emitter->Stop();
 }
 
 void MainThemePlayer::OnDestroy() {

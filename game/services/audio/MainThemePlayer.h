@@ -1,25 +1,21 @@
-// The scene singleton that plays the main theme; the gameplay and bonus level states start and
-// stop it. Destroying it stops the theme.
+// The scene singleton that plays the main theme through its emitter; the gameplay and bonus
+// level states start and stop it. Destroying it stops the theme.
 #pragma once
 
-#include <string>
-
-#include "engine/audio/AudioEmitter.h"
+#include "engine/core/Ref.h"
 #include "game/flow/MonoSingleton.h"
+#include "game/services/audio/AudioEventEmitter.h"
 
 class MainThemePlayer : public MonoSingleton<MainThemePlayer> {
 public:
-    std::string audioEvent;  // event path of the emitter holding the theme
+    engine::Ref<AudioEventEmitter> audioEvent;  // holds the main theme
 
+    // Play is an error naming the object when it has no emitter; Stop without one does nothing.
     void Play();
     void Stop();
-    [[nodiscard]] bool IsPlaying() const { return _emitter.IsPlaying(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
     void OnDestroy() override;
-
-private:
-    engine::AudioEmitter _emitter;  // built on the first Play, rebuilt when audioEvent changes
 };

@@ -1,8 +1,7 @@
 #include "game/services/audio/SFXPlayer.h"
 
-#include "engine/audio/AudioService.h"
 #include "engine/content/FieldVisitor.h"
-#include "engine/core/Transform.h"
+#include "engine/core/GameError.h"
 
 void SFXPlayer::Fields(engine::FieldVisitor& v) {
     v.Field("audioEvent", audioEvent);
@@ -14,13 +13,7 @@ void SFXPlayer::Start() {
 }
 
 void SFXPlayer::Play() {
-    if (_emitter.EventPath() != audioEvent) {
-        _emitter = engine::AudioEmitter(engine::AudioService::Get(), audioEvent);
-    }
-    _emitter.SetPosition(transform().position());
-    _emitter.Play();
-}
-
-void SFXPlayer::LateUpdate() {
-    if (_emitter.IsPlaying()) _emitter.SetPosition(transform().position());
+    AudioEventEmitter* emitter = audioEvent.Get();
+    if (!emitter) throw engine::GameError(ToString() + ": no audio event emitter to play");
+    emitter->Play();
 }

@@ -1,26 +1,20 @@
-// An emitter on a scene object: plays its event from the object's position, at its start when
-// `onStart` is set, or when asked. A looping event follows the object while it plays.
+// Plays a sound emitter: at its start when `onStart` is set, or when asked.
 #pragma once
 
-#include <string>
-
-#include "engine/audio/AudioEmitter.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/services/audio/AudioEventEmitter.h"
 
 class SFXPlayer : public engine::Component {
 public:
-    std::string audioEvent;  // event path of the emitter
+    engine::Ref<AudioEventEmitter> audioEvent;
     bool onStart = false;
 
+    // An error naming the object when it has no emitter.
     void Play();
-    [[nodiscard]] bool IsPlaying() const { return _emitter.IsPlaying(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
     void Start() override;
-    void LateUpdate() override;
-
-private:
-    engine::AudioEmitter _emitter;  // built on the first Play, rebuilt when audioEvent changes
 };

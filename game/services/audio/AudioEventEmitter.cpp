@@ -1,0 +1,25 @@
+#include "game/services/audio/AudioEventEmitter.h"
+
+#include "engine/audio/AudioService.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Transform.h"
+
+void AudioEventEmitter::Fields(engine::FieldVisitor& v) {
+    v.Field("eventPath", eventPath);
+}
+
+void AudioEventEmitter::Play() {
+    if (_emitter.EventPath() != eventPath) {
+        _emitter = engine::AudioEmitter(engine::AudioService::Get(), eventPath);
+    }
+    _emitter.SetPosition(transform().position());
+    _emitter.Play();
+}
+
+void AudioEventEmitter::Stop() {
+    _emitter.Stop();
+}
+
+void AudioEventEmitter::LateUpdate() {
+    if (_emitter.IsPlaying()) _emitter.SetPosition(transform().position());
+}

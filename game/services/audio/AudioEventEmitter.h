@@ -1,0 +1,29 @@
+// A sound emitter on a scene object: one event of the sound bank, played from where the object
+// is. Repeated plays of a one-shot event overlap (rapid passes do not cut each other off); a
+// looping event restarts its one instance. What it plays follows the object. Destroying the
+// component stops its loops and lets its one-shots play out. The "sound emitter" fields of the
+// game's components reference one of these.
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioEmitter.h"
+#include "engine/core/Component.h"
+
+class AudioEventEmitter : public engine::Component {
+public:
+    std::string eventPath;  // "event:/SFX/Coin"
+
+    // An error naming the path when the sound bank has no such event.
+    void Play();
+    void Stop();  // every sound it started
+    [[nodiscard]] bool IsPlaying() const { return _emitter.IsPlaying(); }
+
+    void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    engine::AudioEmitter _emitter;  // built on the first Play, rebuilt when eventPath changes
+};
