@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/GameSetup.h"
@@ -12,9 +13,11 @@
 #include "engine/content/ContentBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/services/audio/AudioMixerManager.h"
 #include "game/services/audio/AudioSetup.h"
+#include "game/services/audio/PlayWithEvent.h"
 #include "game/services/audio/SFXClip.h"
 #include "game/services/audio/SFXManager.h"
 #include "tests/savefile/TempFolder.h"
@@ -42,6 +45,39 @@ TEST(AudioContent, ShippedAssetsNameRealBusesAndSoundFiles) {
             << name << ": " << clip->mixerGroup;
     }
     EXPECT_GT(clips, 0);
+}
+
+// The sound components as content authors write them: an emitter referenced by path, a list of
+// one-shots, the listener on a camera.
+TEST(AudioContent, SceneFilesWireEmittersPlayersAndOneShots) {
+    TempFolder content;
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "scenes" / "Sounds.json") << R"({ "objects": [
+      { "name": "House", "position": [4, 0, 2], "components": [
+          { "type": "AudioEventEmitter", "fields": { "eventPath": "event:/SFX/HouseOpen" } },
+          { "type": "SFXPlayer", "fields": { "audioEvent": "House", "onStart": true } } ] },
+      { "name": "Monster", "components": [
+          { "type": "PlayWithEvent", "fields": { "clips": [
+              { "id": "" }, { "id": "event:/SFX/MonsterLeap" }, { "id": "event:/SFX/MonsterKill" }
+          ] } } ] },
+      { "name": "Main Camera", "position": [0, 20, -15],
+        "components": [ { "type": "MainAudioListener" } ] }
+    ] })";
+    engine::Engine engine;
+    RegisterAudioTypes();
+    engine::ContentBoot::Start(content.Path());
+    const std::filesystem::path bank = std::filesystem::path(BRISKO_CONTENT_DIR) / "audio";
+    engine::AudioSystem& audio =
+        engine::AudioService::Create(engine::SoundBank::Load(bank / "soundbank.json"), {}, bank);
+    engine::Scene& scene = engine::SceneManager::LoadScene("scenes/Sounds");
+    engine.Step(1.0f / 60);
+
+    EXPECT_EQ(audio.Listener().position, engine::Vector3(0, 20, -15));
+    scene.Find("Monster")->GetComponent<PlayWithEvent>()->PlaySound(2);
+    std::vector<std::string> played;
+    for (const auto& voice : audio.Voices()) played.push_back(voice.eventPath);
+    EXPECT_EQ(played, (std::vector<std::string>{"event:/SFX/HouseOpen", "event:/SFX/MonsterKill"}));
+    EXPECT_EQ(audio.Voices()[0].position, engine::Vector3(4, 0, 2));
 }
 
 TEST(AudioStartup, TheGameBringsUpTheBusesUnderThePreferencesAndThePoolAfterTheFirstScene) {
