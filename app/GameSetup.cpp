@@ -7,9 +7,11 @@
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/states/StatesSetup.h"
 #include "game/progression/ProgressionSetup.h"
+#include "game/progression/localization/LocalizationSetup.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsInitializer.h"
 #include "game/services/audio/AudioSetup.h"
+#include "game/ui/UiSetup.h"
 
 namespace app {
 
@@ -20,6 +22,8 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterFlowTypes();
     RegisterStatesTypes();
     RegisterProgressionTypes();
+    RegisterLocalizationTypes();
+    RegisterUiTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     RegisterAudioTypes();
@@ -27,6 +31,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterFlowStartup(engine);
     RegisterStatesStartup(engine);
     RegisterProgressionStartup(engine);
+    RegisterUiStartup(engine);
     RegisterAudioStartup(engine);
     // Before the settings assets start, so the preferences' defaults already reach the buses.
     ConnectAudioPreferences(GeneralGameplayManager::OnSoundChanged(),

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "engine/core/Input.h"
+#include "engine/widgets/WidgetAutomation.h"
 #include "game/flow/GameStatesManager.h"
+#include "game/progression/saving/GameDataManager.h"
 
 namespace app {
 
@@ -80,6 +82,23 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
                      : verb == "key-up" ? Kind::KeyUp
                                         : Kind::KeyPress;
             c.key = words[1];
+        } else if (verb == "click") {
+            expectArgs(1);
+            c.kind = Kind::Click;
+            c.key = words[1];
+        } else if (verb == "wait-until-state") {
+            if (words.size() != 2 && words.size() != 3)
+                fail("'wait-until-state' takes TYPE [TIMEOUT_S]");
+            c.kind = Kind::WaitUntilState;
+            c.key = words[1];
+            c.seconds = 30;
+            if (words.size() == 3 && (!ParseNumber(words[2], c.seconds) || !(c.seconds > 0) ||
+                                      !std::isfinite(c.seconds))) {
+                fail("'wait-until-state' needs a timeout in seconds > 0, not '" + words[2] + "'");
+            }
+        } else if (verb == "dump-save") {
+            expectArgs(0);
+            c.kind = Kind::DumpSave;
         } else if (verb == "dump-states") {
             expectArgs(0);
             c.kind = Kind::DumpStates;
@@ -102,8 +121,23 @@ std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path) {
     return ParseScript(text.str(), path.string());
 }
 
-ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::ostream& out)
-    : commands_(std::move(commands)), out_(out) {}
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName,
+                           std::ostream& out)
+    : commands_(std::move(commands)), fileName_(std::move(fileName)), out_(out) {}
+
+namespace {
+// The save document as the game holds it now, on one line.
+std::string SaveDocumentOneLine() {
+    return GameDataManager::GetSaveData().dump();
+}
+
+bool IsStateActive(const std::string& type) {
+    for (const auto* s : GameStateMachineCore::GameStatesManager::ActiveStates()) {
+        if (s->ShortName() == type || s->FullName() == type) return true;
+    }
+    return false;
+}
+}  // namespace
 
 bool ScriptRunner::Poll(double unscaledTime) {
     using Kind = ScriptCommand::Kind;
@@ -119,6 +153,16 @@ bool ScriptRunner::Poll(double unscaledTime) {
     if (waitUntil_) {
         if (unscaledTime + 1e-9 < *waitUntil_) return true;
         waitUntil_.reset();
+    }
+    if (stateDeadline_) {
+        const ScriptCommand& waiting = commands_[next_ - 1];
+        if (!IsStateActive(waiting.key)) {
+            if (unscaledTime < *stateDeadline_) return true;
+            throw ScriptRunError(fileName_ + ":" + std::to_string(waiting.line) + ": state " +
+                                 waiting.key + " was not entered within " +
+                                 std::to_string(waiting.seconds) + " s");
+        }
+        stateDeadline_.reset();
     }
     while (next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_++];
@@ -154,6 +198,24 @@ bool ScriptRunner::Poll(double unscaledTime) {
                 engine::Input::PushKeyDown(c.key);
                 pendingKeyUp_ = c.key;
                 return true;
+            case Kind::Click: {
+                std::string error;
+                if (!engine::ClickButtonAt(c.key, error)) {
+                    throw ScriptRunError(fileName_ + ":" + std::to_string(c.line) + ": click " +
+                                         c.key + ": " + error);
+                }
+                break;
+            }
+            case Kind::WaitUntilState:
+                if (!IsStateActive(c.key)) {
+                    stateDeadline_ = unscaledTime + c.seconds;
+                    return true;
+                }
+                break;
+            case Kind::DumpSave:
+                out_ << "save: " << SaveDocumentOneLine() << '\n';
+                out_.flush();
+                break;
             case Kind::DumpStates: {
                 const auto states = GameStateMachineCore::GameStatesManager::ActiveStates();
                 out_ << "states:";

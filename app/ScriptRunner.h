@@ -22,18 +22,29 @@ struct ScriptCommand {
         KeyDown,
         KeyUp,
         KeyPress,
+        Click,
+        WaitUntilState,
         DumpStates,
+        DumpSave,
         Quit
     };
     Kind kind;
     double seconds = 0;
     int frames = 0;
     float x = 0, y = 0;
-    std::string key;
+    std::string key;  // a key name, an object path or a state type
     int line = 0;
 };
 
+// A malformed script (found before the run: exit code 2).
 class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A command that could not run (an object that is not a clickable button, a state that never
+// came): the run stops with exit code 3.
+class ScriptRunError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -46,7 +57,7 @@ std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path);
 // is due and returns false once the script asked to quit.
 class ScriptRunner {
 public:
-    ScriptRunner(std::vector<ScriptCommand> commands, std::ostream& out);
+    ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName, std::ostream& out);
 
     // Runs due commands. `unscaledTime` is the run's real-time clock in seconds.
     bool Poll(double unscaledTime);
@@ -54,9 +65,11 @@ public:
 
 private:
     std::vector<ScriptCommand> commands_;
+    std::string fileName_;
     std::ostream& out_;
     std::size_t next_ = 0;
     std::optional<double> waitUntil_;
+    std::optional<double> stateDeadline_;  // while waiting for a state
     int framesLeft_ = 0;
     std::optional<std::string> pendingKeyUp_;
 };

@@ -40,7 +40,8 @@ Runs the game in a window (portrait 540x960). Options:
   --window WxH        window size in screen units (default 540x960)
   --script FILE       automation script: one command a line, '#' comments:
                         wait S | frames N | touch-down X Y | touch-move X Y | touch-up
-                        key-down K | key-up K | key-press K | dump-states | quit
+                        key-down K | key-up K | key-press K | click PATH
+                        wait-until-state TYPE [TIMEOUT_S] | dump-states | dump-save | quit
                       screen coordinates are pixels, origin at the bottom left
   --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when
                       no file is named) and exit
@@ -49,7 +50,8 @@ Runs the game in a window (portrait 540x960). Options:
   --help              this text
 
 Exit codes: 0 done; 1 a content or game error, or bad input to --print-save/--write-save
-(its message is printed); 2 a bad command line or script.
+(its message is printed); 2 a bad command line or script; 3 a script command that could not
+run (a click on something that is not a visible, interactable button; a state that never came).
 )";
 
 struct Options {
@@ -149,7 +151,7 @@ bool HasDisplay() {
 
 int Run(const Options& o) {
     std::optional<app::ScriptRunner> script;
-    if (o.script) script.emplace(app::LoadScript(*o.script), std::cout);
+    if (o.script) script.emplace(app::LoadScript(*o.script), o.script->string(), std::cout);
     if (o.headless && !o.frames && !o.seconds && !script) {
         throw UsageError(
             "brisko: --headless needs --frames, --seconds or --script to know when to stop");
@@ -234,6 +236,9 @@ int main(int argc, char** argv) {
     } catch (const app::ScriptError& e) {
         std::cerr << "brisko: " << e.what() << '\n';
         return 2;
+    } catch (const app::ScriptRunError& e) {
+        std::cerr << "brisko: " << e.what() << '\n';
+        return 3;
     } catch (const engine::GameError& e) {
         std::cerr << "brisko: " << e.what() << '\n';
         return 1;

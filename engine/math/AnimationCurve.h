@@ -27,7 +27,7 @@ struct Keyframe {
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys) : keys(std::move(keys)) { Sort(); }
+    explicit AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) { Sort(); }
 
     // Ease in and out from (t0, v0) to (t1, v1) with flat ends.
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1) {

@@ -37,8 +37,12 @@ inline Color Lerp(const Color& a, const Color& b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float InverseLerp(float a, float b, float v) {
     return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f);
 }
@@ -51,6 +55,8 @@ inline Quaternion EulerDegrees(const Vector3& deg) {
     return qy * qx * qz;
 }
 
-inline Quaternion IdentityRotation() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion IdentityRotation() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 }  // namespace engine

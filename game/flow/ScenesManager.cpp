@@ -58,7 +58,9 @@ engine::Routine ScenesManager::SceneRoutine(
         co_await engine::NextFrame{};
         report();
     }
-    co_await engine::WaitUntil{[asyncRoutine] { return asyncRoutine->isDone(); }};
+    // A named awaitable: g++ 12 destroys a temporary awaitable that owns a functor twice.
+    engine::WaitUntil loaded{[asyncRoutine] { return asyncRoutine->isDone(); }};
+    co_await loaded;
     engine::SafeInvoke(doneCallback, *asyncRoutine);
 }
 

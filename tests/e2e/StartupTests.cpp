@@ -130,7 +130,8 @@ TEST_F(BrokenContent, MalformedFilesStopStartUpNamingFileObjectAndField) {
 TEST_F(BrokenContent, RootStartsByItselfOnlyWhenTheAssetSaysSoOrASceneComponentDoes) {
     const std::string manual = R"({"type":"GameStatesManager","fields":{"autoInitialize":false}})";
     const std::string withStarter =
-        R"({"objects":[{"name":"Game","components":[{"type":"RootStateInitializer"}]}]})";
+        R"({"objects":[{"name":"Game","components":[{"type":"RootStateInitializer"}]},)"
+        R"({"name":"ScreenTransition","prefab":"ui/ScreenTransition"}]})";
     struct Case {
         const char* what;
         bool autoInitialize;

@@ -57,88 +57,60 @@ protected:
     engine::LogCapture log;
 };
 
-TEST_F(GameStateTest, RootInitializeEntersMainGameStateWithTheSwitchLine) {
-    RootState::Initialize();
-    ASSERT_NE(RootState::Instance(), nullptr);
-    ASSERT_NE(MainGameState::Instance(), nullptr);
-    EXPECT_EQ(StackNames(), (std::vector<std::string>{"MainGameState", "RootState"}));
-    const int root = log.IndexOf("Root State");
-    const int sw = log.IndexOf(
-        "> <color=teal> GameStates::RootState: </color> <Color=brown>  </color> => <Color=green> "
-        "MainGameState </color>");
-    ASSERT_GE(root, 0);
-    EXPECT_GT(sw, root);
-}
+// Stand-ins with no work of their own, to watch the base steps alone.
+class Outer : public GameStateMachineCore::GameState<Outer> {};
+class Middle : public GameStateMachineCore::GameState<Middle> {};
+class Inner : public GameStateMachineCore::GameState<Inner> {};
 
 TEST_F(GameStateTest, SwitchingExitsTheOldSubStateFirstAndLogsBoth) {
-    RootState::Initialize();
-    auto& main = *MainGameState::Instance();
+    auto outer = std::make_shared<Outer>();
+    outer->Enter();
     EventLog events;
-    events.Watch<MainMenuState>("Menu");
-    events.Watch<GameplayState>("Gameplay");
-    events.Watch<PlayingState>("Playing");
-    main.SwitchState(std::make_shared<MainMenuState>(main));
-    main.SwitchState(std::make_shared<GameplayState>(main, false));
-    EXPECT_TRUE(
-        log.Contains("> <color=teal> GameStates::MainGameState: </color> <Color=brown> "
-                     "MainMenuState </color> => <Color=green> GameplayState </color>"));
+    events.Watch<Middle>("Middle");
+    events.Watch<Inner>("Inner");
+    outer->SwitchState(std::make_shared<Middle>());
+    outer->SwitchState(std::make_shared<Inner>());
+    EXPECT_NE(
+        log.IndexOf("<color=teal> " + engine::FullTypeName<Outer>() +
+                    ": </color> <Color=brown> Middle </color> => <Color=green> Inner </color>"),
+        -1);
     EXPECT_EQ(events.lines,
-              (std::vector<std::string>{"Menu.PreEnter", "Menu.PostEnter", "Menu.PreExit",
-                                        "Menu.PostExit", "Gameplay.PreEnter", "Gameplay.PostEnter",
-                                        "Playing.PreEnter", "Playing.PostEnter"}));
-    EXPECT_EQ(MainMenuState::Instance(), nullptr);
-    EXPECT_EQ(StackNames(), (std::vector<std::string>{"PlayingState", "GameplayState",
-                                                      "MainGameState", "RootState"}));
+              (std::vector<std::string>{"Middle.PreEnter", "Middle.PostEnter", "Middle.PreExit",
+                                        "Middle.PostExit", "Inner.PreEnter", "Inner.PostEnter"}));
+    EXPECT_EQ(Middle::Instance(), nullptr);
+    EXPECT_NE(Inner::Instance(), nullptr);
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Inner", "Outer"}));
 }
 
 TEST_F(GameStateTest, ParentPopsBeforeItsSubStateExitsAndPostExitsAfterIt) {
-    RootState::Initialize();
-    auto& main = *MainGameState::Instance();
-    main.SwitchState(std::make_shared<GameplayState>(main, false));
-    auto& gameplay = *GameplayState::Instance();
-    gameplay.GoToPause();  // pause opens the settings below it
-    EXPECT_EQ(StackNames(), (std::vector<std::string>{"SettingState", "PauseState", "GameplayState",
-                                                      "MainGameState", "RootState"}));
+    auto outer = std::make_shared<Outer>();
+    outer->Enter();
+    outer->SwitchState(std::make_shared<Middle>());
+    Middle::Instance()->SwitchState(std::make_shared<Inner>());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Inner", "Middle", "Outer"}));
     EventLog events;
-    events.Watch<GameplayState>("Gameplay");
-    events.Watch<PauseState>("Pause");
-    events.Watch<SettingState>("Setting");
+    events.Watch<Middle>("Middle");
+    events.Watch<Inner>("Inner");
     std::vector<std::size_t> stackSizeAtEvent;
-    engine::ScopedSubscription<> s(SettingState::OnPreExit(), [&] {
+    engine::ScopedSubscription<> s(Inner::OnPreExit(), [&] {
         stackSizeAtEvent.push_back(GameStatesManager::ActiveStates().size());
     });
-    main.ExitSubState();
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"Gameplay.PreExit", "Pause.PreExit",
-                                                      "Setting.PreExit", "Setting.PostExit",
-                                                      "Pause.PostExit", "Gameplay.PostExit"}));
-    // Each exit pops the top of the stack before its sub-state exits: by the deepest state's
-    // exit, two entries are gone and three remain.
-    EXPECT_EQ(stackSizeAtEvent, (std::vector<std::size_t>{3}));
-    EXPECT_TRUE(log.Contains("ExitSubState: <color=red> GameStates::MainGameState </color>"));
-    EXPECT_EQ(main.CurrentState(), nullptr);
-}
-
-TEST_F(GameStateTest, ShopRequestTogglesTheShopInEachOwner) {
-    RootState::Initialize();
-    auto& main = *MainGameState::Instance();
-    main.SwitchState(std::make_shared<MainMenuState>(main));
-    auto& menu = *MainMenuState::Instance();
-    menu.OnShopRequest();
-    ASSERT_NE(ShopState::Instance(), nullptr);
-    EXPECT_EQ(&ShopState::Instance()->Owner(), &menu);
-    menu.OnShopRequest();  // second request closes it instead of opening another
-    EXPECT_EQ(ShopState::Instance(), nullptr);
-    EXPECT_EQ(menu.CurrentState(), nullptr);
-    menu.OnShopRequest();
-    ShopState::Instance()->OnExitRequest();  // the shop screen's own exit
-    EXPECT_EQ(menu.CurrentState(), nullptr);
+    outer->ExitSubState();
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"Middle.PreExit", "Inner.PreExit",
+                                                      "Inner.PostExit", "Middle.PostExit"}));
+    // Each exit pops the top of the stack before its sub-state exits: when the deepest state
+    // exits, one entry is already gone.
+    EXPECT_EQ(stackSizeAtEvent, (std::vector<std::size_t>{2}));
+    EXPECT_TRUE(
+        log.Contains("ExitSubState: <color=red> " + engine::FullTypeName<Outer>() + " </color>"));
+    EXPECT_EQ(outer->CurrentState(), nullptr);
 }
 
 TEST_F(GameStateTest, MissingStatesAndRecursionFail) {
-    RootState::Initialize();
-    auto& main = *MainGameState::Instance();
-    EXPECT_THROW(main.SwitchState(nullptr), engine::GameError);
-    EXPECT_THROW(main.ExitSubState(), engine::GameError);
+    auto outer = std::make_shared<Outer>();
+    outer->Enter();
+    EXPECT_THROW(outer->SwitchState(nullptr), engine::GameError);
+    EXPECT_THROW(outer->ExitSubState(), engine::GameError);
 }
 
 // A state that makes itself its own sub-state, to reach the recursion guard.
@@ -157,41 +129,6 @@ TEST_F(GameStateTest, RecursiveStateIsRefused) {
         EXPECT_STREQ(e.what(), "Recursive State");
     }
     EXPECT_THROW(s->Exit(), engine::GameError);
-}
-
-TEST_F(GameStateTest, WonLevelFollowedByTheNextOneRunsTheBaseStepsInOrder) {
-    RootState::Initialize();
-    auto& main = *MainGameState::Instance();
-    std::vector<std::string> order;
-    auto* mainPtr = &main;
-    main.SwitchState(std::make_shared<GameplayState>(main, false));
-    auto& gameplay = *GameplayState::Instance();
-    // The win state's next callback is the gameplay state's LoadNextLevel: a new scene load.
-    gameplay.SwitchState(std::make_shared<WinState>(0, false, nullptr, nullptr, [mainPtr] {
-        mainPtr->SwitchState(
-            std::make_shared<SceneLoadState>("scenes/Level02", "Level", true, nullptr));
-    }));
-    WinState::Instance()->OnShopRequest();
-    EventLog events;
-    events.Watch<GameplayState>("Gameplay");
-    events.Watch<WinState>("Win");
-    events.Watch<ShopState>("Shop");
-    events.Watch<SceneLoadState>("Load");
-    bool gameplayInstanceClearedFirst = false;
-    engine::ScopedSubscription<> s(GameplayState::OnPreExit(), [&] {
-        gameplayInstanceClearedFirst = GameplayState::Instance() == nullptr;
-    });
-    WinState::Instance()->Next();
-    EXPECT_TRUE(gameplayInstanceClearedFirst);
-    EXPECT_EQ(events.lines,
-              (std::vector<std::string>{"Gameplay.PreExit", "Win.PreExit", "Shop.PreExit",
-                                        "Shop.PostExit", "Win.PostExit", "Gameplay.PostExit",
-                                        "Load.PreEnter", "Load.PostEnter"}));
-    EXPECT_TRUE(
-        log.Contains("> <color=teal> GameStates::MainGameState: </color> <Color=brown> "
-                     "GameplayState </color> => <Color=green> SceneLoadState </color>"));
-    EXPECT_EQ(StackNames(),
-              (std::vector<std::string>{"SceneLoadState", "MainGameState", "RootState"}));
 }
 
 TEST_F(GameStateTest, ProxyIsOneNamedHostPerStateType) {

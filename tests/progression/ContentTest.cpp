@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "app/GameSetup.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/AtomicFile.h"
 #include "engine/content/ContentBoot.h"
@@ -36,11 +37,8 @@ protected:
     engine::Engine engine;
     engine::LogCapture log;
     void SetUp() override {
-        engine::ContentPaths::SetDataFolder(data.Path());
-        RegisterFlowTypes();
-        RegisterProgressionTypes();
-        RegisterAudioTypes();  // the initializer lists the audio assets too
-        engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
+        // Every game type: the content folder holds every subsystem's files.
+        app::SetUpGame(engine, BRISKO_CONTENT_DIR, data.Path());
         // The shipped initializer, with the progression's managers added where it does not list
         // them yet (they join its list together with the app's registration of their types).
         auto* initializer = engine::Resources::Load<RuntimeScriptableSingletonInitializer>(

@@ -21,7 +21,13 @@ public:
     [[nodiscard]] const std::string& Id() const { return _id; }
     [[nodiscard]] bool UseScreenTransition() const { return _useScreenTransition; }
 
+    // Covers the screen when asked, loads, then calls back and uncovers the screen.
+    void Enter() override;
+
 protected:
+    void Load();
+    void OnLoadDone();
+
     std::string _scenePath;
     GameStateMachineCore::StateCallback _callback;
     std::string _id;

@@ -1,4 +1,4 @@
-// The settings screen is open; closing it calls the close callback.
+// The settings screen is open; its close request calls the close callback, and leaving saves.
 #pragma once
 
 #include "game/flow/GameState.h"
@@ -8,10 +8,14 @@ namespace GameStates {
 class SettingState : public GameStateMachineCore::GameState<SettingState> {
 public:
     explicit SettingState(GameStateMachineCore::StateCallback close) : _close(std::move(close)) {}
+    void Enter() override;
+    // Saves the game as it leaves.
+    void Exit() override;
     void Close() { engine::SafeInvoke(_close); }
 
 private:
     GameStateMachineCore::StateCallback _close;
+    engine::EventToken _closeToken;
 };
 
 }  // namespace GameStates

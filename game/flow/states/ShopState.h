@@ -12,14 +12,17 @@ class ShopState : public GameStateMachineCore::GameState<ShopState> {
 public:
     explicit ShopState(GameStateMachineCore::BaseGameState& owner) : _owner(&owner) {}
     [[nodiscard]] GameStateMachineCore::BaseGameState& Owner() const { return *_owner; }
+    void Enter() override;
+    void Exit() override;
     // The shop screen's exit request.
-    void OnExitRequest() { _owner->ExitSubState(); }
+    void OnExitShop() { _owner->ExitSubState(); }
 
     // A shop request of `owner`: closes its shop when one is open, else opens one.
     static void ToggleFor(GameStateMachineCore::BaseGameState& owner);
 
 private:
     GameStateMachineCore::BaseGameState* _owner;  // the owner outlives its sub-state
+    engine::EventToken _exitToken;
 };
 
 }  // namespace GameStates

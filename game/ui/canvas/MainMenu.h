@@ -1,11 +1,29 @@
-// The main menu screen: play, play with invisibility for a rewarded video, the shop.
-// Its layout lives in the interface scene; its behaviour is added with the screen's own work.
+// The main menu screen: play, play with invisibility for a rewarded video, the shop. The menu
+// state listens to its two requests.
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "game/ui/canvas/CanvasSingleton.h"
 
 namespace UI::Canvas {
 
-class MainMenu : public CanvasSingleton<MainMenu> {};
+class MainMenu : public CanvasSingleton<MainMenu> {
+public:
+    static engine::Event<>& OnPlayRequest() { return *_onPlayRequest; }
+    static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
+
+    // Button actions.
+    void PlayButtonPressed() { _onPlayRequest->Invoke(); }
+    void Shop() { _onShopRequest->Invoke(); }
+    // A rewarded video; when it is granted the level starts, with the player made invisible
+    // once the player character exists.
+    void PlayWithInvisibility();
+
+private:
+    void OnVideoInvisibilitySuccess();
+    static inline engine::Static<engine::Event<>> _onPlayRequest{};
+    static inline engine::Static<engine::Event<>> _onShopRequest{};
+};
 
 }  // namespace UI::Canvas

@@ -1,0 +1,190 @@
+// The flow on the game's real content, in process: first start, the menu with its settings and
+// shop, the boss offer, the bonus level, and a won level followed by the next one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/flow/ScenesManager.h"
+#include "game/flow/states/BonusLevelState.h"
+#include "game/flow/states/GameplayState.h"
+#include "game/flow/states/MainGameState.h"
+#include "game/flow/states/MainMenuState.h"
+#include "game/flow/states/SceneLoadState.h"
+#include "game/flow/states/SettingState.h"
+#include "game/flow/states/ShopState.h"
+#include "game/flow/states/WinState.h"
+#include "game/progression/saving/GameDataManager.h"
+#include "game/ui/canvas/BossLevel.h"
+#include "game/ui/canvas/Main.h"
+#include "game/ui/canvas/MainMenu.h"
+#include "game/ui/canvas/Settings.h"
+#include "game/ui/canvas/Shop.h"
+
+using namespace GameStates;
+
+namespace {
+
+class RealGame : public ::testing::Test {
+protected:
+    RealGame() {
+        std::random_device rd;
+        data = std::filesystem::temp_directory_path() / ("brisko-flow-" + std::to_string(rd()));
+        engine::Log::SetConsoleEnabled(false);
+    }
+    ~RealGame() override {
+        engine::Log::SetConsoleEnabled(true);
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    void Boot() {
+        app::SetUpGame(engine, BRISKO_CONTENT_DIR, data);
+        engine.Boot(app::FirstScenePath());
+    }
+    // Steps 1/60 s frames until `done` holds or `seconds` of frames have run.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            engine.Step(1.0f / 60);
+        }
+        return done();
+    }
+    void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60), 1.0f / 60); }
+    std::string LevelScene() const {
+        const auto& scenes = ScenesManager::Instance().ActiveScenes();
+        const auto it = scenes.find("Level");
+        return it == scenes.end() ? "" : it->second;
+    }
+    // Reaches the menu over level `index`: first start, then the saved level set by hand.
+    void ReachMenuAt(int index) {
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+        for (int i = 0; i < index; ++i) GameDataManager::AdvanceLevel();
+        MainGameState::Instance()->GoToMainMenu(true);
+        ASSERT_TRUE(RunUntil([] { return MainMenuState::Instance() != nullptr; }));
+        Run(0.5f);  // the menu's panels finish opening
+    }
+
+    void AnswerBossOffer(bool accept) {
+        ReachMenuAt(4);  // the coming level, number 5, is a boss level
+        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
+        auto* offer = UI::Canvas::BossLevel::Instance();
+        ASSERT_TRUE(offer->gameObject().activeSelf());
+        EXPECT_EQ(GameplayState::Instance(), nullptr) << "the level waits for the answer";
+        Run(0.5f);
+        accept ? offer->Accept() : offer->Cancel();
+        ASSERT_NE(GameplayState::Instance(), nullptr);
+        EXPECT_EQ(GameplayState::Instance()->IsBossLevel(), accept);
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+    std::filesystem::path data;
+};
+
+TEST_F(RealGame, FirstStartPlaysLevelZeroWithoutTheMenu) {
+    bool menuSeen = false;
+    engine::ScopedSubscription<> s(MainMenuState::OnPreEnter(), [&] { menuSeen = true; });
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    EXPECT_TRUE(log.Contains("First time autoplay"));
+    EXPECT_FALSE(menuSeen);
+    EXPECT_EQ(LevelScene(), ScenesManager::Instance().GetLevelPath(0, true));
+    EXPECT_FALSE(GameplayState::Instance()->IsBossLevel());
+}
+
+TEST_F(RealGame, SettingsOpenOnceAndSaveWhenClosed) {
+    ReachMenuAt(3);
+    EXPECT_EQ(LevelScene(), ScenesManager::Instance().GetLevelPath(3, true));
+    auto& main = *UI::Canvas::Main::Instance();
+    main.Settings();
+    SettingState* first = SettingState::Instance();
+    ASSERT_NE(first, nullptr);
+    main.Settings();  // a second press opens no second settings state
+    EXPECT_EQ(SettingState::Instance(), first);
+    const auto file = data / "brisko.dat";
+    std::filesystem::remove(file);
+    Run(0.5f);
+    UI::Canvas::Settings::Instance()->CloseButton();
+    EXPECT_EQ(SettingState::Instance(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "closing the settings saves";
+    main.Settings();  // and the button opens settings again
+    EXPECT_NE(SettingState::Instance(), nullptr);
+}
+
+TEST_F(RealGame, ShopFromTheMenuHidesItAndLeavingShowsItAgain) {
+    ReachMenuAt(3);
+    auto* menu = UI::Canvas::MainMenu::Instance();
+    menu->Shop();
+    ASSERT_NE(ShopState::Instance(), nullptr);
+    Run(1);
+    EXPECT_FALSE(menu->gameObject().activeSelf()) << "the menu screen closed";
+    EXPECT_TRUE(UI::Canvas::Shop::Instance()->gameObject().activeSelf());
+    UI::Canvas::Shop::Instance()->ExitButton();
+    EXPECT_EQ(ShopState::Instance(), nullptr);
+    Run(1);
+    EXPECT_TRUE(menu->gameObject().activeSelf()) << "the menu screen is back";
+    menu->Shop();
+    menu->Shop();  // a second request closes the shop instead of opening another
+    EXPECT_EQ(ShopState::Instance(), nullptr);
+}
+
+TEST_F(RealGame, AcceptingTheBossOfferPlaysABossLevel) {
+    AnswerBossOffer(true);
+}
+TEST_F(RealGame, DecliningTheBossOfferStillStartsTheLevelAsAnOrdinaryOne) {
+    AnswerBossOffer(false);
+}
+
+TEST_F(RealGame, BonusLevelComesOnceAtItsIndex) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    GameDataManager::AdvanceLevel();  // index 1 is a bonus index; the saved bonus index 0 is below
+    MainGameState::Instance()->GoToMainMenu(true);
+    EXPECT_TRUE(log.Contains("1 is Bonus Level"));
+    ASSERT_TRUE(RunUntil([] { return BonusLevelState::Instance() != nullptr; }));
+    EXPECT_EQ(LevelScene(), ScenesManager::Instance().bonusLevel);
+}
+
+TEST_F(RealGame, WonLevelFollowedByTheNextOneExitsTheBranchThenLoads) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    auto* main = MainGameState::Instance();
+    GameplayState::Instance()->SwitchState(std::make_shared<WinState>(
+        0, false, nullptr, nullptr, [main] { main->GoToGameplay(true); }));
+    WinState::Instance()->OnShopRequest();
+    ASSERT_NE(ShopState::Instance(), nullptr);
+    std::vector<std::string> order;
+    auto watch = [&](engine::Event<>& e, std::string name) {
+        return engine::ScopedSubscription<>(e, [&order, name] { order.push_back(name); });
+    };
+    auto a = watch(GameplayState::OnPreExit(), "Gameplay.PreExit");
+    auto b = watch(WinState::OnPreExit(), "Win.PreExit");
+    auto c = watch(ShopState::OnPreExit(), "Shop.PreExit");
+    auto d = watch(ShopState::OnPostExit(), "Shop.PostExit");
+    auto e = watch(WinState::OnPostExit(), "Win.PostExit");
+    auto f = watch(GameplayState::OnPostExit(), "Gameplay.PostExit");
+    auto g = watch(SceneLoadState::OnPreEnter(), "Load.PreEnter");
+    auto h = watch(SceneLoadState::OnPostEnter(), "Load.PostEnter");
+    auto i = watch(GameplayState::OnPostEnter(), "Gameplay.PostEnter");
+    log.Clear();
+    WinState::Instance()->Next();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Gameplay.PreExit", "Win.PreExit", "Shop.PreExit",
+                                        "Shop.PostExit", "Win.PostExit", "Gameplay.PostExit",
+                                        "Load.PreEnter", "Load.PostEnter", "Gameplay.PostEnter"}));
+    // The old level scene is unloaded before the new one loads.
+    const int unload = log.IndexOf("Unload:");
+    const int load = log.IndexOf("Load:scenes/");
+    ASSERT_GE(unload, 0);
+    EXPECT_GT(load, unload);
+}
+
+}  // namespace
