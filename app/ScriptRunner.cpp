@@ -219,7 +219,7 @@ bool ScriptRunner::Poll(double unscaledTime) {
             case Kind::DumpStates: {
                 const auto states = GameStateMachineCore::GameStatesManager::ActiveStates();
                 out_ << "states:";
-                for (const auto* s : states) out_ << ' ' << s->ShortName();
+                for (const auto* s : states) out_ << ' ' << s->Describe();
                 out_ << '\n';
                 out_.flush();
                 break;

@@ -25,6 +25,9 @@ public:
     // "GameStates::GameplayState" and "GameplayState".
     [[nodiscard]] std::string FullName() const;
     [[nodiscard]] std::string ShortName() const;
+    // The short name with what the state was created with that matters for inspection, for
+    // example "GameplayState(boss)". Used by the automation's dump-states.
+    [[nodiscard]] virtual std::string Describe() const { return ShortName(); }
 
     // Nothing raises it; kept for the states' loading views.
     static inline engine::Static<std::function<void(float)>> OnInstantiationProgress{};

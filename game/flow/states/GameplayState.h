@@ -15,6 +15,9 @@ public:
     void GoToPause();
     void GoToPlaying();
     [[nodiscard]] bool IsBossLevel() const { return _isBossLevel; }
+    [[nodiscard]] std::string Describe() const override {
+        return _isBossLevel ? ShortName() + "(boss)" : ShortName();
+    }
     [[nodiscard]] MainGameState& Main() const { return *_mainGameState; }
 
 private:

@@ -7,6 +7,14 @@ namespace UI::Canvas {
 void BossLevel::Fields(engine::FieldVisitor& v) {
     CanvasSingleton::Fields(v);
     v.Field("text", text);
+    v.Field("acceptButton", acceptButton);
+    v.Field("cancelButton", cancelButton);
+}
+
+void BossLevel::Awake() {
+    CanvasSingleton::Awake();
+    if (acceptButton) acceptButton->onClick.Subscribe([this] { Accept(); });
+    if (cancelButton) cancelButton->onClick.Subscribe([this] { Cancel(); });
 }
 
 void BossLevel::Initialize(std::function<void(bool)> callback) {

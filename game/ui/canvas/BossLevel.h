@@ -7,6 +7,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Event.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/canvas/CanvasSingleton.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ namespace UI::Canvas {
 class BossLevel : public CanvasSingleton<BossLevel> {
 public:
     engine::Ref<engine::Text> text;  // the offer's text (content)
+    engine::Ref<engine::Button> acceptButton;
+    engine::Ref<engine::Button> cancelButton;
 
     // Set before the screen opens; called with true on accept and false on cancel. Callbacks
     // can also be added to and removed from it as an event.
@@ -30,6 +33,9 @@ public:
     void Cancel();
 
     void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
 
 private:
     void Answer(bool accepted);

@@ -4,6 +4,21 @@
 
 namespace UI::Canvas {
 
+void MainMenu::Fields(engine::FieldVisitor& v) {
+    CanvasSingleton::Fields(v);
+    v.Field("playButton", playButton);
+    v.Field("playInvisibleButton", playInvisibleButton);
+    v.Field("shopButton", shopButton);
+}
+
+void MainMenu::Awake() {
+    CanvasSingleton::Awake();
+    if (playButton) playButton->onClick.Subscribe([this] { PlayButtonPressed(); });
+    if (playInvisibleButton)
+        playInvisibleButton->onClick.Subscribe([this] { PlayWithInvisibility(); });
+    if (shopButton) shopButton->onClick.Subscribe([this] { Shop(); });
+}
+
 void MainMenu::PlayWithInvisibility() {
     AdManager* ads = AdManager::Instance();
     if (!ads) throw engine::GameError("MainMenu: no AdManager in the scene");

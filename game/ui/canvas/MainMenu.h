@@ -4,12 +4,19 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/canvas/CanvasSingleton.h"
 
 namespace UI::Canvas {
 
 class MainMenu : public CanvasSingleton<MainMenu> {
 public:
+    engine::Ref<engine::Button> playButton;
+    engine::Ref<engine::Button> playInvisibleButton;
+    engine::Ref<engine::Button> shopButton;
+
+    void Fields(engine::FieldVisitor& v) override;
+
     static engine::Event<>& OnPlayRequest() { return *_onPlayRequest; }
     static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
 
@@ -19,6 +26,9 @@ public:
     // A rewarded video; when it is granted the level starts, with the player made invisible
     // once the player character exists.
     void PlayWithInvisibility();
+
+protected:
+    void Awake() override;
 
 private:
     void OnVideoInvisibilitySuccess();

@@ -1,0 +1,147 @@
+// End-to-end runs of the flow from start-up through the menus into a level: the binary, headless,
+// driven by automation scripts, checked through its log, its state dumps and its save file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/RunBrisko.h"
+
+namespace {
+
+using e2e::RunBrisko;
+using e2e::TempDir;
+
+constexpr const char* kPlay = "Canvas/MainMenu/MainContainer/PlayButton";
+constexpr const char* kShop = "Canvas/MainMenu/MainContainer/ShopButton";
+constexpr const char* kShopBack = "Canvas/Shop/MainContainer/BackButton";
+constexpr const char* kSettings = "OverlayCanvas/Main/MainContainer/SettingsButton";
+constexpr const char* kSettingsClose = "Canvas/Settings/MainContainer/Panel/CloseButton";
+constexpr const char* kAccept = "Canvas/BossLevel/MainContainer/Panel/AcceptButton";
+constexpr const char* kCancel = "Canvas/BossLevel/MainContainer/Panel/CancelButton";
+
+int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+        if (lines[i].find(text) != std::string::npos) return i;
+    }
+    return -1;
+}
+
+// A data folder whose save file says the player stands at `level` (and played the bonus level
+// at `bonus`); the other sub-systems start from their defaults.
+void WriteSave(const TempDir& dir, int level, int bonus = 0) {
+    const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":)" + std::to_string(level) +
+                            R"(,"CurrentBonusLevel":)" + std::to_string(bonus) + "}}";
+    const auto r = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, doc);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+e2e::RunResult RunScript(const TempDir& dir, const std::string& script) {
+    e2e::WriteText(dir.path() / "script.txt", script);
+    return RunBrisko(
+        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "script.txt").string()});
+}
+
+TEST(Flow, FreshDataFolderPlaysLevelZeroWithoutTheMenu) {
+    TempDir dir;
+    const auto r = RunScript(dir, "wait-until-state GameplayState 20\ndump-states\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    const int autoplay = IndexOf(lines, "First time autoplay");
+    ASSERT_GE(autoplay, 0) << r.out;
+    EXPECT_GT(IndexOf(lines, "Load:scenes/levels/Level01", autoplay), autoplay);
+    EXPECT_GE(IndexOf(lines, "states: PlayingState GameplayState MainGameState RootState"), 0)
+        << r.out;
+    EXPECT_EQ(IndexOf(lines, "MainMenuState"), -1) << "no menu on a first start";
+}
+
+TEST(Flow, SavedLevelOpensTheMenuOverItsScene) {
+    TempDir dir;
+    WriteSave(dir, 3);
+    const auto r = RunScript(dir, "wait-until-state MainMenuState 20\ndump-states\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    EXPECT_EQ(IndexOf(lines, "First time autoplay"), -1);
+    EXPECT_GE(IndexOf(lines, "Load:scenes/levels/Level04"), 0) << r.out;  // index 3
+    EXPECT_GE(IndexOf(lines, "states: MainMenuState MainGameState RootState"), 0) << r.out;
+}
+
+TEST(Flow, BossOfferDecidesTheKindOfLevel) {
+    struct Case {
+        const char* button;
+        const char* gameplay;
+    } cases[] = {{kAccept, "GameplayState(boss)"}, {kCancel, "GameplayState MainGameState"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteSave(dir, 4);  // the coming level, number 5, is a boss level
+        const auto r =
+            RunScript(dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") +
+                               kPlay + "\nwait 0.5\ndump-states\nclick " + c.button +
+                               "\nwait-until-state GameplayState 5\ndump-states\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << c.button << ": " << r.err;
+        const auto lines = r.OutLines();
+        // The offer holds the level back until it is answered.
+        const int beforeAnswer = IndexOf(lines, "states: MainMenuState");
+        ASSERT_GE(beforeAnswer, 0) << r.out;
+        EXPECT_GE(IndexOf(lines, std::string("states: PlayingState ") + c.gameplay, beforeAnswer),
+                  0)
+            << c.button << "\n"
+            << r.out;
+    }
+}
+
+TEST(Flow, BonusIndexLoadsTheBonusSceneOnce) {
+    TempDir dir;
+    WriteSave(dir, 1, 0);
+    const auto r = RunScript(dir, "wait-until-state BonusLevelState 20\ndump-states\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    const int bonus = IndexOf(lines, "1 is Bonus Level");
+    ASSERT_GE(bonus, 0) << r.out;
+    EXPECT_GT(IndexOf(lines, "Load:scenes/levels/Bonus", bonus), bonus);
+    EXPECT_GE(IndexOf(lines, "states: PlayingState BonusLevelState MainGameState RootState"), 0)
+        << r.out;
+}
+
+TEST(Flow, SettingsButtonTwiceOpensOneSettingsStateAndClosingSaves) {
+    TempDir dir;
+    WriteSave(dir, 3);
+    const auto r =
+        RunScript(dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") +
+                           kSettings + "\nclick " + kSettings + "\nwait 0.5\ndump-states\nclick " +
+                           kSettingsClose + "\nwait 0.5\ndump-states\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    const int open = IndexOf(lines, "states: SettingState MainMenuState MainGameState RootState");
+    ASSERT_GE(open, 0) << r.out;
+    const int saved = IndexOf(lines, "File saved at:", open);
+    EXPECT_GT(saved, open) << "closing the settings saves\n" << r.out;
+    EXPECT_GT(IndexOf(lines, "states: MainMenuState MainGameState RootState", open), open);
+}
+
+TEST(Flow, ShopHidesTheMenuAndLeavingShowsItAgain) {
+    TempDir shown, hidden;
+    WriteSave(shown, 3);
+    WriteSave(hidden, 3);
+    const std::string toShop =
+        std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kShop + "\nwait 1\n";
+    // Back from the shop, the menu's play button works again.
+    const auto back =
+        RunScript(shown, toShop + "dump-states\nclick " + kShopBack + "\nwait 1\nclick " + kPlay +
+                             "\nwait-until-state GameplayState 5\nquit\n");
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_GE(IndexOf(back.OutLines(), "states: ShopState MainMenuState"), 0) << back.out;
+    // While the shop is open the menu is hidden: its play button cannot be clicked.
+    const auto inShop = RunScript(hidden, toShop + std::string("click ") + kPlay + "\nquit\n");
+    EXPECT_EQ(inShop.exitCode, 3) << inShop.err;
+    EXPECT_NE(inShop.err.find(kPlay), std::string::npos) << inShop.err;
+}
+
+TEST(Flow, ScriptStopsOnAStateThatNeverComes) {
+    TempDir dir;
+    const auto r = RunScript(dir, "wait-until-state WinState 1\nquit\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("state WinState was not entered within"), std::string::npos) << r.err;
+}
+
+}  // namespace
