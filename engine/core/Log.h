@@ -52,7 +52,8 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Rich-text colour tags: <color=NAME>, <color=#RRGGBB>, </color> (tag names case-insensitive).
+// The console's view of a log line: rich-text tags removed, or colour tags as terminal colours
+// (the grammar is in RichTextTags.h).
 std::string StripColorTags(std::string_view text);
 std::string ColorTagsToAnsi(std::string_view text);
 

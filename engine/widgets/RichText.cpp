@@ -1,7 +1,7 @@
 // Rich text to styled runs.
 #include "engine/widgets/RichText.h"
 
-#include "engine/widgets/RichTextTags.h"
+#include "engine/core/RichTextTags.h"
 
 namespace engine {
 

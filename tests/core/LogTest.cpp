@@ -52,23 +52,26 @@ struct TagCase {
 };
 
 TEST(LogColors, TagsAreStrippedOrTurnedIntoTerminalColours) {
+    // The console shares the on-screen text's tag grammar (RichTextTags.h).
     const TagCase cases[] = {
         {"plain", "plain", "plain"},
-        {"<color=red>a</color>b", "ab", "\x1b[31ma\x1b[0mb"},
-        {"<COLOR=Green>a</Color>", "a", "\x1b[32ma\x1b[0m"},
+        {"<color=red>a</color>b", "ab", "\x1b[31ma\x1b[39mb"},
+        {"<COLOR=Green>a</Color>", "a", "\x1b[32ma\x1b[39m"},
         // Nested: closing the inner tag goes back to the outer colour.
-        {"<color=red>a<color=blue>b</color>c</color>", "abc", "\x1b[31ma\x1b[34mb\x1b[31mc\x1b[0m"},
-        {"<color=#FF8800>hex</color>", "hex", "\x1b[37mhex\x1b[0m"},
-        {"<color=mauve>unknown</color>", "unknown", "\x1b[37munknown\x1b[0m"},
+        {"<color=red>a<color=blue>b</color>c</color>", "abc",
+         "\x1b[31ma\x1b[34mb\x1b[31mc\x1b[39m"},
+        {"<color=#FF8800>hex</color>", "hex", "\x1b[38;2;255;136;0mhex\x1b[39m"},
+        // An unknown colour name is no tag: it stays as text, and its closing tag goes.
+        {"<color=mauve>unknown</color>", "<color=mauve>unknown", "<color=mauve>unknown"},
         // An unclosed tag is reset at the end of the line.
         {"<color=yellow>open", "open", "\x1b[33mopen\x1b[0m"},
-        // Other markup and stray brackets stay as they are.
-        {"<b>bold</b>", "<b>bold</b>", "<b>bold</b>"},
+        // Bold is a tag too; stray brackets stay as they are.
+        {"<b>bold</b>", "bold", "\x1b[1mbold\x1b[22m"},
         {"a > b", "a > b", "a > b"},
         {"a < b", "a < b", "a < b"},
-        {"3 < 4 <color=red>x</color>", "3 < 4 x", "3 < 4 \x1b[31mx\x1b[0m"},
-        {"<<color=red>x</color>", "<x", "<\x1b[31mx\x1b[0m"},
-        {"</color>", "", "\x1b[0m"},
+        {"3 < 4 <color=red>x</color>", "3 < 4 x", "3 < 4 \x1b[31mx\x1b[39m"},
+        {"<<color=red>x</color>", "<x", "<\x1b[31mx\x1b[39m"},
+        {"</color>", "", ""},
     };
     for (const TagCase& c : cases) {
         EXPECT_EQ(engine::StripColorTags(c.text), c.stripped) << c.text;

@@ -10,7 +10,7 @@
 
 #include "engine/widgets/Font.h"
 #include "engine/widgets/LocalizationTables.h"
-#include "engine/widgets/RichTextTags.h"
+#include "engine/core/RichTextTags.h"
 #include "engine/widgets/Utf8.h"
 #include "tests/widgets/TestFont.h"
 

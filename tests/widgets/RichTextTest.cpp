@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/widgets/RichTextTags.h"
+#include "engine/core/RichTextTags.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-#include "engine/widgets/RichTextTags.h"
+#include "engine/core/RichTextTags.h"
 #include "engine/widgets/Utf8.h"
 #include "tests/widgets/TestFont.h"
 
