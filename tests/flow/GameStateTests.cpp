@@ -117,6 +117,7 @@ TEST_F(GameStateTest, MissingStatesAndRecursionFail) {
 class SelfState : public GameStateMachineCore::GameState<SelfState> {
 public:
     void MakeRecursive() { _currentState = shared_from_this(); }
+    void BreakCycle() { _currentState.reset(); }
 };
 
 TEST_F(GameStateTest, RecursiveStateIsRefused) {
@@ -129,6 +130,7 @@ TEST_F(GameStateTest, RecursiveStateIsRefused) {
         EXPECT_STREQ(e.what(), "Recursive State");
     }
     EXPECT_THROW(s->Exit(), engine::GameError);
+    s->BreakCycle();  // the state holds itself
 }
 
 TEST_F(GameStateTest, ProxyIsOneNamedHostPerStateType) {
