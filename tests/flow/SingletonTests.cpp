@@ -14,6 +14,7 @@
 #include "game/flow/MonoSingleton.h"
 #include "game/flow/QuickComponentSingleton.h"
 #include "game/flow/RuntimeScriptableSingletonInitializer.h"
+#include "game/flow/ScenesManager.h"
 #include "game/flow/ScriptableSettings.h"
 
 namespace {
@@ -234,6 +235,34 @@ TEST_F(SingletonTest, SettingsRegistryFindsPagesByType) {
     manager->scriptableSettings.push_back(graphics.get());  // a missing key rebuilds the map
     EXPECT_EQ(&ScriptableSettingsManager::Get<GraphicsSettings>(), graphics.get());
     EXPECT_EQ(audio->TabName(), "Audio");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScenesManagerLevels, LevelPathsLoopAndAnEmptyListFails) {
+    engine::Engine engine;
+    ScenesManager scenes;
+    scenes.levels = {"scenes/a", "scenes/b", "scenes/c"};
+    struct Case {
+        int index;
+        bool loop;
+        const char* path;  // null: an error
+    } cases[] = {
+        {0, true, "scenes/a"},  {2, true, "scenes/c"}, {3, true, "scenes/a"}, {7, true, "scenes/b"},
+        {2, false, "scenes/c"}, {3, false, nullptr},   {-1, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        if (c.path) {
+            EXPECT_EQ(scenes.GetLevelPath(c.index, c.loop), c.path) << c.index;
+        } else {
+            EXPECT_THROW((void)scenes.GetLevelPath(c.index, c.loop), engine::GameError) << c.index;
+        }
+    }
+    scenes.levels.clear();
+    EXPECT_THROW((void)scenes.GetLevelPath(0, true), engine::GameError);
+    EXPECT_THROW(scenes.Unload("Level"), engine::GameError) << "an id that holds no scene";
 }
 
 }  // namespace
