@@ -1,8 +1,11 @@
 #include "app/GameSetup.h"
 
+#include "app/SceneArt.h"
+
 #include "engine/content/ContentBoot.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneTypes.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/states/StatesSetup.h"
@@ -27,6 +30,8 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     RegisterAudioTypes();
+    engine::RegisterSceneTypes();
+    InstallSceneArt();
     engine::ContentBoot::Start(contentDir);
     RegisterFlowStartup(engine);
     RegisterStatesStartup(engine);

@@ -102,6 +102,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         } else if (verb == "dump-states") {
             expectArgs(0);
             c.kind = Kind::DumpStates;
+        } else if (verb == "screenshot") {
+            expectArgs(1);
+            c.kind = Kind::Screenshot;
+            c.key = words[1];
         } else if (verb == "quit") {
             expectArgs(0);
             c.kind = Kind::Quit;
@@ -222,6 +226,14 @@ bool ScriptRunner::Poll(double unscaledTime) {
                 for (const auto* s : states) out_ << ' ' << s->Describe();
                 out_ << '\n';
                 out_.flush();
+                break;
+            }
+            case Kind::Screenshot: {
+                std::string error = "screenshots are not available in this run";
+                if (!screenshot_ || !screenshot_(c.key, error)) {
+                    throw ScriptRunError(fileName_ + ":" + std::to_string(c.line) +
+                                         ": screenshot " + c.key + ": " + error);
+                }
                 break;
             }
             case Kind::Quit:

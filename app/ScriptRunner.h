@@ -26,13 +26,14 @@ struct ScriptCommand {
         WaitUntilState,
         DumpStates,
         DumpSave,
+        Screenshot,
         Quit
     };
     Kind kind;
     double seconds = 0;
     int frames = 0;
     float x = 0, y = 0;
-    std::string key;  // a key name, an object path or a state type
+    std::string key;  // a key name, an object path, a state type or a file
     int line = 0;
 };
 
@@ -59,6 +60,10 @@ class ScriptRunner {
 public:
     ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName, std::ostream& out);
 
+    // Takes the picture of a `screenshot FILE` command: false with `error` when it cannot.
+    using ScreenshotHandler = std::function<bool(const std::string& path, std::string& error)>;
+    void SetScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
+
     // Runs due commands. `unscaledTime` is the run's real-time clock in seconds.
     bool Poll(double unscaledTime);
     [[nodiscard]] bool Finished() const { return next_ >= commands_.size() && !pendingKeyUp_; }
@@ -72,6 +77,7 @@ private:
     std::optional<double> stateDeadline_;  // while waiting for a state
     int framesLeft_ = 0;
     std::optional<std::string> pendingKeyUp_;
+    ScreenshotHandler screenshot_;
 };
 
 }  // namespace app

@@ -19,6 +19,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/WindowLoop.h"
+#include "engine/scene/OffscreenShot.h"
+#include "engine/widgets/Canvas.h"
 #include "game/progression/save/SaveCommands.h"
 
 namespace {
@@ -37,11 +39,15 @@ Runs the game in a window (portrait 540x960). Options:
   --content-dir DIR   folder of the game's content (default: the build's content folder)
   --events FILE       also write every analytics and attribution call to FILE, one JSON
                       object a line (the data folder's events.jsonl always gets them)
-  --window WxH        window size in screen units (default 540x960)
+  --window WxH        window size in screen units (default 540x960); in a headless run,
+                      the size of the virtual screen and of screenshots
+  --screenshot FILE   after the run's last frame, render one more frame and write it to FILE
+                      as PNG (headless runs draw it offscreen, without a display)
   --script FILE       automation script: one command a line, '#' comments:
                         wait S | frames N | touch-down X Y | touch-move X Y | touch-up
                         key-down K | key-up K | key-press K | click PATH
-                        wait-until-state TYPE [TIMEOUT_S] | dump-states | dump-save | quit
+                        wait-until-state TYPE [TIMEOUT_S] | dump-states | dump-save
+                        screenshot FILE | quit
                       screen coordinates are pixels, origin at the bottom left
   --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when
                       no file is named) and exit
@@ -49,9 +55,10 @@ Runs the game in a window (portrait 540x960). Options:
                       as the save file FILE, then exit
   --help              this text
 
-Exit codes: 0 done; 1 a content or game error, or bad input to --print-save/--write-save
-(its message is printed); 2 a bad command line or script; 3 a script command that could not
-run (a click on something that is not a visible, interactable button; a state that never came).
+Exit codes: 0 done; 1 a content or game error, bad input to --print-save/--write-save, or
+a --screenshot that could not be written (its message is printed); 2 a bad command line or script; 3 a script command that could not
+run (a click on something that is not a visible, interactable button; a state that never came;
+a screenshot that could not be written).
 )";
 
 struct Options {
@@ -64,6 +71,7 @@ struct Options {
     std::filesystem::path contentDir = BRISKO_CONTENT_DIR;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> events;
+    std::optional<std::string> screenshot;
     enum class SaveCommand { None, Print, Write } saveCommand = SaveCommand::None;
     std::optional<std::filesystem::path> saveFile;
     int windowWidth = 540;
@@ -134,6 +142,8 @@ Options ParseOptions(int argc, char** argv, bool& help) {
             }
         } else if (a == "--events") {
             o.events = value();
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
         } else if (a == "--script") {
             o.script = value();
         } else {
@@ -170,22 +180,45 @@ int Run(const Options& o) {
     engine.Boot(app::FirstScenePath());
 
     if (!o.headless) {
+        std::vector<std::string> shots;
+        if (script) {
+            script->SetScreenshotHandler([&](const std::string& path, std::string&) {
+                shots.push_back(path);  // written from the next rendered frame
+                return true;
+            });
+        }
         engine::WindowLoopOptions window;
         window.width = o.windowWidth;
         window.height = o.windowHeight;
         window.frames = o.frames;
         window.seconds = o.seconds;
+        window.screenshots = &shots;
+        window.finalScreenshot = o.screenshot;
         std::string error;
-        const bool ran = engine::RunWindowLoop(
+        const auto result = engine::RunWindowLoop(
             engine, window, nullptr,
             [&] { return !script || script->Poll(engine.time().unscaledTime); }, error);
-        if (!ran) {
+        if (result == engine::WindowLoopResult::NoWindow) {
             std::cerr << "brisko: cannot open a window (" << error << "); run with --headless\n";
             return 2;
         }
         engine::PlayerPrefs::Save();
+        if (result == engine::WindowLoopResult::ScreenshotFailed) {
+            std::cerr << "brisko: " << error << '\n';
+            return 1;
+        }
         return 0;
     }
+
+    // The virtual screen of a headless run: touches, the interface layout and pictures use it.
+    const engine::Vector2Int screen{o.windowWidth, o.windowHeight};
+    engine::Canvas::SetScreenSize(engine::Vector2(screen));
+    std::optional<engine::OffscreenShot> offscreen;  // the GL context only when a picture is asked
+    const auto takeShot = [&](const std::string& path, std::string& error) {
+        if (!offscreen) offscreen.emplace();
+        return offscreen->Save(path, screen, error);
+    };
+    if (script) script->SetScreenshotHandler(takeShot);
 
     const auto frameDt = static_cast<float>(o.frameDt);
     long frame = 0;
@@ -198,6 +231,15 @@ int Run(const Options& o) {
         }
         engine.Step(frameDt);
         ++frame;
+    }
+    if (o.screenshot) {
+        std::string error;
+        if (!takeShot(*o.screenshot, error)) {
+            engine::PlayerPrefs::Save();
+            std::cerr << "brisko: cannot write the screenshot " << *o.screenshot << ": " << error
+                      << '\n';
+            return 1;
+        }
     }
     engine::PlayerPrefs::Save();  // changed preferences are kept only when saved
     std::cout.flush();

@@ -11,6 +11,8 @@
 #include "engine/render/FrameData.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderWindow.h"
+#include "engine/scene/SceneRenderer.h"
+#include "engine/widgets/InputField.h"
 
 namespace engine {
 
@@ -76,7 +78,12 @@ bool PumpEvents(const RenderWindow& window) {
                 Input::PushTouchUp();
                 break;
             case SDL_KEYDOWN:
+                // Erasing repeats while the key is held, as in any text field.
+                if (e.key.keysym.sym == SDLK_BACKSPACE) InputField::SubmitBackspace();
                 if (!e.key.repeat) Input::PushKeyDown(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                InputField::SubmitText(e.text.text);
                 break;
             case SDL_KEYUP:
                 Input::PushKeyUp(KeyName(e.key.keysym.sym));
@@ -96,8 +103,9 @@ bool PumpEvents(const RenderWindow& window) {
 
 }  // namespace
 
-bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options, const FrameBuilder& build,
-                   const FramePoll& poll, std::string& error) {
+WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
+                               const FrameBuilder& build, const FramePoll& poll,
+                               std::string& error) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     RenderWindowOptions windowOptions;
     windowOptions.width = options.width;
@@ -105,33 +113,66 @@ bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options, const Frame
     windowOptions.offscreen = driver && std::string(driver) == "offscreen";
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     RenderWindow window;
-    if (!window.Open(windowOptions, error)) return false;
-    GlRenderer renderer;
-    if (!renderer.Init(error)) return false;
+    if (!window.Open(windowOptions, error)) return WindowLoopResult::NoWindow;
+    GlRenderer renderer({4});
+    if (!renderer.Init(error)) return WindowLoopResult::NoWindow;
+    SDL_StartTextInput();
 
-    FrameData frame;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    long frames = 0;
-    while (!engine.QuitRequested()) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && engine.time().time + 1e-9 >= *options.seconds) break;
-        if (!PumpEvents(window)) break;
-        if (poll && !poll()) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
-        engine.Step(frames == 0 ? 1.0f / 60.0f : dt);
-        ++frames;
-        const Vector2Int drawable = window.DrawableSize();
-        frame.Clear();
-        if (build) build(frame, drawable);
-        renderer.BeginFrame(drawable);
-        renderer.Render(frame);
-        window.Present();
+    WindowLoopResult result = WindowLoopResult::Done;
+    {
+        SceneRenderer scene(renderer);  // its textures go before the renderer shuts down
+        FrameData frame;
+        const auto draw = [&] {
+            const Vector2Int drawable = window.DrawableSize();
+            if (build) {
+                frame.Clear();
+                build(frame, drawable);
+            } else {
+                scene.BuildFrame(frame, drawable);
+            }
+            renderer.BeginFrame(drawable);
+            renderer.Render(frame);
+        };
+        const auto save = [&](const std::string& path) {
+            std::string why;
+            if (renderer.SaveScreenshotPng(path, &why)) return true;
+            error = "cannot write the screenshot " + path + ": " + why;
+            result = WindowLoopResult::ScreenshotFailed;
+            return false;
+        };
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        long frames = 0;
+        bool failed = false;
+        while (!engine.QuitRequested()) {
+            if (options.frames && frames >= *options.frames) break;
+            if (options.seconds && engine.time().time + 1e-9 >= *options.seconds) break;
+            if (!PumpEvents(window)) break;
+            if (poll && !poll()) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+            last = now;
+            engine.Step(frames == 0 ? 1.0f / 60.0f : dt);
+            ++frames;
+            draw();
+            if (options.screenshots) {
+                for (const std::string& path : *options.screenshots) {
+                    if (!save(path)) failed = true;
+                }
+                options.screenshots->clear();
+            }
+            window.Present();
+            if (failed) break;
+        }
+        if (!failed && options.finalScreenshot) {
+            draw();
+            save(*options.finalScreenshot);
+            window.Present();
+        }
     }
+    SDL_StopTextInput();
     renderer.Shutdown();
-    return true;
+    return result;
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // The window run: an SDL window with an OpenGL ES context, the mouse standing in for one finger
-// (or a real touch screen), keys, focus changes and quitting, and one engine frame per rendered
-// frame at real time.
+// (or a real touch screen), keys, typed text for the focused input field, focus changes and
+// quitting, and one engine frame per rendered frame at real time. Each frame shows the scene
+// renderer's view of the game unless the caller builds the frames itself.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -20,16 +22,27 @@ struct WindowLoopOptions {
     int height = 960;
     std::optional<long> frames;     // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time
+    // Files to write (PNG) from the next rendered frame; the loop empties the list as it writes
+    // them. The script's screenshot command adds to it between frames.
+    std::vector<std::string>* screenshots = nullptr;
+    // Written from one more frame rendered after the run's last one (--screenshot).
+    std::optional<std::string> finalScreenshot;
 };
 
-// Fills the frame to draw after each engine step (the scene's view); may be empty.
+// Fills the frame to draw after each engine step; empty: the scene renderer's view.
 using FrameBuilder = std::function<void(FrameData&, Vector2Int drawableSize)>;
 // Called before each frame; returns false to stop (the automation script).
 using FramePoll = std::function<bool()>;
 
-// Runs until the window is closed, the engine quits or a limit is reached. Returns false with
-// `error` when no window could be opened.
-bool RunWindowLoop(Engine& engine, const WindowLoopOptions& options, const FrameBuilder& build,
-                   const FramePoll& poll, std::string& error);
+enum class WindowLoopResult {
+    Done,
+    NoWindow,          // no window or GL context could be made (`error` says why)
+    ScreenshotFailed,  // a picture could not be written (`error` names the file)
+};
+
+// Runs until the window is closed, the engine quits or a limit is reached.
+WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
+                               const FrameBuilder& build, const FramePoll& poll,
+                               std::string& error);
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+// Draws a mesh of the game's art by name at its object's Transform, with a list of materials:
+// material i draws sub-mesh i, and materials past the last sub-mesh draw the last one again (a
+// character's second material, an outline, draws the body once more as an inverted hull).
+//
+// Content gives each material as settings (shader kind, colour, emission, outline width,
+// queue); the renderer builds its materials from them when it awakes, and game code may change
+// them at run time through materials().
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class MeshData;
+
+// One material as content describes it.
+struct MaterialSettings {
+    std::string shader = "Lit";              // Lit, Unlit, Transparent, Outline, Particles, Cone
+    Color color = Color::White();            // "_Color"
+    Color emission{0.0f, 0.0f, 0.0f, 1.0f};  // "_EmissionColor"; black: none
+    float width = 0.03f;                     // "_width", world units (Outline)
+    int renderQueue = 0;                     // 0: the shader kind's default
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("shader", shader);
+        v.Field("color", color);
+        v.Field("emission", emission);
+        v.Field("width", width);
+        v.Field("renderQueue", renderQueue);
+    }
+};
+
+class MeshRenderer final : public Component {
+public:
+    std::string mesh;                                // art library name
+    std::vector<MaterialSettings> materialSettings;  // content field "materials"
+
+    void Fields(FieldVisitor& v) override;
+
+    // The mesh, or null before the renderer awoke.
+    [[nodiscard]] const MeshData* meshData() const { return mesh_; }
+    // The built materials, in order; changing them changes what is drawn from the next frame.
+    [[nodiscard]] std::span<Material> materials() { return materials_; }
+    [[nodiscard]] const std::vector<Material*>& materialPointers() const { return pointers_; }
+    // Re-reads `mesh` and `materialSettings` (after changing them from code). Throws GameError
+    // naming the object for an unknown mesh or shader.
+    void Rebuild();
+
+    // Enabled renderers of active objects, in the order they were enabled.
+    [[nodiscard]] static const std::vector<MeshRenderer*>& Enabled();
+
+    // The shader kind of a content name; false for an unknown one.
+    static bool ParseShader(const std::string& name, ShaderKind& out);
+
+protected:
+    void Awake() override { Rebuild(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    const MeshData* mesh_ = nullptr;
+    std::vector<Material> materials_;
+    std::vector<Material*> pointers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/scene/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/LightAndFog.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/SceneAssets.h"
+#include "engine/scene/SceneCamera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/GlyphAtlas.h"
+
+namespace engine {
+
+namespace {
+constexpr int kAtlasSize = 2048;
+constexpr const char* kWhiteName = "\x01white";  // cannot clash with a content sprite name
+
+UiFill ToFill(ImageFillMethod m) {
+    switch (m) {
+        case ImageFillMethod::Horizontal:
+            return UiFill::Horizontal;
+        case ImageFillMethod::Vertical:
+            return UiFill::Vertical;
+        case ImageFillMethod::Radial360:
+            return UiFill::Radial360;
+    }
+    return UiFill::None;
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(kAtlasSize, 2) {
+    Bitmap white(8, 8, 4);
+    std::fill(white.pixels.begin(), white.pixels.end(), uint8_t{255});
+    atlas_.Add(kWhiteName, white);
+    white_.rect = *atlas_.Find(kWhiteName);
+    // Sample the middle of the white cell only, so filtering never reaches its edge.
+    const Vector2 inset = (white_.rect.uvMax - white_.rect.uvMin) * 0.25f;
+    white_.rect.uvMin += inset;
+    white_.rect.uvMax -= inset;
+    sprites_.reserve(64);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (atlasTexture_ != kNoTexture) renderer_.DestroyTexture(atlasTexture_);
+    for (const GlyphPage& p : pages_) {
+        if (p.texture != kNoTexture) renderer_.DestroyTexture(p.texture);
+    }
+}
+
+void SceneRenderer::BuildFrame(FrameData& frame, Vector2Int drawableSize) {
+    frame.Clear();
+    Canvas::SetScreenSize(Vector2(drawableSize));
+    AddScene(frame);
+    AddInterface(frame);
+    UploadAtlas();
+}
+
+void SceneRenderer::AddScene(FrameData& frame) {
+    if (const SceneCamera* cam = SceneCamera::main()) {
+        frame.camera = cam->View();
+    } else {
+        frame.camera = Camera{};
+    }
+    if (const LightAndFog* lf = LightAndFog::Current()) {
+        frame.light = lf->Light();
+        frame.fog = lf->FogSettings();
+    } else {
+        frame.light = DirectionalLight{};
+        frame.fog = Fog{};
+    }
+    for (const MeshRenderer* r : MeshRenderer::Enabled()) {
+        const MeshData* mesh = r->meshData();
+        if (!mesh) continue;
+        frame.AddMesh(*mesh, r->materialPointers(), r->transform().localToWorldMatrix());
+    }
+}
+
+const SceneRenderer::SpriteEntry& SceneRenderer::Sprite(const std::string& name) {
+    if (name.empty()) return white_;
+    if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    // First sight of the name: ask the game's sprite source once and remember the answer.
+    SpriteEntry entry = white_;
+    if (std::optional<SpriteImage> image = SceneAssets::FindSprite(name);
+        image && image->image.channels == 4 && atlas_.Add(name, image->image)) {
+        entry.rect = *atlas_.Find(name);
+        entry.border =
+            std::clamp(image->border, 0, std::min(entry.rect.size.x, entry.rect.size.y) / 2);
+        atlasDirty_ = true;
+    }
+    return sprites_.emplace(name, entry).first->second;
+}
+
+void SceneRenderer::UploadAtlas() {
+    if (!atlasDirty_) return;
+    atlasDirty_ = false;
+    if (atlasTexture_ == kNoTexture) {
+        atlasTexture_ = renderer_.CreateTexture(atlas_.Image(), TextureFilter::Linear);
+    } else {
+        renderer_.UpdateTexture(atlasTexture_, 0, 0, atlas_.Image());
+    }
+}
+
+TextureId SceneRenderer::GlyphTexture(int pageIndex) {
+    if (!ui_.atlas || pageIndex < 0 ||
+        static_cast<std::size_t>(pageIndex) >= ui_.atlas->PageCount())
+        return kNoTexture;
+    // The atlas belongs to the interface's fonts; only its upload bookkeeping changes here.
+    auto& atlas = const_cast<GlyphAtlas&>(*ui_.atlas);
+    const auto index = static_cast<std::size_t>(pageIndex);
+    if (pages_.size() <= index) pages_.resize(index + 1);
+    GlyphPage& slot = pages_[index];
+    const AtlasPage& page = atlas.Page(index);
+    if (slot.texture != kNoTexture && slot.version == page.version) return slot.texture;
+    const bool whole = slot.texture == kNoTexture || page.dirty.Empty();
+    const AtlasRect r = whole ? AtlasRect{0, 0, page.width, page.height} : page.dirty;
+    region_.width = r.width;
+    region_.height = r.height;
+    region_.channels = 1;
+    region_.pixels.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+    for (int y = 0; y < r.height; ++y) {
+        const auto* src = page.pixels.data() +
+                          static_cast<std::size_t>(r.y + y) * static_cast<std::size_t>(page.width) +
+                          static_cast<std::size_t>(r.x);
+        std::copy(src, src + r.width, region_.At(0, y));
+    }
+    if (slot.texture == kNoTexture) {
+        slot.texture = renderer_.CreateTexture(region_, TextureFilter::Linear);
+    } else {
+        renderer_.UpdateTexture(slot.texture, r.x, r.y, region_);
+    }
+    slot.version = page.version;
+    atlas.MarkUploaded(index);
+    return slot.texture;
+}
+
+void SceneRenderer::AddNineSlice(FrameData& frame, const UiQuad& whole, const SpriteEntry& sprite) {
+    const Vector2 size = whole.max - whole.min;
+    const float border =
+        std::min({static_cast<float>(sprite.border), size.x * 0.5f, size.y * 0.5f});
+    const float uvBorder = static_cast<float>(sprite.border) / static_cast<float>(kAtlasSize);
+    const float xs[4] = {whole.min.x, whole.min.x + border, whole.max.x - border, whole.max.x};
+    const float ys[4] = {whole.min.y, whole.min.y + border, whole.max.y - border, whole.max.y};
+    const float us[4] = {whole.uvMin.x, whole.uvMin.x + uvBorder, whole.uvMax.x - uvBorder,
+                         whole.uvMax.x};
+    const float vs[4] = {whole.uvMin.y, whole.uvMin.y + uvBorder, whole.uvMax.y - uvBorder,
+                         whole.uvMax.y};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
+            UiQuad q = whole;
+            q.min = {xs[x], ys[y]};
+            q.max = {xs[x + 1], ys[y + 1]};
+            q.uvMin = {us[x], vs[y]};
+            q.uvMax = {us[x + 1], vs[y + 1]};
+            frame.AddUi(q);
+        }
+    }
+}
+
+void SceneRenderer::AddInterface(FrameData& frame) {
+    if (atlasTexture_ == kNoTexture) UploadAtlas();  // the id stays; new sprites update it
+    ui_.Clear();
+    Canvas::BuildAll(ui_);
+    for (const UiDrawItem& item : ui_.items) {
+        UiQuad q;
+        q.min = item.min;
+        q.max = item.max;
+        q.rotation = item.rotation;
+        q.color = item.color;
+        q.opacity = item.opacity;
+        if (item.kind == UiDrawKind::Glyph) {
+            q.texture = GlyphTexture(item.atlasPage);
+            if (q.texture == kNoTexture) continue;
+            q.alphaTexture = true;
+            q.uvFromTop = true;
+            q.uvMin = item.uvMin;
+            q.uvMax = item.uvMax;
+            frame.AddUi(q);
+            continue;
+        }
+        const SpriteEntry& sprite = Sprite(item.sprite);
+        q.texture = atlasTexture_;
+        q.uvMin = sprite.rect.uvMin;
+        q.uvMax = sprite.rect.uvMax;
+        if (item.filled) {
+            q.fill = ToFill(item.fillMethod);
+            q.fillOrigin = item.fillOrigin;
+            q.fillAmount = std::clamp(item.fillAmount, 0.0f, 1.0f);
+            q.fillClockwise = item.fillClockwise;
+        }
+        if (sprite.border > 0 && !item.filled && item.rotation == 0.0f) {
+            AddNineSlice(frame, q, sprite);
+        } else {
+            frame.AddUi(q);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// Turns the running game into the renderer's FrameData each frame: the main camera's view, the
+// light and fog in force, one mesh draw per enabled MeshRenderer, and the interface of every
+// root canvas as UiQuads over it.
+//
+// Interface images come from one sprite atlas texture, filled on demand from SceneAssets'
+// sprite source the first time a sprite name is drawn (names the source does not know, and
+// images without a sprite, draw as a flat colour from the atlas's white cell), so every image
+// shares a texture and consecutive images merge into one draw call. Glyph atlas pages become
+// 1-channel textures, uploaded whole when first seen and by their dirty region afterwards.
+//
+// Once every sprite and glyph in view has been seen, building a frame allocates nothing here
+// (the lists of the FrameData and the interface draw list keep their capacity).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/FrameData.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/widgets/UiDrawList.h"
+
+namespace engine {
+
+class SceneRenderer {
+public:
+    // Textures are made on `renderer`, which must outlive this object.
+    explicit SceneRenderer(Renderer& renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears `frame` and fills it for a screen of `drawableSize` pixels. Also makes that the
+    // interface's screen size.
+    void BuildFrame(FrameData& frame, Vector2Int drawableSize);
+
+    // The interface items of the last frame (tests, tools).
+    [[nodiscard]] const UiDrawList& LastInterface() const { return ui_; }
+
+private:
+    struct SpriteEntry {
+        SpriteRect rect;
+        int border = 0;  // pixels; 0 draws the image stretched
+    };
+    struct GlyphPage {
+        TextureId texture = kNoTexture;
+        std::uint64_t version = 0;
+    };
+
+    void AddScene(FrameData& frame);
+    void AddInterface(FrameData& frame);
+    const SpriteEntry& Sprite(const std::string& name);
+    void UploadAtlas();
+    TextureId GlyphTexture(int page);
+    void AddNineSlice(FrameData& frame, const UiQuad& whole, const SpriteEntry& sprite);
+
+    Renderer& renderer_;
+    UiDrawList ui_;
+    SpriteAtlas atlas_;
+    TextureId atlasTexture_ = kNoTexture;
+    bool atlasDirty_ = true;
+    std::unordered_map<std::string, SpriteEntry> sprites_;
+    SpriteEntry white_;
+    std::vector<GlyphPage> pages_;
+    Bitmap region_;  // reused for glyph uploads
+};
+
+}  // namespace engine
