@@ -5,7 +5,7 @@
 //   co_await EndOfFrame{};                  resume at the end of this frame (after LateUpdate)
 //   co_await WaitForSeconds{s};             s seconds of game time (stands still at timeScale 0)
 //   co_await WaitForSecondsRealtime{s};     s seconds of real time
-//   co_await WaitUntil{[]{ return ...; }};  carries on at once if already true, else
+//   WaitUntil w{[]{ return ...; }}; co_await w;  carries on at once if already true, else
 //                                           checked once per frame from the next frame on
 //   co_await SomeRoutine();                 start a child routine on the same host and wait
 //                                           for it to end (at once if it ends in its first step)
@@ -153,6 +153,8 @@ struct WaitForSecondsRealtime {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
+// g++ 12 can destroy a temporary operand of co_await twice; one that owns a functor does not
+// survive that, so write `WaitUntil wait{...}; co_await wait;` rather than a temporary.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }

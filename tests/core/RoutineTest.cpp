@@ -148,7 +148,8 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateAndBeforeRendering) {
 }
 
 Routine UntilThenMark(Trace& t, std::function<bool()> condition) {
-    co_await WaitUntil{std::move(condition)};
+    WaitUntil wait{std::move(condition)};
+    co_await wait;
     t.Add("condition met");
 }
 
