@@ -31,7 +31,11 @@ fs::path FolderOf(const fs::path& path) {
 }
 
 std::string TemporaryPrefix(const fs::path& path) {
-    return "." + path.filename().string() + ".tmp-";
+    // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string prefix(".");
+    prefix += path.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 // Closes the descriptor when the scope ends, unless Close() already did.

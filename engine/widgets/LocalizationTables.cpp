@@ -195,7 +195,7 @@ std::string LocalizationTables::Get(std::string_view key, std::string_view langu
             }
         }
     }
-    if (reported_.insert(":" + std::string(key)).second)
+    if (reported_.insert(std::string(":").append(key)).second)
         Report("Localization: no text for \"" + std::string(key) + "\"");
     return std::string(key);
 }

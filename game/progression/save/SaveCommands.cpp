@@ -33,7 +33,9 @@ int PrintSaveCommand(const std::filesystem::path& file, std::ostream& out, std::
             break;
     }
     DecodeResult decoded = SaveCodec::Decode(bytes);
-    if (!decoded) return Fail(err, "'" + file.string() + "' is not a save file: " + decoded.error);
+    if (!decoded)
+        return Fail(
+            err, std::string("'").append(file.string()) + "' is not a save file: " + decoded.error);
     out << decoded.document->dump(1, '\t') << '\n';
     return out.good() ? 0 : Fail(err, "cannot write the document to standard output");
 }

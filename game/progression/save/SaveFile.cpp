@@ -29,7 +29,7 @@ fs::path SaveFile::QuarantinePath(const fs::path& path, std::chrono::system_cloc
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     std::string name = path.filename().string() + ".bad-" + stamp;
-    if (attempt > 1) name += "-" + std::to_string(attempt);
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
     return path.parent_path() / name;
 }
 
