@@ -42,8 +42,9 @@ bool MeshRenderer::ParseShader(const std::string& name, ShaderKind& out) {
 
 void MeshRenderer::Rebuild() {
     const std::string where = "MeshRenderer on \"" + gameObject().GetPath() + "\": ";
-    mesh_ = SceneAssets::FindMesh(mesh);
-    if (!mesh_) throw GameError(where + "unknown mesh '" + mesh + "'");
+    // No mesh named yet (a renderer added from code, filled in afterwards): nothing to draw.
+    mesh_ = mesh.empty() ? nullptr : SceneAssets::FindMesh(mesh);
+    if (!mesh_ && !mesh.empty()) throw GameError(where + "unknown mesh '" + mesh + "'");
     materials_.clear();
     materials_.reserve(materialSettings.size());
     for (const MaterialSettings& s : materialSettings) {

@@ -50,7 +50,7 @@ public:
     [[nodiscard]] std::span<Material> materials() { return materials_; }
     [[nodiscard]] const std::vector<Material*>& materialPointers() const { return pointers_; }
     // Re-reads `mesh` and `materialSettings` (after changing them from code). Throws GameError
-    // naming the object for an unknown mesh or shader.
+    // naming the object for an unknown mesh or shader; an empty mesh name draws nothing.
     void Rebuild();
 
     // Enabled renderers of active objects, in the order they were enabled.
