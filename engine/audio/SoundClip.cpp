@@ -24,19 +24,19 @@ SoundClip::SoundClip(int sampleRate, int channels, std::vector<float> samples)
 
 SoundClip SoundClip::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(name.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(name.c_str(), &wavFormat, &data, &length)) {
         throw AudioError(name + ": cannot decode the sound file (" + SDL_GetError() + ")");
     }
-    if (spec.channels < 1 || spec.channels > 2) {
+    if (wavFormat.channels < 1 || wavFormat.channels > 2) {
         SDL_FreeWAV(data);
         throw AudioError(name + ": only mono and stereo sounds are supported");
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels,
+                          wavFormat.freq) < 0) {
         SDL_FreeWAV(data);
         throw AudioError(name + ": unsupported sample format (" + SDL_GetError() + ")");
     }
@@ -51,10 +51,10 @@ SoundClip SoundClip::Load(const std::filesystem::path& file) {
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-    if (samples.size() < static_cast<size_t>(spec.channels)) {
+    if (samples.size() < static_cast<size_t>(wavFormat.channels)) {
         throw AudioError(name + ": the sound file holds no samples");
     }
-    return SoundClip(spec.freq, spec.channels, std::move(samples));
+    return SoundClip(wavFormat.freq, wavFormat.channels, std::move(samples));
 }
 
 float SoundClip::Peak() const {
