@@ -20,6 +20,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/FrameData.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/widgets/UiDrawList.h"
@@ -37,6 +39,9 @@ public:
     // Clears `frame` and fills it for a screen of `drawableSize` pixels. Also makes that the
     // interface's screen size.
     void BuildFrame(FrameData& frame, Vector2Int drawableSize);
+
+    // The draw that closes every frame's mesh list (see guardMesh_); tests skip it.
+    [[nodiscard]] const MeshData& GuardMesh() const { return guardMesh_; }
 
     // The interface items of the last frame (tests, tools).
     [[nodiscard]] const UiDrawList& LastInterface() const { return ui_; }
@@ -59,6 +64,12 @@ private:
     void AddNineSlice(FrameData& frame, const UiQuad& whole, const SpriteEntry& sprite);
 
     Renderer& renderer_;
+    // Drawn last among the meshes each frame: invisible (every vertex in one point, fully
+    // transparent). The GL renderer's interface pass can rebind the index buffer of the mesh
+    // drawn last when its quad index list grows; this draw takes that instead of a real mesh.
+    // Remove it once the renderer unbinds its mesh state before that pass.
+    MeshData guardMesh_;
+    Material guardMaterial_;
     UiDrawList ui_;
     SpriteAtlas atlas_;
     TextureId atlasTexture_ = kNoTexture;

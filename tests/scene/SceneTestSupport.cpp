@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/render/PngFile.h"
 #include "engine/widgets/Canvas.h"
@@ -28,6 +29,21 @@ engine::RectTransform& RectAt(engine::Transform& parent, const std::string& name
     r.anchoredPosition = min;
     r.sizeDelta = size;
     return r;
+}
+
+engine::RenderWindow* OffscreenWindow(engine::Vector2Int size, std::string& error) {
+    static std::unique_ptr<engine::RenderWindow> window = [&] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        auto w = std::make_unique<engine::RenderWindow>();
+        engine::RenderWindowOptions options;
+        options.width = size.x;
+        options.height = size.y;
+        options.offscreen = true;
+        options.vsync = false;
+        if (!w->Open(options, error)) w.reset();
+        return w;
+    }();
+    return window.get();
 }
 
 std::string CompareWithGolden(const engine::Bitmap& actual, const std::string& name,

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/RenderWindow.h"
 #include "engine/scene/SceneCamera.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/widgets/Text.h"
@@ -24,22 +22,6 @@ using namespace engine;
 
 constexpr Vector2Int kSize{320, 64};
 
-// One offscreen context for the whole program, opened on first use.
-RenderWindow* Window(std::string& error) {
-    static std::unique_ptr<RenderWindow> window = [&] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto w = std::make_unique<RenderWindow>();
-        RenderWindowOptions options;
-        options.width = kSize.x;
-        options.height = kSize.y;
-        options.offscreen = true;
-        options.vsync = false;
-        if (!w->Open(options, error)) w.reset();
-        return w;
-    }();
-    return window.get();
-}
-
 struct Line {
     const char* language;
     const char* text;
@@ -50,7 +32,7 @@ class TextGolden : public ::testing::TestWithParam<Line> {};
 TEST_P(TextGolden, LineMatchesItsGolden) {
     const Line line = GetParam();
     std::string error;
-    RenderWindow* window = Window(error);
+    RenderWindow* window = scenetest::OffscreenWindow(kSize, error);
     ASSERT_NE(window, nullptr) << error;
     Log::SetConsoleEnabled(false);
     Engine engine;
