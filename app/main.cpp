@@ -213,9 +213,12 @@ int Run(const Options& o) {
     // The virtual screen of a headless run: touches, the interface layout and pictures use it.
     const engine::Vector2Int screen{o.windowWidth, o.windowHeight};
     engine::Canvas::SetScreenSize(engine::Vector2(screen));
-    std::optional<engine::OffscreenShot> offscreen;  // the GL context only when a picture is asked
+    // The GL context is made only when a picture is asked for, and kept until the process
+    // ends: closing it makes the GL driver unload itself, which costs time at exit and leaves
+    // allocations of the driver that the leak checker cannot attribute.
+    static engine::OffscreenShot* offscreen = nullptr;
     const auto takeShot = [&](const std::string& path, std::string& error) {
-        if (!offscreen) offscreen.emplace();
+        if (!offscreen) offscreen = new engine::OffscreenShot;
         return offscreen->Save(path, screen, error);
     };
     if (script) script->SetScreenshotHandler(takeShot);

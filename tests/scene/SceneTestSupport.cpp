@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "engine/render/PngFile.h"
 #include "engine/widgets/Canvas.h"
@@ -32,18 +31,21 @@ engine::RectTransform& RectAt(engine::Transform& parent, const std::string& name
 }
 
 engine::RenderWindow* OffscreenWindow(engine::Vector2Int size, std::string& error) {
-    static std::unique_ptr<engine::RenderWindow> window = [&] {
+    // Never closed: closing a context makes the GL driver unload itself, which leaves
+    // allocations the leak checker cannot attribute.
+    static engine::RenderWindow* window = [&] {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto w = std::make_unique<engine::RenderWindow>();
+        auto* w = new engine::RenderWindow;
         engine::RenderWindowOptions options;
         options.width = size.x;
         options.height = size.y;
         options.offscreen = true;
         options.vsync = false;
-        if (!w->Open(options, error)) w.reset();
+        w->Open(options, error);
         return w;
     }();
-    return window.get();
+    if (!window->IsOpen() && error.empty()) error = "the offscreen window could not be opened";
+    return window->IsOpen() ? window : nullptr;
 }
 
 std::string CompareWithGolden(const engine::Bitmap& actual, const std::string& name,

@@ -24,6 +24,11 @@ class WindowRun : public ::testing::Test {
 protected:
     WindowRun() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // Video and the GL library stay loaded for the whole program, so that the runs' windows
+        // closing does not make the GL driver unload itself (its leftovers would read as leaks).
+        static const bool loaded =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+        EXPECT_TRUE(loaded) << SDL_GetError();
         Log::SetConsoleEnabled(false);
     }
     ~WindowRun() override { Log::SetConsoleEnabled(true); }
