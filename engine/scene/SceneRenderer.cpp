@@ -52,6 +52,7 @@ SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(k
 }
 
 SceneRenderer::~SceneRenderer() {
+    renderer_.ReleaseMesh(guardMesh_);
     if (atlasTexture_ != kNoTexture) renderer_.DestroyTexture(atlasTexture_);
     for (const GlyphPage& p : pages_) {
         if (p.texture != kNoTexture) renderer_.DestroyTexture(p.texture);
