@@ -45,7 +45,7 @@ constexpr std::array<SpriteLook, 24> kLooks{{
     {"ui/input_field", "panel", kWhite, true},
     {"ui/curtain_left", "panel", kCurtain, true},
     {"ui/curtain_right", "panel", kCurtain, true},
-    {"ui/toggle_on", "check", kWhite, false},
+    {"ui/toggle_on", "panel", P::kGreen, true},
     {"ui/stage_dot", "disc", kWhite, false},
     {"ui/slot_empty", "ring", kGrey, false},
     {"ui/chest_closed", "chest", kWhite, false},
