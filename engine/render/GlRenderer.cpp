@@ -475,8 +475,10 @@ struct GlRenderer::Impl {
         }
         const uint32_t total = encoded.particleAlphaCount + encoded.particleAdditiveCount;
         if (total > 0) {
-            EnsureQuadIndices(total);
+            // Bind the pass's vertex state first: growing the quad indices binds the index
+            // buffer, which would otherwise land in the last mesh's vertex state.
             glBindVertexArray(particleVao);
+            EnsureQuadIndices(total);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo.name);
             particleVbo.Upload(encoded.particleVertices.data(),
                                encoded.particleVertices.size() * sizeof(EffectVertex));
@@ -511,8 +513,8 @@ struct GlRenderer::Impl {
         state.Use(uiProgram);
         glUniform2f(uiScreen, static_cast<float>(size.x), static_cast<float>(size.y));
         glUniform1i(uiTex, 0);
+        glBindVertexArray(uiVao);  // before the index buffer may grow (see the particle pass)
         EnsureQuadIndices(encoded.uiVertices.size() / 4);
-        glBindVertexArray(uiVao);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo.name);
         uiVbo.Upload(encoded.uiVertices.data(), encoded.uiVertices.size() * sizeof(UiVertex));
         glActiveTexture(GL_TEXTURE0);

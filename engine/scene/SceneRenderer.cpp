@@ -40,19 +40,9 @@ SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(k
     white_.rect.uvMin += inset;
     white_.rect.uvMax -= inset;
     sprites_.reserve(64);
-
-    guardMesh_.name = "frame guard";
-    guardMesh_.positions.assign(64, Vector3(0.0f));
-    guardMesh_.normals.assign(64, Vector3(0, 1, 0));
-    guardMesh_.indices.assign(63, 0u);  // degenerate whatever indices it is drawn with
-    guardMesh_.bounds = {};             // no bounds: never culled
-    guardMaterial_ = Material(ShaderKind::Transparent, "frame guard");
-    guardMaterial_.SetColor(kPropColor, Color::Clear());
-    guardMaterial_.renderQueue = 1 << 30;  // after every other draw of the transparent pass
 }
 
 SceneRenderer::~SceneRenderer() {
-    renderer_.ReleaseMesh(guardMesh_);
     if (atlasTexture_ != kNoTexture) renderer_.DestroyTexture(atlasTexture_);
     for (const GlyphPage& p : pages_) {
         if (p.texture != kNoTexture) renderer_.DestroyTexture(p.texture);
@@ -85,7 +75,6 @@ void SceneRenderer::AddScene(FrameData& frame) {
         if (!mesh) continue;
         frame.AddMesh(*mesh, r->materialPointers(), r->transform().localToWorldMatrix());
     }
-    frame.AddMesh(guardMesh_, guardMaterial_, Matrix4(1.0f));
 }
 
 const SceneRenderer::SpriteEntry& SceneRenderer::Sprite(const std::string& name) {

@@ -40,9 +40,6 @@ public:
     // interface's screen size.
     void BuildFrame(FrameData& frame, Vector2Int drawableSize);
 
-    // The draw that closes every frame's mesh list (see guardMesh_); tests skip it.
-    [[nodiscard]] const MeshData& GuardMesh() const { return guardMesh_; }
-
     // The interface items of the last frame (tests, tools).
     [[nodiscard]] const UiDrawList& LastInterface() const { return ui_; }
 
@@ -64,12 +61,6 @@ private:
     void AddNineSlice(FrameData& frame, const UiQuad& whole, const SpriteEntry& sprite);
 
     Renderer& renderer_;
-    // Drawn last among the meshes each frame: invisible (every vertex in one point, fully
-    // transparent). The GL renderer's interface pass can rebind the index buffer of the mesh
-    // drawn last when its quad index list grows; this draw takes that instead of a real mesh.
-    // Remove it once the renderer unbinds its mesh state before that pass.
-    MeshData guardMesh_;
-    Material guardMaterial_;
     UiDrawList ui_;
     SpriteAtlas atlas_;
     TextureId atlasTexture_ = kNoTexture;

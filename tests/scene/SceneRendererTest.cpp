@@ -128,8 +128,7 @@ TEST_F(SceneRendererTest, FrameHoldsTheMainCameraTheLightAndEveryEnabledRenderer
     EXPECT_FLOAT_EQ(frame.light.ambient.g, 0.2f);
     EXPECT_EQ(Canvas::ScreenSize(), Vector2(320, 480));
 
-    ASSERT_EQ(frame.meshes.size(), 3u);  // the two renderers and the closing guard draw
-    EXPECT_EQ(frame.meshes.back().mesh, &scene.GuardMesh());
+    ASSERT_EQ(frame.meshes.size(), 2u);  // the two renderers
     const MeshDraw& a = frame.meshes[0];
     EXPECT_EQ(a.mesh, &tri);
     ASSERT_EQ(a.materialCount, 2u);
@@ -311,7 +310,7 @@ TEST_F(SceneRendererTest, SceneOfMeshesAllocatesNothingOnceWarm) {
         allocations = counter.Count();
     }
     EXPECT_EQ(allocations, 0u);
-    EXPECT_EQ(frame.meshes.size(), 51u);
+    EXPECT_EQ(frame.meshes.size(), 50u);
 }
 
 }  // namespace
