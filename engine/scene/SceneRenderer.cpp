@@ -39,7 +39,6 @@ SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(k
     const Vector2 inset = (white_.rect.uvMax - white_.rect.uvMin) * 0.25f;
     white_.rect.uvMin += inset;
     white_.rect.uvMax -= inset;
-    sprites_.reserve(64);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -77,19 +76,20 @@ void SceneRenderer::AddScene(FrameData& frame) {
     }
 }
 
-const SceneRenderer::SpriteEntry& SceneRenderer::Sprite(const std::string& name) {
+const SceneRenderer::SpriteEntry& SceneRenderer::Sprite(std::string_view name) {
     if (name.empty()) return white_;
     if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     // First sight of the name: ask the game's sprite source once and remember the answer.
     SpriteEntry entry = white_;
+    const std::string key(name);
     if (std::optional<SpriteImage> image = SceneAssets::FindSprite(name);
-        image && image->image.channels == 4 && atlas_.Add(name, image->image)) {
-        entry.rect = *atlas_.Find(name);
+        image && image->image.channels == 4 && atlas_.Add(key, image->image)) {
+        entry.rect = *atlas_.Find(key);
         entry.border =
             std::clamp(image->border, 0, std::min(entry.rect.size.x, entry.rect.size.y) / 2);
         atlasDirty_ = true;
     }
-    return sprites_.emplace(name, entry).first->second;
+    return sprites_.emplace(key, entry).first->second;
 }
 
 void SceneRenderer::UploadAtlas() {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,7 +56,7 @@ private:
 
     void AddScene(FrameData& frame);
     void AddInterface(FrameData& frame);
-    const SpriteEntry& Sprite(const std::string& name);
+    const SpriteEntry& Sprite(std::string_view name);
     void UploadAtlas();
     TextureId GlyphTexture(int page);
     void AddNineSlice(FrameData& frame, const UiQuad& whole, const SpriteEntry& sprite);
@@ -65,7 +66,7 @@ private:
     SpriteAtlas atlas_;
     TextureId atlasTexture_ = kNoTexture;
     bool atlasDirty_ = true;
-    std::unordered_map<std::string, SpriteEntry> sprites_;
+    std::map<std::string, SpriteEntry, std::less<>> sprites_;  // looked up by string_view
     SpriteEntry white_;
     std::vector<GlyphPage> pages_;
     Bitmap region_;  // reused for glyph uploads

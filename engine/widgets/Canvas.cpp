@@ -17,6 +17,11 @@ namespace {
 Static<Vector2> g_screen{Vector2{1080, 1920}};
 Static<std::function<Vector2(const Vector3&)>> g_worldToScreen{};
 Static<std::vector<Canvas*>> g_canvases{};
+// Refilled by the per-frame passes (layout, drawing), which never nest, so they allocate nothing
+// once it has grown.
+Static<std::vector<Canvas*>> g_rootScratch{};
+
+void FillRootCanvases(std::vector<Canvas*>& out);
 
 void Draw(GameObject& object, float opacity, UiDrawList& out) {
     if (!object.activeInHierarchy()) return;
@@ -98,12 +103,7 @@ const Canvas* Canvas::rootCanvas() const {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : *g_canvases) {
-        if (c->IsRootCanvas()) out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    FillRootCanvases(out);
     return out;
 }
 
@@ -124,7 +124,8 @@ void Canvas::BuildDrawList(UiDrawList& out) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvases()) {
+    FillRootCanvases(*g_rootScratch);
+    for (Canvas* c : *g_rootScratch) {
         if (auto* r = c->GetComponent<RectTransform>())
             LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
     }
@@ -132,7 +133,23 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::BuildAll(UiDrawList& out) {
     ForceUpdateCanvases();
-    for (Canvas* c : RootCanvases()) c->BuildDrawList(out);
+    FillRootCanvases(*g_rootScratch);
+    for (Canvas* c : *g_rootScratch) c->BuildDrawList(out);
 }
+
+namespace {
+void FillRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : *g_canvases) {
+        if (c->IsRootCanvas()) out.push_back(c);
+    }
+    // Insertion sort: stable like the sort it replaces, and it does not allocate.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) {
+            std::swap(out[j], out[j - 1]);
+        }
+    }
+}
+}  // namespace
 
 }  // namespace engine

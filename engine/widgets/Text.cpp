@@ -57,7 +57,17 @@ void Text::Populate(UiDrawList& out, float opacity) {
     const float scale = screen.height / unitHeight;
     const Font& face = UiFonts::Face(font.face);
     GlyphAtlas& atlas = UiFonts::Atlas();
-    const TextLayoutResult layout = TextLayout::Layout(text, Settings(screen, scale), face, &atlas);
+    const TextLayoutSettings settings = Settings(screen, scale);
+    if (!cache_.valid || cache_.face != &face || cache_.atlas != &atlas || cache_.text != text ||
+        !(cache_.settings == settings)) {
+        cache_.layout = TextLayout::Layout(text, settings, face, &atlas);
+        cache_.text = text;
+        cache_.settings = settings;
+        cache_.face = &face;
+        cache_.atlas = &atlas;
+        cache_.valid = true;
+    }
+    const TextLayoutResult& layout = cache_.layout;
     out.atlas = &atlas;
 
     auto emit = [&](Vector2 offset, const Color* tint) {

@@ -54,6 +54,18 @@ public:
 
 private:
     [[nodiscard]] TextLayoutSettings Settings(const Rect& rect, float scale) const;
+
+    // The last screen layout: text that has not changed on a rect that has not moved is not laid
+    // out again, so a steady interface draws without allocating.
+    struct LayoutCache {
+        std::string text;
+        TextLayoutSettings settings;
+        const Font* face = nullptr;
+        const GlyphAtlas* atlas = nullptr;
+        TextLayoutResult layout;
+        bool valid = false;
+    };
+    LayoutCache cache_;
 };
 
 }  // namespace engine

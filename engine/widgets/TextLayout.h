@@ -26,6 +26,7 @@ struct TextRect {
     float y = 0;
     float width = 0;
     float height = 0;
+    friend bool operator==(const TextRect&, const TextRect&) = default;
 };
 
 struct TextLayoutSettings {
@@ -43,6 +44,7 @@ struct TextLayoutSettings {
     bool autoSize = false;
     float minSize = 18;
     float maxSize = 72;
+    friend bool operator==(const TextLayoutSettings&, const TextLayoutSettings&) = default;
 };
 
 struct GlyphQuad {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -25,9 +26,11 @@ struct UiDrawItem {
     Vector2 uvMax{1, 1};
     Color color = Color::White();  // the widget's own colour
     float opacity = 1;             // product of the canvas groups above the widget
-    std::string sprite;            // images: sprite name; empty draws a plain colour
-    int atlasPage = 0;             // glyphs: page of the glyph atlas
-    bool filled = false;           // images: only `fillAmount` of the image is drawn
+    // Images: the sprite name, empty for a plain colour. It views the image's own field, so the
+    // list is read in the frame it was built in.
+    std::string_view sprite;
+    int atlasPage = 0;    // glyphs: page of the glyph atlas
+    bool filled = false;  // images: only `fillAmount` of the image is drawn
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     int fillOrigin = 0;    // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top;
                            // Radial360: 0 bottom, 1 right, 2 top, 3 left

@@ -313,4 +313,32 @@ TEST_F(SceneRendererTest, SceneOfMeshesAllocatesNothingOnceWarm) {
     EXPECT_EQ(frame.meshes.size(), 50u);
 }
 
+TEST_F(SceneRendererTest, SteadyInterfaceAllocatesNothingOnceWarm) {
+    GameObject& canvas = scenetest::MakeCanvas({400, 300});
+    Transform& root = canvas.transform();
+    for (int i = 0; i < 8; ++i) {
+        auto& image =
+            scenetest::RectAt(root, "Image" + std::to_string(i), {10.0f + 40 * i, 10}, {30, 30})
+                .gameObject()
+                .AddComponent<Image>();
+        image.sprite = "a_sprite_name_longer_than_small_strings";
+        auto& text =
+            scenetest::RectAt(root, "Text" + std::to_string(i), {10, 50.0f + 30 * i}, {300, 28})
+                .gameObject()
+                .AddComponent<Text>();
+        text.text = "Level " + std::to_string(i + 1) + ": a line of text";
+    }
+    SceneRenderer scene(renderer);
+    scene.BuildFrame(frame, {400, 300});
+    scene.BuildFrame(frame, {400, 300});
+    std::size_t allocations = 0;
+    {
+        render_test::AllocationCounter counter;
+        for (int i = 0; i < 10; ++i) scene.BuildFrame(frame, {400, 300});
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u) << "texts that did not change are not laid out again";
+    EXPECT_GT(frame.ui.size(), 8u);
+}
+
 }  // namespace
