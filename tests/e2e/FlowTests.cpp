@@ -2,6 +2,8 @@
 // driven by automation scripts, checked through its log, its state dumps and its save file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,29 @@ TEST(Flow, ScriptStopsOnAStateThatNeverComes) {
     const auto r = RunScript(dir, "wait-until-state WinState 1\nquit\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("state WinState was not entered within"), std::string::npos) << r.err;
+}
+
+TEST(Flow, SameSeedAndScriptGiveTheSameEventLogAndSaveFile) {
+    std::string events[2], saves[2];
+    for (int run = 0; run < 2; ++run) {
+        TempDir dir;
+        WriteSave(dir, 3);
+        const auto r = RunScript(
+            dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kSettings +
+                     "\nwait 0.5\nclick " + kSettingsClose + "\nwait 0.5\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream ev(dir.path() / "events.jsonl"),
+            sv(dir.path() / "brisko.dat", std::ios::binary);
+        std::ostringstream e, s;
+        e << ev.rdbuf();
+        s << sv.rdbuf();
+        events[run] = e.str();
+        saves[run] = s.str();
+    }
+    EXPECT_FALSE(events[0].empty());
+    EXPECT_EQ(events[0], events[1]);
+    EXPECT_FALSE(saves[0].empty());
+    EXPECT_EQ(saves[0], saves[1]);
 }
 
 }  // namespace
