@@ -1,4 +1,7 @@
 #include "game/ui/UiSetup.h"
+#include "game/ui/recording/RecordingVideo_Canvas.h"
+#include "game/ui/recording/RecordingVideo_CorrectRectY.h"
+#include "game/ui/recording/RecordingVideo_GameObject.h"
 
 #include "engine/content/AssetTypes.h"
 #include "engine/content/ComponentRegistry.h"
@@ -32,6 +35,9 @@ void RegisterUiTypes() {
     using engine::ComponentRegistry;
     engine::RegisterWidgetTypes();
     ComponentRegistry::Register<AnimatedContainer>("AnimatedContainer");
+    ComponentRegistry::Register<RecordingVideo_Canvas>("RecordingVideo_Canvas");
+    ComponentRegistry::Register<RecordingVideo_CorrectRectY>("RecordingVideo_CorrectRectY");
+    ComponentRegistry::Register<RecordingVideo_GameObject>("RecordingVideo_GameObject");
     ComponentRegistry::Register<UI::Canvas::ScreenTransition>("ScreenTransition");
     ComponentRegistry::Register<UI::Canvas::Main>("Main");
     ComponentRegistry::Register<UI::Canvas::MainMenu>("MainMenu");
