@@ -135,6 +135,17 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
+void Transform::SetAsLastSibling() {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->children_.push_back(this);
+    } else {
+        auto& roots = gameObject().scene_->roots_;
+        std::erase(roots, &gameObject());
+        roots.push_back(&gameObject());
+    }
+}
+
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
     while (!path.empty()) {

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] Transform& GetChild(int index) const;
     [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
     [[nodiscard]] int GetSiblingIndex() const;
+    // Moves this object to the end of its parent's children (or of its scene's roots), so that
+    // it is drawn and hit-tested after its siblings.
+    void SetAsLastSibling();
     // Finds a descendant by a "/"-separated path of names, or null.
     [[nodiscard]] Transform* Find(std::string_view path) const;
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;

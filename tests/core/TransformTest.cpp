@@ -144,6 +144,13 @@ TEST_F(TransformTest, HierarchyQueriesFindByPathAndIndex) {
     EXPECT_FALSE(parent.IsChildOf(leaf));
     EXPECT_EQ(&leaf.root(), &parent);
     EXPECT_EQ(leaf.gameObject().GetPath(), "Parent/Child/B/Leaf");
+
+    a.SetAsLastSibling();
+    EXPECT_EQ(b.GetSiblingIndex(), 0);
+    EXPECT_EQ(a.GetSiblingIndex(), 1);
+    EXPECT_EQ(&a.parent()->GetChild(1), &a);
+    parent.SetAsLastSibling();  // a root moves to the end of its scene's roots
+    EXPECT_EQ(parent.GetSiblingIndex(), parent.gameObject().scene().rootCount() - 1);
 }
 
 TEST_F(TransformTest, LookAtTurnsForwardTowardTheTarget) {

@@ -40,13 +40,7 @@ void UI_Foldable::Close() {
 }
 
 void UI_Foldable::Toggle() {
-    if (SetAsLastSibling) {
-        // Re-attaching moves the object to the end of its parent's children.
-        if (engine::Transform* p = transform().parent()) {
-            transform().SetParent(nullptr, false);
-            transform().SetParent(p, false);
-        }
-    }
+    if (SetAsLastSibling) transform().SetAsLastSibling();
     if (container) container->Toggle(true);
 }
 
