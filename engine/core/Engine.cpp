@@ -390,10 +390,16 @@ void SceneManager::UpdateOperations() {
                 auto owned = std::make_unique<Scene>(NameFromPath(op->path_), op->path_);
                 op->scene_ = owned.get();
                 impl.scenes.push_back(std::move(owned));
-                // A failed build ends the operation; its error goes on up to the caller.
-                op->isDone_ = true;
-                impl.BuildOrDiscard(*op->scene_, *op->prepared_);
-                op->isDone_ = false;
+                try {
+                    impl.BuildOrDiscard(*op->scene_, *op->prepared_);
+                } catch (...) {
+                    // The scene is gone; end the operation so it is not retried, and let the
+                    // error go on up to the caller.
+                    op->scene_ = nullptr;
+                    op->isDone_ = true;
+                    std::erase(impl.ops, op);
+                    throw;
+                }
                 op->prepared_.reset();
                 op->progress_ = 0.9f;
                 ++op->stage_;
