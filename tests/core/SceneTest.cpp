@@ -126,6 +126,24 @@ TEST_F(SceneTest, AnAsyncLoadProgressesOverFramesAndHoldsUntilActivationIsAllowe
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SceneTest, AFailedBuildLeavesNoSceneBehindAndIsNotRetried) {
+    int builds = 0;
+    source->Add("scenes/Broken.json", [&](Scene& scene) {
+        ++builds;
+        GameObject::Create("HalfBuilt", scene);
+        throw engine::GameError("broken content");
+    });
+    const int before = SceneManager::sceneCount();
+    auto op = SceneManager::LoadSceneAsync("scenes/Broken.json");
+    engine.Step(0.02f);  // reads the file
+    EXPECT_THROW(engine.Step(0.02f), engine::GameError);
+    EXPECT_EQ(SceneManager::sceneCount(), before);
+    EXPECT_EQ(SceneManager::GetSceneByPath("scenes/Broken.json"), nullptr);
+    EXPECT_TRUE(op->isDone());
+    engine.StepFrames(3, 0.02f);  // nothing left to fail again
+    EXPECT_EQ(builds, 1);
+}
+
 TEST_F(SceneTest, ASingleLoadReplacesTheOtherScenesButKeepsDontDestroyOnLoadObjects) {
     engine.Boot("scenes/Menu.json");
     Scene& menu = SceneManager::GetActiveScene();
