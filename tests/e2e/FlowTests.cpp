@@ -11,6 +11,7 @@
 
 namespace {
 
+using e2e::IndexOf;
 using e2e::RunBrisko;
 using e2e::TempDir;
 
@@ -21,13 +22,6 @@ constexpr const char* kSettings = "OverlayCanvas/Main/MainContainer/SettingsButt
 constexpr const char* kSettingsClose = "Canvas/Settings/MainContainer/Panel/CloseButton";
 constexpr const char* kAccept = "Canvas/BossLevel/MainContainer/Panel/AcceptButton";
 constexpr const char* kCancel = "Canvas/BossLevel/MainContainer/Panel/CancelButton";
-
-int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[i].find(text) != std::string::npos) return i;
-    }
-    return -1;
-}
 
 // A data folder whose save file says the player stands at `level` (and played the bonus level
 // at `bonus`); the other sub-systems start from their defaults.

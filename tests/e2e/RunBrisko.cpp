@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -62,22 +61,11 @@ RunResult RunBrisko(const std::vector<std::string>& args, const std::string& std
     return r;
 }
 
-TempDir::TempDir() {
-    std::random_device rd;
-    const auto base = std::filesystem::temp_directory_path();
-    for (int i = 0; i < 100; ++i) {
-        auto candidate = base / ("brisko-test-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(candidate)) {
-            path_ = candidate;
-            return;
-        }
+int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+        if (lines[i].find(text) != std::string::npos) return i;
     }
-    throw std::runtime_error("cannot make a temp folder");
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    return -1;
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/savefile/TempFolder.h"
+
 namespace e2e {
 
 struct RunResult {
@@ -20,16 +22,15 @@ RunResult RunBrisko(const std::vector<std::string>& args, const std::string& std
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-    [[nodiscard]] std::string str() const { return path_.string(); }
+    [[nodiscard]] const std::filesystem::path& path() const { return folder_.Path(); }
+    [[nodiscard]] std::string str() const { return folder_.Path().string(); }
 
 private:
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
+
+// Index of the first line at or after `from` that contains `text`, or -1.
+int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from = 0);
 
 void WriteText(const std::filesystem::path& path, const std::string& text);
 

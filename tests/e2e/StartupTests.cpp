@@ -9,15 +9,9 @@
 
 namespace {
 
+using e2e::IndexOf;
 using e2e::RunBrisko;
 using e2e::TempDir;
-
-int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[i].find(text) != std::string::npos) return i;
-    }
-    return -1;
-}
 
 TEST(Startup, HeadlessRunFollowsTheStartUpOrder) {
     TempDir data;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "game/ui/canvas/MainMenu.h"
 #include "game/ui/canvas/Settings.h"
 #include "game/ui/canvas/Shop.h"
+#include "tests/savefile/TempFolder.h"
 
 using namespace GameStates;
 
@@ -33,16 +33,8 @@ namespace {
 
 class RealGame : public ::testing::Test {
 protected:
-    RealGame() {
-        std::random_device rd;
-        data = std::filesystem::temp_directory_path() / ("brisko-flow-" + std::to_string(rd()));
-        engine::Log::SetConsoleEnabled(false);
-    }
-    ~RealGame() override {
-        engine::Log::SetConsoleEnabled(true);
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
+    RealGame() { engine::Log::SetConsoleEnabled(false); }
+    ~RealGame() override { engine::Log::SetConsoleEnabled(true); }
     void Boot() {
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, data);
         engine.Boot(app::FirstScenePath());
@@ -83,9 +75,10 @@ protected:
         EXPECT_EQ(GameplayState::Instance()->IsBossLevel(), accept);
     }
 
+    TempFolder folder;
+    const std::filesystem::path& data = folder.Path();
     engine::Engine engine;
     engine::LogCapture log;
-    std::filesystem::path data;
 };
 
 TEST_F(RealGame, FirstStartPlaysLevelZeroWithoutTheMenu) {
