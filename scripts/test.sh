@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs=$(nproc)
+# Compiler cache hits regardless of the checkout's location (see CMakeLists.txt).
+export CCACHE_BASEDIR="$PWD"
 for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
