@@ -24,6 +24,16 @@ namespace engine {
 class GameObject;
 class Transform;
 class FieldVisitor;
+class Component;
+
+namespace detail {
+// Set by the empty base FixedUpdate, Update and LateUpdate: the engine then knows that the
+// component's type has nothing to do in that phase and stops calling it there.
+inline bool defaultHookRan = false;
+std::size_t& FixedSlot(Component& c);
+std::size_t& UpdateSlot(Component& c);
+std::size_t& LateSlot(Component& c);
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -56,9 +66,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Overrides need not (and should not) call these: they only tell the engine that the
+    // phase is unused.
+    virtual void FixedUpdate() { detail::defaultHookRan = true; }
+    virtual void Update() { detail::defaultHookRan = true; }
+    virtual void LateUpdate() { detail::defaultHookRan = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,6 +78,9 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+    friend std::size_t& detail::FixedSlot(Component&);
+    friend std::size_t& detail::UpdateSlot(Component&);
+    friend std::size_t& detail::LateSlot(Component&);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -75,9 +90,21 @@ private:
     bool startQueued_ = false;
     bool isTransform_ = false;
     bool destroyQueued_ = false;
-    int routineCount_ = 0;
-    std::size_t behaviourIndex_ = static_cast<std::size_t>(
-        -1);  // routines hosted here, so deactivation skips the scan when 0
+    int routineCount_ = 0;  // routines hosted here, so deactivation skips the scan when 0
+    // Places in the engine's per-phase lists (none for a phase the type does not use).
+    std::size_t fixedSlot_ = static_cast<std::size_t>(-1);
+    std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+    std::size_t lateSlot_ = static_cast<std::size_t>(-1);
 };
+
+inline std::size_t& detail::FixedSlot(Component& c) {
+    return c.fixedSlot_;
+}
+inline std::size_t& detail::UpdateSlot(Component& c) {
+    return c.updateSlot_;
+}
+inline std::size_t& detail::LateSlot(Component& c) {
+    return c.lateSlot_;
+}
 
 }  // namespace engine

@@ -121,26 +121,33 @@ void Engine::Step(float realSeconds) {
         fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - step);
         t.inFixedStep = true;
         t.fixedTime += step;
-        ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+        RunPhase(fixedHooks_, [](Component& c) { c.FixedUpdate(); });
         physicsStep.Invoke(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
 
-    ForEachBehaviour([](Component& c) { c.Update(); });
+    RunPhase(updateHooks_, [](Component& c) { c.Update(); });
     routines_.RunFramePhase(t.frameCount, t.time, t.unscaledTime);
-    ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+    RunPhase(lateHooks_, [](Component& c) { c.LateUpdate(); });
     routines_.RunEndOfFramePhase();
     render.Invoke();
     RunDeferredDestroys();
 }
 
-template <class F>
-void Engine::ForEachBehaviour(F&& f) {
-    // Components added during the loop are not started yet, so the snapshot size suffices.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_) f(*c);
+template <class List, class F>
+void Engine::RunPhase(List& list, F&& hook) {
+    // Components added during the loop are not started yet, so the snapshot size suffices; the
+    // list only grows or gains holes meanwhile (it is compacted at the end of the frame), but a
+    // removal at its end shortens it.
+    const auto& raw = list.raw();
+    const std::size_t count = raw.size();
+    for (std::size_t i = 0; i < count && i < raw.size(); ++i) {
+        Component* c = raw[i];
+        if (!c || !c->started_ || !c->enableCalled_) continue;
+        detail::defaultHookRan = false;
+        hook(*c);
+        // The empty base hook ran, so nothing was destroyed and c is still there.
+        if (detail::defaultHookRan) list.Remove(*c, false);
     }
 }
 
@@ -150,8 +157,15 @@ void Engine::Register(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::RegisterBehaviour(Component& component) {
-    component.behaviourIndex_ = behaviours_.size();
-    behaviours_.push_back(&component);
+    fixedHooks_.PushBack(component);
+    updateHooks_.PushBack(component);
+    lateHooks_.PushBack(component);
+}
+
+void Engine::Unlist(Component& component) {
+    fixedHooks_.Remove(component, false);
+    updateHooks_.Remove(component, false);
+    lateHooks_.Remove(component, false);
 }
 
 void Engine::QueueStart(Component& component) {
@@ -201,13 +215,13 @@ void Engine::RunDeferredDestroys() {
             if (GameObject* o = ref.Get()) DestroyNow(*o);
         }
     }
-    // Drop the holes destroyed components left, once they are a good share of the list.
-    const auto holes =
-        static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
-    if (holes > 64 && holes * 4 > behaviours_.size()) {
-        std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
-    }
+    // Drop the holes destroyed or idle components left, once they are a good share of a list.
+    const auto squeeze = [](auto& list) {
+        if (list.holes() > 64 && list.holes() * 4 > list.raw().size()) list.Compact();
+    };
+    squeeze(fixedHooks_);
+    squeeze(updateHooks_);
+    squeeze(lateHooks_);
 }
 
 namespace {
@@ -242,21 +256,19 @@ void Engine::DestroyNow(GameObject& object) {
     // Detach the subtree's root from its parent or scene.
     Transform& t = object.transform();
     if (t.parent_) {
-        std::erase(t.parent_->children_, &t);
+        t.parent_->children_.Remove(t);
         t.parent_ = nullptr;
     } else {
-        std::erase(object.scene_->roots_, &object);
+        object.scene_->roots_.Remove(object);
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
             c->MarkDestroyed();
-            if (c->behaviourIndex_ != static_cast<std::size_t>(-1)) {
-                behaviours_[c->behaviourIndex_] = nullptr;
-            }
+            Unlist(*c);
         }
         o->MarkDestroyed();
-        o->transform_->children_.clear();
+        o->transform_->children_.Clear();
         // Swap-remove from the store; this deletes the object and its components.
         const std::size_t index = o->storeIndex_;
         if (index != objects_.size() - 1) {
@@ -270,13 +282,19 @@ void Engine::DestroyNow(GameObject& object) {
 void Engine::DestroyRoots(Scene& scene) {
     // Hooks may destroy other roots at once, or make new objects in this very scene (a service
     // creating its host on first use): take the first root not already being destroyed by a hook
-    // further up the stack, until none is left.
+    // further up the stack, until none is left. The scan goes on from where it was, and starts
+    // over only when the list was compacted under it.
+    std::size_t i = 0;
+    std::size_t generation = scene.roots_.generation();
     for (;;) {
-        const auto& roots = scene.roots_;
-        const auto it = std::find_if(roots.begin(), roots.end(),
-                                     [](const GameObject* o) { return !o->destroying_; });
-        if (it == roots.end()) return;
-        DestroyNow(**it);
+        if (scene.roots_.generation() != generation) {
+            generation = scene.roots_.generation();
+            i = 0;
+        }
+        const auto& raw = scene.roots_.raw();
+        while (i < raw.size() && (!raw[i] || raw[i]->destroying_)) ++i;
+        if (i >= raw.size()) return;
+        DestroyNow(*raw[i]);
     }
 }
 
@@ -287,9 +305,7 @@ void Engine::DestroyComponentNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     routines_.StopAllFor(component);
     component.MarkDestroyed();
-    if (component.behaviourIndex_ != static_cast<std::size_t>(-1)) {
-        behaviours_[component.behaviourIndex_] = nullptr;
-    }
+    Unlist(component);
     std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
 }
 
@@ -449,7 +465,7 @@ void SceneManager::Impl::Activate(Scene& scene, LoadSceneMode mode) {
         active = &scene;
     }
     scene.loaded_ = true;
-    const auto roots = scene.GetRootGameObjects();
+    const std::vector<GameObject*> roots = scene.GetRootGameObjects();
     for (GameObject* root : roots) {
         if (root->IsAlive()) root->RefreshActive();
     }

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -79,13 +81,18 @@ private:
     void DestroyComponentNow(Component& component);
     void RunStarts();
     void RunDeferredDestroys();
-    template <class F>
-    void ForEachBehaviour(F&& f);
+    void Unlist(Component& component);
+    template <class List, class F>
+    static void RunPhase(List& list, F&& hook);
 
     TimeState time_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // creation order; null once destroyed
+    // Components per frame phase, in creation order. A component leaves a phase's list when it
+    // is destroyed or when its type turns out not to use the phase.
+    SlotList<Component, &detail::FixedSlot> fixedHooks_;
+    SlotList<Component, &detail::UpdateSlot> updateHooks_;
+    SlotList<Component, &detail::LateSlot> lateHooks_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

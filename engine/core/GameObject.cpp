@@ -27,7 +27,7 @@ GameObject& GameObject::Create(std::string name, Scene& scene) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     GameObject& object = *owned;
     Engine::Current().Register(std::move(owned));
-    scene.roots_.push_back(&object);
+    scene.roots_.PushBack(object);
     object.RefreshActive();
     return object;
 }
@@ -120,8 +120,8 @@ void DontDestroyOnLoad(GameObject& object) {
     GameObject& top = root.gameObject();
     Scene& target = SceneManager::DontDestroyOnLoadScene();
     if (top.scene_ == &target) return;
-    std::erase(top.scene_->roots_, &top);
-    target.roots_.push_back(&top);
+    top.scene_->roots_.Remove(top);
+    target.roots_.PushBack(top);
     std::vector<Transform*> stack{&root};
     while (!stack.empty()) {
         Transform* t = stack.back();

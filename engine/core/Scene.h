@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
 class GameObject;
+namespace detail {
+std::size_t& RootSlot(GameObject& object);
+}
 
 class Scene {
 public:
@@ -25,7 +29,9 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     // True once activated; objects of a scene that is still loading are not active.
     [[nodiscard]] bool isLoaded() const { return loaded_; }
-    [[nodiscard]] const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    [[nodiscard]] const std::vector<GameObject*>& GetRootGameObjects() const {
+        return roots_.items();
+    }
     [[nodiscard]] int rootCount() const { return static_cast<int>(roots_.size()); }
     // A root object by name, or a descendant by "Root/Child/..." path; null when absent.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
@@ -40,7 +46,7 @@ private:
     std::string path_;
     bool loaded_ = false;
     bool unloading_ = false;
-    std::vector<GameObject*> roots_;
+    SlotList<GameObject, &detail::RootSlot> roots_;
 };
 
 // Where scene content comes from (the content module provides the JSON one). Prepare reads and

@@ -12,10 +12,26 @@ namespace engine {
 
 Transform::Transform() = default;
 
+void Transform::RefreshWorld() const {
+    if (!worldStale_) return;
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1.0f), localScale_);
+    if (parent_) {
+        parent_->RefreshWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    RefreshWorld();
+    return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
@@ -27,19 +43,21 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    RefreshWorld();
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    RefreshWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -88,13 +106,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     GameObject& self = gameObject();
     if (parent_) {
-        std::erase(parent_->children_, this);
+        parent_->children_.Remove(*this);
     } else {
-        std::erase(self.scene_->roots_, &self);
+        self.scene_->roots_.Remove(self);
     }
     parent_ = parent;
+    MarkWorldStale();
     if (parent) {
-        parent->children_.push_back(this);
+        parent->children_.PushBack(*this);
         // Children live in their parent's scene.
         Scene* scene = parent->gameObject().scene_;
         std::vector<Transform*> stack{this};
@@ -102,18 +121,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             Transform* t = stack.back();
             stack.pop_back();
             t->gameObject().scene_ = scene;
-            for (Transform* c : t->children_) stack.push_back(c);
+            for (Transform* c : t->children()) stack.push_back(c);
         }
     } else {
-        self.scene_->roots_.push_back(&self);
+        self.scene_->roots_.PushBack(self);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1);
-        localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+        SetLocalScale(Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                               parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                              parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+                              parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
     }
     self.RefreshActive();
 }
@@ -122,27 +141,23 @@ Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         throw GameError("Transform child out of bounds: " + std::to_string(index));
     }
-    return *children_[static_cast<std::size_t>(index)];
+    return *children()[static_cast<std::size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
-    if (!parent_) {
-        const auto& roots = gameObject().scene().GetRootGameObjects();
-        const auto it = std::find(roots.begin(), roots.end(), &gameObject());
-        return static_cast<int>(it - roots.begin());
-    }
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    auto& self = const_cast<Transform&>(*this);
+    if (parent_) return static_cast<int>(parent_->children_.IndexOf(self));
+    return static_cast<int>(gameObject().scene_->roots_.IndexOf(self.gameObject()));
 }
 
 void Transform::SetAsLastSibling() {
     if (parent_) {
-        std::erase(parent_->children_, this);
-        parent_->children_.push_back(this);
+        parent_->children_.Remove(*this);
+        parent_->children_.PushBack(*this);
     } else {
         auto& roots = gameObject().scene_->roots_;
-        std::erase(roots, &gameObject());
-        roots.push_back(&gameObject());
+        roots.Remove(gameObject());
+        roots.PushBack(gameObject());
     }
 }
 
@@ -152,7 +167,7 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const auto part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : current->children_) {
+        for (Transform* c : current->children()) {
             if (c->GetName() == part) {
                 next = c;
                 break;

@@ -1,14 +1,22 @@
 // Position, rotation and scale of a GameObject, and its place in the hierarchy. Local values are
-// stored; world values are derived through the parents on demand.
+// stored; the world matrix, rotation and scale are cached, computed on the first read after a
+// change of this transform or of one of its parents (a change marks the subtree below as stale,
+// stopping at parts already stale), so reading unchanged objects costs the same at any depth.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SlotList.h"
 #include "engine/math/Math.h"
 
 namespace engine {
+
+class Transform;
+namespace detail {
+std::size_t& SiblingSlot(Transform& t);
+}
 
 class Transform final : public Component {
 public:
@@ -17,9 +25,18 @@ public:
     [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
     [[nodiscard]] Quaternion localRotation() const { return localRotation_; }
     [[nodiscard]] Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkWorldStale();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        MarkWorldStale();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkWorldStale();
+    }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
 
     [[nodiscard]] Vector3 position() const;
@@ -47,7 +64,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
     [[nodiscard]] Transform& GetChild(int index) const;
-    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+    [[nodiscard]] const std::vector<Transform*>& children() const { return children_.items(); }
     [[nodiscard]] int GetSiblingIndex() const;
     // Moves this object to the end of its parent's children (or of its scene's roots), so that
     // it is drawn and hit-tested after its siblings.
@@ -60,11 +77,33 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend std::size_t& detail::SiblingSlot(Transform& t);
+    // Marks this transform and everything below it as needing new world values. A stale
+    // transform's whole subtree is stale too, so the walk stops where it meets one.
+    void MarkWorldStale() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (Transform* child : children_.raw()) {
+            if (child) child->MarkWorldStale();
+        }
+    }
+    void RefreshWorld() const;
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    SlotList<Transform, &detail::SiblingSlot> children_;
+    // Place in the parent's children, or in the scene's roots.
+    std::size_t siblingSlot_ = SlotList<Transform, &detail::SiblingSlot>::kNoSlot;
+    mutable bool worldStale_ = true;
+    mutable Matrix4 world_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
 };
+
+inline std::size_t& detail::SiblingSlot(Transform& t) {
+    return t.siblingSlot_;
+}
 
 }  // namespace engine

@@ -242,5 +242,61 @@ TEST_F(DestroyTest, SurvivorsOfAMassDestroyStillUpdateOnceEachInCreationOrder) {
     EXPECT_EQ(engine.ObjectCount(), 51u);
 }
 
+// Only LateUpdate: the engine stops calling its (empty) Update, never its LateUpdate.
+class LateOnly : public engine::Component {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+// Inherits Counter's Update without overriding it.
+class DerivedCounter : public Counter {
+public:
+    using Counter::Counter;
+};
+
+TEST_F(DestroyTest, EachPhaseRunsWhatATypeOverridesEvenAfterOthersAreDropped) {
+    std::vector<int> order;
+    LateOnly& late = GameObject::Create("Late").AddComponent<LateOnly>();
+    DerivedCounter& derived = GameObject::Create("Derived").AddComponent<DerivedCounter>(1, order);
+    // Disabled before its first frame: it starts, and updates, only once enabled.
+    Counter& waiting = GameObject::Create("Waiting").AddComponent<Counter>(2, order);
+    waiting.SetEnabled(false);
+    for (int i = 0; i < 100; ++i) GameObject::Create("Idle").AddComponent<Host>();
+    engine.StepFrames(3, 0.02f);
+    waiting.SetEnabled(true);
+    engine.StepFrames(2, 0.02f);
+    EXPECT_EQ(late.lates, 5);
+    EXPECT_EQ(derived.updates, 5);
+    EXPECT_EQ(waiting.updates, 2);  // started at the start of the frame after it was enabled
+}
+
+// One component destroying others at once inside Update: those later in the list do not run,
+// and the rest of the frame goes on.
+TEST_F(DestroyTest, DestroyImmediateInsideAPhaseSkipsWhatItDestroyed) {
+    std::vector<int> order;
+    Probe& killer = MakeProbe("Killer", {});
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 6; ++i) {
+        counters.push_back(
+            &GameObject::Create("C" + std::to_string(i)).AddComponent<Counter>(i, order));
+    }
+    GameObject& last = GameObject::Create("Last");
+    last.AddComponent<Counter>(9, order);
+    bool done = false;
+    killer.On(Hook::Update, [&] {
+        if (std::exchange(done, true)) return;
+        DestroyImmediate(counters[1]->gameObject());
+        DestroyImmediate(last);  // the very end of the list
+    });
+    engine.Step(0.02f);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4, 5}));
+    order.clear();
+    engine.Step(0.02f);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4, 5}));
+}
+
 }  // namespace
 }  // namespace coretest

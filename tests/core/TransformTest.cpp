@@ -2,6 +2,10 @@
 // space, re-parenting with and without keeping the world pose, and the hierarchy queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameError.h"
 #include "engine/core/Scene.h"
 #include "tests/core/CoreTestSupport.h"
@@ -165,6 +169,154 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardTheTarget) {
     t.LookAt({0, 0, 10});
     EXPECT_VEC3_NEAR(
         t.up(), glm::normalize(glm::cross(t.forward(), glm::cross(Vector3(0, 1, 0), t.forward()))));
+}
+
+// World matrix composed from the local values up the chain, without any cached value.
+engine::Matrix4 ComposedWorld(const Transform& t) {
+    engine::Matrix4 m(1.0f);
+    for (const Transform* p = &t; p; p = p->parent()) {
+        const engine::Matrix4 local = glm::translate(engine::Matrix4(1.0f), p->localPosition()) *
+                                      glm::mat4_cast(p->localRotation()) *
+                                      glm::scale(engine::Matrix4(1.0f), p->localScale());
+        m = local * m;
+    }
+    return m;
+}
+
+// Each change to a transform above a leaf whose world values were read (and so cached) must
+// show in the leaf's next reads.
+TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& top, Transform& middle, Transform& other)> change;
+    };
+    const Case cases[] = {
+        {"top moves",
+         [](Transform& top, Transform&, Transform&) {
+             top.SetLocalPosition({3, 1, 2});
+         }},
+        {"top turns",
+         [](Transform& top, Transform&, Transform&) {
+             top.SetLocalEulerAngles({0, 45, 10});
+         }},
+        {"top scales",
+         [](Transform& top, Transform&, Transform&) {
+             top.SetLocalScale({3, 1, 0.5f});
+         }},
+        {"middle set in world space",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.SetPositionAndRotation({-4, 2, 9}, engine::EulerDegrees({30, 0, 0}));
+         }},
+        {"middle re-parented keeping local values",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        {"middle re-parented keeping its world pose",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, true); }},
+        {"middle made a root",
+         [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+        {"other moves after middle joined it",
+         [](Transform&, Transform& middle, Transform& other) {
+             middle.SetParent(&other, false);
+             (void)middle.position();
+             other.SetLocalPosition({0, -7, 1});
+         }},
+        {"middle moved to last sibling",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.SetAsLastSibling();
+             middle.SetLocalPosition({1, 1, 1});
+         }},
+        {"looked at a point",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.LookAt({5, 5, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& top = GameObject::Create("Top").transform();
+        Transform& middle = GameObject::Create("Middle", top).transform();
+        GameObject::Create("Sibling", top);
+        Transform& leaf = GameObject::Create("Leaf", middle).transform();
+        Transform& other = GameObject::Create("Other").transform();
+        top.SetLocalPosition({1, 2, 3});
+        top.SetLocalEulerAngles({0, 90, 0});
+        middle.SetLocalPosition({0, 0, 2});
+        middle.SetLocalScale({2, 2, 2});
+        leaf.SetLocalPosition({1, 0, 0});
+        other.SetLocalEulerAngles({90, 0, 0});
+        // Read everything once, so that the values are cached before the change.
+        (void)leaf.localToWorldMatrix();
+        (void)leaf.rotation();
+        (void)leaf.lossyScale();
+        (void)other.localToWorldMatrix();
+
+        c.change(top, middle, other);
+
+        const engine::Matrix4 expected = ComposedWorld(leaf);
+        const engine::Matrix4 actual = leaf.localToWorldMatrix();
+        for (int col = 0; col < 4; ++col) {
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(actual[col][row], expected[col][row], kEps);
+        }
+        EXPECT_VEC3_NEAR(leaf.position(), Vector3(expected[3]));
+        EXPECT_VEC3_NEAR(leaf.forward(), glm::normalize(Vector3(expected[2])));
+        EXPECT_VEC3_NEAR(leaf.lossyScale(), Vector3(glm::length(Vector3(expected[0])),
+                                                    glm::length(Vector3(expected[1])),
+                                                    glm::length(Vector3(expected[2]))));
+        for (Transform* t : {&top, &other}) DestroyImmediate(t->gameObject());
+    }
+}
+
+// Roots and children leave their lists through holes that are squeezed out later; the order,
+// the indices and the lookups must stay right through any mix of removals and moves.
+TEST_F(TransformTest, SiblingOrderSurvivesManyRemovalsAndMoves) {
+    for (bool underParent : {false, true}) {
+        SCOPED_TRACE(underParent ? "children" : "roots");
+        Transform& holder = GameObject::Create("Holder").transform();
+        std::vector<GameObject*> expected;
+        const auto list = [&] {
+            std::vector<GameObject*> out;
+            if (underParent) {
+                for (Transform* t : holder.children()) out.push_back(&t->gameObject());
+            } else {
+                for (GameObject* o : holder.gameObject().scene().GetRootGameObjects()) {
+                    if (o->GetName().starts_with("N")) out.push_back(o);
+                }
+            }
+            return out;
+        };
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 300; ++i) {
+            const std::string name = "N" + std::to_string(i);
+            made.push_back(underParent ? &GameObject::Create(name, holder)
+                                       : &GameObject::Create(name));
+        }
+        expected = made;
+        // Every third goes at once, every seventh moves to the end, then some go from the end.
+        for (int i = 0; i < 300; ++i) {
+            if (i % 3 == 0) {
+                std::erase(expected, made[i]);
+                DestroyImmediate(*made[i]);
+            } else if (i % 7 == 0) {
+                std::erase(expected, made[i]);
+                expected.push_back(made[i]);
+                made[i]->transform().SetAsLastSibling();
+            }
+        }
+        for (int k = 0; k < 5; ++k) {
+            DestroyImmediate(*expected.back());
+            expected.pop_back();
+        }
+        EXPECT_EQ(list(), expected);
+        if (underParent) {
+            ASSERT_EQ(holder.childCount(), static_cast<int>(expected.size()));
+            for (std::size_t i = 0; i < expected.size(); i += 17) {
+                EXPECT_EQ(expected[i]->transform().GetSiblingIndex(), static_cast<int>(i));
+                EXPECT_EQ(&holder.GetChild(static_cast<int>(i)), &expected[i]->transform());
+            }
+        }
+        EXPECT_EQ(holder.gameObject().scene().Find(underParent ? "Holder/N2" : "N2"), made[2]);
+        for (GameObject* o : expected) DestroyImmediate(*o);
+        DestroyImmediate(holder.gameObject());
+    }
 }
 
 }  // namespace
