@@ -261,6 +261,8 @@ void Engine::DestroyNow(GameObject& object) {
     } else {
         object.scene_->roots_.Remove(object);
     }
+    // The children lists go before any object does: clearing one writes to its children.
+    for (GameObject* o : subtree) o->transform_->children_.Clear();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
@@ -268,7 +270,6 @@ void Engine::DestroyNow(GameObject& object) {
             Unlist(*c);
         }
         o->MarkDestroyed();
-        o->transform_->children_.Clear();
         // Swap-remove from the store; this deletes the object and its components.
         const std::size_t index = o->storeIndex_;
         if (index != objects_.size() - 1) {
