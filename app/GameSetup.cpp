@@ -14,6 +14,7 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsInitializer.h"
 #include "game/services/audio/AudioSetup.h"
+#include "game/toolkit/pool/PoolSetup.h"
 #include "game/ui/UiSetup.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     RegisterAudioTypes();
+    RegisterPoolTypes();
     engine::RegisterSceneTypes();
     InstallSceneArt();
     engine::ContentBoot::Start(contentDir);

@@ -1,0 +1,189 @@
+#include "game/toolkit/pool/GameObjectPoolController.h"
+
+#include <vector>
+
+#include "engine/content/Prefabs.h"
+#include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+using engine::GameObject;
+
+namespace {
+
+void CheckMaxCount(const std::string& key, int maxCount) {
+    // Dequeue on an empty pool parks the object it creates before handing it out: a pool that
+    // may park nothing would destroy it instead.
+    if (maxCount < 1) {
+        throw engine::GameError("Pool \"" + key + "\": maxCount must be 1 or more, not " +
+                                std::to_string(maxCount));
+    }
+}
+
+}  // namespace
+
+GameObjectPoolController& GameObjectPoolController::Instance() {
+    if (!*_instance) {
+        GameObject& object = GameObject::Create(kObjectName);
+        engine::DontDestroyOnLoad(object);
+        object.AddComponent<GameObjectPoolController>();
+    }
+    return **_instance;
+}
+
+void GameObjectPoolController::Awake() {
+    if (*_instance && *_instance != this) {
+        engine::Destroy(*this);
+    } else {
+        _instance = this;
+    }
+    destroyToken_ = Poolable::OnAnyPoolableDestroy().Subscribe(
+        [](Poolable& poolable) { OnPoolableDestroyed(poolable); });
+}
+
+void GameObjectPoolController::OnDestroy() {
+    Poolable::OnAnyPoolableDestroy().Unsubscribe(destroyToken_);
+    if (*_instance == this) _instance = nullptr;
+}
+
+bool GameObjectPoolController::HasEntry(const std::string& key) {
+    return pools->contains(key);
+}
+
+const PoolData* GameObjectPoolController::Entry(const std::string& key) {
+    const auto it = pools->find(key);
+    return it == pools->end() ? nullptr : &it->second;
+}
+
+GameObject* GameObjectPoolController::PoolParent(const std::string& key) {
+    if (!*_instance) return nullptr;
+    const auto it = (*_instance)->_poolParent.find(key);
+    return it == (*_instance)->_poolParent.end() ? nullptr : it->second.Get();
+}
+
+bool GameObjectPoolController::AddEntry(const std::string& key, GameObject* prefab, int prepopulate,
+                                        int maxCount) {
+    if (pools->contains(key)) return false;
+    CheckMaxCount(key, maxCount);
+    if (!prefab) throw engine::GameError("Pool \"" + key + "\": no template");
+    if (!engine::Prefabs::TemplateOf(*prefab)) {
+        throw engine::GameError("Pool \"" + key + "\": the template " + prefab->GetName() +
+                                " is not a prefab");
+    }
+    Instance();
+    PoolData& data = (*pools)[key];
+    data.prefab = prefab;
+    data.maxCount = maxCount;
+    engine::Log::Info("<color=cyan> Added Entry:" + key + "</color>");
+    for (int i = 0; i < prepopulate; ++i) Enqueue(&CreateInstance(key, *prefab));
+    return true;
+}
+
+Poolable& GameObjectPoolController::CreateInstance(const std::string& key, GameObject& prefab) {
+    GameObject& copy = engine::Prefabs::Instantiate(prefab);
+    Poolable* poolable = copy.GetComponent<Poolable>();
+    if (!poolable) poolable = &copy.AddComponent<Poolable>();
+    poolable->SetKey(key);
+    return *poolable;
+}
+
+GameObject& GameObjectPoolController::Holder(const std::string& key) {
+    engine::Ref<GameObject>& slot = _poolParent[key];
+    if (!slot) {
+        GameObject& holder = GameObject::Create("Pool:" + key, transform());
+        slot = &holder;
+    }
+    return *slot;
+}
+
+void GameObjectPoolController::UpdatePoolParentCount(const std::string& key) {
+    if (GameObject* holder = PoolParent(key)) {
+        holder->SetName("Pool:" + key + " [" + std::to_string(holder->transform().childCount()) +
+                        "]");
+    }
+}
+
+void GameObjectPoolController::Enqueue(Poolable* sender) {
+    if (!sender || sender->IsPooled()) return;
+    const auto it = pools->find(sender->Key());
+    if (it == pools->end()) return;
+    const std::string key = it->first;  // handlers below may change the registry
+    PoolData& data = it->second;
+    if (static_cast<int>(data.pool.size()) >= data.maxCount) {
+        engine::Destroy(sender->gameObject());
+        engine::Log::Warning("Destroyed from pool");
+        return;
+    }
+    data.pool.emplace_back(sender);
+    engine::Ref<Poolable> guard(sender);
+    sender->SetIsPooled(true);
+    // An OnEnqueue handler may have taken the object out again (or destroyed it, or cleared the
+    // pool): then it is the handler's, and is neither moved nor switched off.
+    const auto again = pools->find(key);
+    if (!guard || !guard->IsPooled() || again == pools->end()) {
+        if (again != pools->end()) {
+            std::erase_if(again->second.pool,
+                          [&](const engine::Ref<Poolable>& p) { return !p || p == sender; });
+        }
+        return;
+    }
+    GameObject& holder = Instance().Holder(key);
+    sender->transform().SetParent(&holder.transform());
+    UpdatePoolParentCount(key);
+    sender->gameObject().SetActive(false);
+}
+
+Poolable* GameObjectPoolController::Dequeue(const std::string& key) {
+    const auto it = pools->find(key);
+    if (it == pools->end()) {
+        for (const auto& [known, data] : *pools) engine::Log::Info("KEY: " + known);
+        return nullptr;
+    }
+    std::erase_if(it->second.pool, [](const engine::Ref<Poolable>& p) { return !p; });
+    if (it->second.pool.empty()) {
+        GameObject* prefab = it->second.prefab.Get();
+        if (!prefab) return nullptr;
+        Enqueue(&CreateInstance(key, *prefab));
+    }
+    const auto again = pools->find(key);
+    if (again == pools->end() || again->second.pool.empty()) return nullptr;
+    UpdatePoolParentCount(key);
+    Poolable* item = again->second.pool.front().Get();
+    again->second.pool.pop_front();
+    item->SetIsPooled(false);
+    item->transform().SetParent(nullptr);
+    return item;
+}
+
+Poolable* GameObjectPoolController::Dequeue(Poolable* poolableParticlePrefab) {
+    if (!poolableParticlePrefab) return nullptr;
+    const std::string key = poolableParticlePrefab->Key();
+    if (!pools->contains(key)) AddEntry(key, &poolableParticlePrefab->gameObject(), 1, 100);
+    return Dequeue(key);
+}
+
+void GameObjectPoolController::SetMaxCount(const std::string& key, int maxCount) {
+    const auto it = pools->find(key);
+    if (it == pools->end()) return;
+    CheckMaxCount(key, maxCount);
+    it->second.maxCount = maxCount;
+}
+
+void GameObjectPoolController::ClearEntry(const std::string& key) {
+    const auto it = pools->find(key);
+    if (it == pools->end()) return;
+    const std::deque<engine::Ref<Poolable>> parked = std::move(it->second.pool);
+    pools->erase(it);
+    for (const auto& p : parked) {
+        if (p) engine::Destroy(p->gameObject());
+    }
+}
+
+void GameObjectPoolController::OnPoolableDestroyed(Poolable& poolable) {
+    // Looks the key up without inserting: a destroyed object of an unknown or cleared pool
+    // must not bring an empty pool back.
+    const auto it = pools->find(poolable.Key());
+    if (it == pools->end()) return;
+    std::erase_if(it->second.pool,
+                  [&](const engine::Ref<Poolable>& p) { return !p || p == &poolable; });
+}
