@@ -8,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/LayoutFingerprint.h"
 #include "engine/widgets/LayoutRebuilder.h"
 #include "engine/widgets/RectTransform.h"
 
@@ -25,8 +26,10 @@ void FillRootCanvases(std::vector<Canvas*>& out);
 
 void Draw(GameObject& object, float opacity, UiDrawList& out) {
     if (!object.activeInHierarchy()) return;
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    // Walked in place rather than through GetComponents, which would build a list per object.
+    for (const auto& c : object.components()) {
+        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (!g || !g->enabled()) continue;
         opacity = g->ignoreParentGroups ? g->alpha : opacity * g->alpha;
     }
     for (const auto& c : object.components()) {
@@ -109,14 +112,28 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 void Canvas::OnEnable() {
     g_canvases->push_back(this);
+    layoutValid_ = false;
 }
 void Canvas::OnDisable() {
     std::erase(*g_canvases, this);
 }
 
 void Canvas::LateUpdate() {
-    if (!IsRootCanvas()) return;
+    if (IsRootCanvas()) UpdateLayout();
+}
+
+void Canvas::RunLayout() {
     if (auto* r = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+    // The digest of the result: the layout writes rectangles, and the next frame compares
+    // against what it left.
+    layoutDigest_ = LayoutFingerprint::Of(gameObject());
+    layoutValid_ = true;
+}
+
+bool Canvas::UpdateLayout() {
+    if (layoutValid_ && LayoutFingerprint::Of(gameObject()) == layoutDigest_) return false;
+    RunLayout();
+    return true;
 }
 
 void Canvas::BuildDrawList(UiDrawList& out) {
@@ -125,15 +142,12 @@ void Canvas::BuildDrawList(UiDrawList& out) {
 
 void Canvas::ForceUpdateCanvases() {
     FillRootCanvases(*g_rootScratch);
-    for (Canvas* c : *g_rootScratch) {
-        if (auto* r = c->GetComponent<RectTransform>())
-            LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
-    }
+    for (Canvas* c : *g_rootScratch) c->RunLayout();
 }
 
 void Canvas::BuildAll(UiDrawList& out) {
-    ForceUpdateCanvases();
     FillRootCanvases(*g_rootScratch);
+    for (Canvas* c : *g_rootScratch) c->UpdateLayout();
     for (Canvas* c : *g_rootScratch) c->BuildDrawList(out);
 }
 

@@ -6,9 +6,12 @@
 //
 // Canvases of enabled objects register themselves; drawing and hit testing go through the
 // registry in `sortingOrder` (higher is drawn later and hit first). Before drawing, each root
-// canvas lays out its branch (layout groups and size fitters), once per frame in LateUpdate.
+// canvas lays out its branch (layout groups and size fitters) in LateUpdate, when anything the
+// layout reads has changed since it last did (see LayoutFingerprint); a steady interface costs a
+// walk of its branch, not a layout.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -54,15 +57,25 @@ public:
 
     // Appends this canvas's widgets in drawing order (its branch, depth first).
     void BuildDrawList(UiDrawList& out);
-    // Lays out every root canvas, then appends all of them in drawing order.
+    // Lays out the root canvases whose branch changed, then appends all of them in drawing order.
     static void BuildAll(UiDrawList& out);
-    // Runs the layout of every enabled root canvas now.
+    // Runs the layout of every enabled root canvas now, changed or not.
     static void ForceUpdateCanvases();
+    // Lays out this root canvas's branch if anything it reads changed since the last time.
+    // Returns whether it ran.
+    bool UpdateLayout();
+    // The next UpdateLayout runs whatever the branch looks like (for inputs outside the branch).
+    void MarkLayoutDirty() { layoutValid_ = false; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+
+private:
+    void RunLayout();
+    std::uint64_t layoutDigest_ = 0;  // of the branch as last laid out
+    bool layoutValid_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // Layout groups, size fitters and forced rebuilds: children placed in rows and columns with
 // padding, spacing and alignment, controlled and expanded children, preferred sizes reported
 // upwards, and fitters that size a group or a text to its content.
+#include <functional>
+#include <vector>
+
 #include "engine/widgets/ContentSizeFitter.h"
 #include "engine/widgets/HorizontalLayoutGroup.h"
 #include "engine/widgets/LayoutElement.h"
@@ -136,6 +139,97 @@ TEST_F(WidgetTest, CanvasLaysOutItsBranchOnceAFrame) {
     auto& b = Rect("B", group.transform(), {0, 0}, {100, 50});
     engine.Step(1.0f / 60);
     EXPECT_NEAR(TopLeftInParent(b).x - TopLeftInParent(a).x, 110, 0.01f);
+}
+
+// A canvas lays out again in LateUpdate only when something its layout reads has changed; each
+// such change must show, and leave the same result as a full rebuild would.
+TEST_F(WidgetTest, CanvasLaysOutAgainOnlyWhenSomethingItReadsChanged) {
+    struct Fixture {
+        engine::RectTransform* column;
+        engine::VerticalLayoutGroup* layout;
+        engine::LayoutElement* first;
+        engine::Text* label;
+        engine::RectTransform* last;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Fixture&)> change;
+    };
+    const Case cases[] = {
+        {"text (wraps to more lines)",
+         [](Fixture& f) {
+             for (int i = 0; i < 6; ++i) f.label->text += " Play Play Play Play";
+         }},
+        {"layout element", [](Fixture& f) { f.first->preferredHeight = 90; }},
+        {"child switched off", [](Fixture& f) { f.last->gameObject().SetActive(false); }},
+        {"child order", [](Fixture& f) { f.first->transform().SetAsLastSibling(); }},
+        {"anchors", [](Fixture& f) { f.column->anchorMin.x = 0.25f; }},
+        {"size", [](Fixture& f) { f.column->sizeDelta.x = -500; }},
+        {"group setting", [](Fixture& f) { f.layout->spacing = 25; }},
+        {"child added",
+         [&](Fixture& f) {
+             auto& extra = Rect("Extra", f.column->transform(), {0, 0}, {10, 10});
+             extra.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 44;
+         }},
+        {"screen",
+         [](Fixture&) {
+             engine::Canvas::SetScreenSize({1600, 1920});
+         }},
+    };
+    // Every rectangle of the branch, as the layout left it.
+    const auto snapshot = [](const engine::RectTransform& root) {
+        std::vector<float> out;
+        const auto add = [&](const engine::RectTransform& r) {
+            const engine::Rect own = r.rect();
+            const Vector2 at = Vector2(r.WorldMatrix()[3]);
+            out.insert(out.end(), {own.width, own.height, at.x, at.y});
+        };
+        add(root);
+        for (engine::Transform* t : root.transform().children()) {
+            if (auto* r = t->gameObject().GetComponent<engine::RectTransform>()) add(*r);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f{};
+        f.column = &Rect("Column", {0, 0}, {-100, 10});
+        f.column->anchorMin = {0, 0.5f};
+        f.column->anchorMax = {1, 0.5f};
+        f.layout = &f.column->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+        f.layout->spacing = 10;
+        f.layout->childControlWidth = f.layout->childControlHeight = true;
+        f.layout->childForceExpandWidth = true;
+        f.column->gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit =
+            engine::FitMode::PreferredSize;
+        f.first = &Rect("First", f.column->transform(), {0, 0}, {10, 10})
+                       .gameObject()
+                       .AddComponent<engine::LayoutElement>();
+        f.first->preferredHeight = 60;
+        f.label = &Rect("Label", f.column->transform(), {0, 0}, {10, 10})
+                       .gameObject()
+                       .AddComponent<engine::Text>();
+        f.label->fontSize = 40;
+        f.label->text = "Play";
+        f.last = &Rect("Last", f.column->transform(), {0, 0}, {10, 10});
+        f.last->gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 30;
+
+        engine.Step(0.02f);
+        EXPECT_FALSE(canvas->UpdateLayout()) << "nothing changed since the frame's layout";
+        const auto before = snapshot(*f.column);
+
+        c.change(f);
+        engine.Step(0.02f);
+        const auto after = snapshot(*f.column);
+        EXPECT_NE(after, before) << "the change moved nothing: the case shows nothing";
+        engine::Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(snapshot(*f.column), after) << "the frame's layout missed the change";
+        EXPECT_FALSE(canvas->UpdateLayout());
+
+        engine::DestroyImmediate(f.column->gameObject());
+        engine::Canvas::SetScreenSize({1080, 1920});
+        engine.Step(0.02f);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// The game's logic frame headless (no drawing): the main menu beside a level, on the real
+// content, both in the same process and the same iterations, interleaved. `menu_over_level` is
+// the ratio of the two frame times; a menu whose interface lays itself out every frame shows
+// here as a ratio well above 1.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/widgets/Canvas.h"
+#include "game/flow/states/GameplayState.h"
+#include "game/flow/states/MainGameState.h"
+#include "game/flow/states/MainMenuState.h"
+#include "game/progression/saving/GameDataManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One engine runs at a time, so the two screens are timed in turns of a batch of frames each,
+// each in its own process-wide engine: the level first, then the menu over the same level.
+double TimeFrames(bool menu, int frames, int batches, std::vector<double>& perBatch) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("brisko-bench-" + std::to_string(menu ? 1 : 0));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    double total = 0;
+    {
+        engine::Engine engine;
+        engine::Canvas::SetScreenSize({540, 960});
+        app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
+        engine::SetUpAudio(engine, false);
+        engine.Boot(app::FirstScenePath());
+        for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i) {
+            engine.Step(1.0f / 60);
+        }
+        if (menu) {
+            for (int i = 0; i < 3; ++i) GameDataManager::AdvanceLevel();
+            GameStates::MainGameState::Instance()->GoToMainMenu(true);
+            for (int i = 0; i < 1200 && !GameStates::MainMenuState::Instance(); ++i) {
+                engine.Step(1.0f / 60);
+            }
+        }
+        engine.StepFrames(120, 1.0f / 60);  // settled
+        for (int b = 0; b < batches; ++b) {
+            const auto start = Clock::now();
+            engine.StepFrames(frames, 1.0f / 60);
+            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            perBatch.push_back(s / frames);
+            total += s;
+        }
+    }
+    std::filesystem::remove_all(folder);
+    return total / (frames * batches);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_LogicFrameMenuBesideLevel(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    std::vector<double> level, menu;
+    for (auto _ : state) {
+        TimeFrames(false, 200, 5, level);
+        TimeFrames(true, 200, 5, menu);
+    }
+    const double l = Median(level), m = Median(menu);
+    state.counters["level_us"] = l * 1e6;
+    state.counters["menu_us"] = m * 1e6;
+    state.counters["menu_over_level"] = l > 0 ? m / l : 0;
+}
+BENCHMARK(BM_LogicFrameMenuBesideLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+// Steady frames of the real game allocate nothing on the C++ heap: the level and the menu,
+// headless and in the window on the offscreen driver (the GL driver allocates with malloc and
+// is not counted). An interface that lays itself out again each frame, or a per-frame list
+// built anew, shows up here as a count above zero.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/widgets/Canvas.h"
+#include "game/flow/states/GameplayState.h"
+#include "game/flow/states/MainGameState.h"
+#include "game/flow/states/MainMenuState.h"
+#include "game/progression/saving/GameDataManager.h"
+#include "tests/render/AllocationCounter.h"
+#include "tests/savefile/TempFolder.h"
+
+using namespace GameStates;
+
+namespace {
+
+enum class Screen { Level, Menu };
+
+class SteadyFrames : public ::testing::TestWithParam<Screen> {
+protected:
+    SteadyFrames() { engine::Log::SetConsoleEnabled(false); }
+    ~SteadyFrames() override { engine::Log::SetConsoleEnabled(true); }
+
+    void Boot() {
+        engine::Canvas::SetScreenSize({540, 960});
+        app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder.Path());
+        engine::SetUpAudio(engine, false);
+        engine.Boot(app::FirstScenePath());
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            engine.Step(1.0f / 60);
+        }
+        return done();
+    }
+    // Steps until the chosen screen is up and has settled (panels opened, first frames done).
+    void Reach(Screen screen) {
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+        if (screen == Screen::Menu) {
+            for (int i = 0; i < 3; ++i) GameDataManager::AdvanceLevel();  // not a bonus level
+            MainGameState::Instance()->GoToMainMenu(true);
+            ASSERT_TRUE(RunUntil([] { return MainMenuState::Instance() != nullptr; }));
+        }
+        engine.StepFrames(120, 1.0f / 60);
+    }
+
+    TempFolder folder;
+    engine::Engine engine;
+};
+
+TEST_P(SteadyFrames, HeadlessFramesAllocateNothing) {
+    Reach(GetParam());
+    std::size_t allocations = 0;
+    {
+        render_test::AllocationCounter counter;
+        engine.StepFrames(30, 1.0f / 60);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+}
+
+TEST_P(SteadyFrames, WindowFramesAllocateNothing) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Reach(GetParam());
+    std::optional<render_test::AllocationCounter> counter;
+    std::size_t allocations = 0;
+    int frame = 0;
+    engine::WindowLoopOptions window;
+    window.frames = 40;
+    std::string error;
+    // The first frames upload meshes and textures; the last 15 are the steady ones.
+    const auto result = engine::RunWindowLoop(
+        engine, window, nullptr,
+        [&] {
+            if (++frame == 26) counter.emplace();
+            if (frame == 40 && counter) {
+                allocations = counter->Count();
+                counter.reset();
+            }
+            return true;
+        },
+        error);
+    ASSERT_EQ(result, engine::WindowLoopResult::Done) << error;
+    EXPECT_EQ(allocations, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, SteadyFrames, ::testing::Values(Screen::Level, Screen::Menu),
+                         [](const auto& p) {
+                             return std::string(p.param == Screen::Level ? "Level" : "Menu");
+                         });
+
+}  // namespace
