@@ -4,6 +4,8 @@
 // built anew, shows up here as a count above zero.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -75,6 +77,11 @@ TEST_P(SteadyFrames, HeadlessFramesAllocateNothing) {
 
 TEST_P(SteadyFrames, WindowFramesAllocateNothing) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Video and the GL library stay loaded for the whole program, so that the runs' windows
+    // closing does not make the GL driver unload itself (its leftovers would read as leaks).
+    static const bool loaded =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    ASSERT_TRUE(loaded) << SDL_GetError();
     Reach(GetParam());
     std::optional<render_test::AllocationCounter> counter;
     std::size_t allocations = 0;
