@@ -2,6 +2,7 @@
 
 #include "app/SceneArt.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/content/ContentBoot.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
@@ -33,6 +34,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAudioTypes();
     RegisterPoolTypes();
     engine::RegisterSceneTypes();
+    engine::RegisterAnimTypes();
     InstallSceneArt();
     engine::ContentBoot::Start(contentDir);
     RegisterFlowStartup(engine);

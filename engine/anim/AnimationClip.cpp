@@ -52,8 +52,9 @@ void AnimationClip::Prepare() {
     if (!(length > 0)) {
         throw GameError("AnimationClip \"" + GetName() + "\": length must be above 0");
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     for (const AnimationEvent& e : events) {
         if (e.functionName.empty() || e.time < 0 || e.time > length) {
             throw GameError("AnimationClip \"" + GetName() +

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/FrameContributor.h"
 #include "engine/scene/LightAndFog.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneAssets.h"
@@ -74,6 +75,8 @@ void SceneRenderer::AddScene(FrameData& frame) {
         if (!mesh) continue;
         frame.AddMesh(*mesh, r->materialPointers(), r->transform().localToWorldMatrix());
     }
+    // Particles, trails and lines of the effect components.
+    for (const FrameContributor* c : FrameContributor::Registered()) c->AddToFrame(frame);
 }
 
 const SceneRenderer::SpriteEntry& SceneRenderer::Sprite(std::string_view name) {
