@@ -7,6 +7,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneTypes.h"
+#include "game/ai/behaviour/BehaviourSetup.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/states/StatesSetup.h"
@@ -33,6 +34,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAnalyticsTypes();
     RegisterAudioTypes();
     RegisterPoolTypes();
+    RegisterBehaviourTypes();
     engine::RegisterSceneTypes();
     engine::RegisterAnimTypes();
     InstallSceneArt();

@@ -4,4 +4,6 @@ namespace engine {
 
 void Asset::Fields(FieldVisitor&) {}
 
+void Asset::Validate(const ContentLocation&) {}
+
 }  // namespace engine

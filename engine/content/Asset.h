@@ -10,12 +10,16 @@
 namespace engine {
 
 class FieldVisitor;
+struct ContentLocation;
 
 class Asset : public Object {
 public:
     [[nodiscard]] const std::string& GetName() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     virtual void Fields(FieldVisitor& visitor);
+    // Checks over the whole asset once its file's fields are read (a rule no single field can
+    // state); a broken asset fails through where.Fail(field, what).
+    virtual void Validate(const ContentLocation& where);
 
 private:
     std::string name_;

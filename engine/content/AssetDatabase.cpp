@@ -94,6 +94,7 @@ Asset& Create(const std::string& name, Entry& entry) {
     if (auto fields = j.find("fields"); fields != j.end()) {
         ReadFields(ref, *fields, {display, {}, {}});
     }
+    ref.Validate({display, {}, {}});
     return ref;
 }
 

@@ -173,6 +173,30 @@ void JsonFieldReader::Reference(std::string_view name, ReferenceSlot slot) {
     handler_(*j, slot, PathOf(name));
 }
 
+void JsonFieldReader::Owned(std::string_view name, OwnedSlot slot) {
+    const Json* j = Lookup(name);
+    if (!j) return;
+    if (j->is_null()) {
+        slot.reset(slot.owned);
+        return;
+    }
+    const std::string kind = slot.kind;
+    if (!j->is_object()) {
+        Fail(name, "expected a " + kind + " object with \"type\", got " + DescribeJson(*j));
+    }
+    auto type = j->find("type");
+    if (type == j->end() || !type->is_string()) {
+        Fail(name, "\"type\" must name a " + kind + " type");
+    }
+    const std::string typeName = type->get<std::string>();
+    if (!slot.create(slot.owned, typeName))
+        Fail(name, "unknown " + kind + " type \"" + typeName + "\"");
+    levels_.push_back({j, PathOf(name), {"type"}});
+    slot.fields(slot.owned, *this);
+    CheckClaimed(levels_.back());
+    levels_.pop_back();
+}
+
 std::size_t JsonFieldReader::BeginList(std::string_view name, std::size_t currentSize) {
     const Json* j = Lookup(name);
     const std::string path = PathOf(name);

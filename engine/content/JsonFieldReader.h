@@ -5,7 +5,9 @@
 // Value forms: bool; integer (int, enums); number (float, double); string; [x, y], [x, y, z],
 // [x, y, z, w] (vectors; integers for Vector2Int); colour as [r, g, b], [r, g, b, a] (0..1) or
 // "#RRGGBB" / "#RRGGBBAA"; lists as arrays; nested structs as objects. A reference that is null
-// is set to null here; any other reference value goes to the handler, which resolves it.
+// is set to null here; any other reference value goes to the handler, which resolves it. An owned
+// polymorphic field is null or an object whose "type" names the created type and whose other
+// members are that type's fields.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,7 @@ public:
     void Field(std::string_view name, Vector2Int& value) override;
     void Field(std::string_view name, Color& value) override;
     void Reference(std::string_view name, ReferenceSlot slot) override;
+    void Owned(std::string_view name, OwnedSlot slot) override;
     std::size_t BeginList(std::string_view name, std::size_t currentSize) override;
     void EndList() override;
     bool BeginStruct(std::string_view name) override;

@@ -88,6 +88,18 @@ void JsonFieldWriter::Reference(std::string_view name, ReferenceSlot slot) {
     Put(name, target ? encoder_(slot, *target) : Json(nullptr));
 }
 
+void JsonFieldWriter::Owned(std::string_view name, OwnedSlot slot) {
+    if (slot.empty(slot.owned)) {
+        Put(name, Json(nullptr));
+        return;
+    }
+    Put(name, Json::object({{"type", slot.typeName(slot.owned)}}));
+    Json& top = *stack_.back();
+    stack_.push_back(top.is_array() ? &top.back() : &top[std::string(name)]);
+    slot.fields(slot.owned, *this);
+    stack_.pop_back();
+}
+
 std::size_t JsonFieldWriter::BeginList(std::string_view name, std::size_t currentSize) {
     Put(name, Json::array());
     Json& top = *stack_.back();

@@ -40,6 +40,7 @@ public:
     void Field(std::string_view name, Vector2Int& value) override;
     void Field(std::string_view name, Color& value) override;
     void Reference(std::string_view name, ReferenceSlot slot) override;
+    void Owned(std::string_view name, OwnedSlot slot) override;
     std::size_t BeginList(std::string_view name, std::size_t currentSize) override;
     void EndList() override;
     bool BeginStruct(std::string_view name) override;
