@@ -3,6 +3,7 @@
 // lint reports the editor's clean-ups without changing the tree.
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentBoot.h"
@@ -10,7 +11,9 @@
 #include "engine/content/JsonFieldWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
+#include "engine/core/Random.h"
 #include "game/ai/behaviour/BehaviourSetup.h"
+#include "game/ai/behaviour/BehaviourTreesManager.h"
 #include "game/ai/behaviour/Parallel.h"
 #include "game/ai/behaviour/Repeat.h"
 #include "game/ai/behaviour/Sequencer.h"
@@ -147,6 +150,54 @@ TEST_F(TreeFileTest, LintReportsTheEditorsCleanUpsAndChangesNothing) {
                   "rootNode.child.children[1]: Timeout: rangeVariation.x 3 is above duration 1 "
                   "(the editor lowers it)"}));
     EXPECT_EQ(engine::JsonFieldWriter::Dump(tree), before);
+}
+
+TEST_F(TreeFileTest, TheManagerPicksARandomEnemyTreeOrTheDefault) {
+    const char* tree = R"({"rootNode": {"type": "RootNode", "child": {"type": "Log"}}})";
+    for (const char* name : {"A", "B", "C", "D"}) Write(name, tree);
+    auto writeManager = [&](const std::string& name, const std::string& fields) {
+        const auto path = folder_.Path() / "assets" / "managers" / (name + ".json");
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << R"({"type": "BehaviourTreesManager", "fields": )" + fields + "}";
+    };
+    writeManager("Random",
+                 R"({"enemyBehaviourTrees": ["A", "B", "C"], "defaultBehaviourTree": "D"})");
+    writeManager(
+        "Fixed",
+        R"({"useRandomBehaviour": false, "enemyBehaviourTrees": ["A"], "defaultBehaviourTree": "D"})");
+    writeManager("Empty", R"({"enemyBehaviourTrees": [], "defaultBehaviourTree": "D"})");
+    writeManager("Hole", R"({"enemyBehaviourTrees": ["A", null]})");
+    writeManager("NoDefault", R"({"useRandomBehaviour": false})");
+    Boot();
+    engine::Random::Seed(9);
+    auto& random = engine::AssetDatabase::Load<BehaviourTreesManager>("Random");
+    std::set<std::string> picked;
+    for (int i = 0; i < 60; ++i) picked.insert(random.GetEnemyBehaviour()->GetName());
+    EXPECT_EQ(picked, (std::set<std::string>{"A", "B", "C"}));
+    auto& fixed = engine::AssetDatabase::Load<BehaviourTreesManager>("Fixed");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fixed.GetEnemyBehaviour()->GetName(), "D");
+    auto& empty = engine::AssetDatabase::Load<BehaviourTreesManager>("Empty");
+    EXPECT_THROW(
+        {
+            try {
+                (void)empty.GetEnemyBehaviour();
+            } catch (const engine::GameError& e) {
+                EXPECT_STREQ(e.what(), "List is empty");
+                throw;
+            }
+        },
+        engine::GameError);
+    auto errorOf = [](const char* name) -> std::string {
+        try {
+            engine::AssetDatabase::Load<BehaviourTreesManager>(name);
+        } catch (const engine::GameError& e) {
+            return e.what();
+        }
+        return {};
+    };
+    EXPECT_NE(errorOf("Hole").find("field \"enemyBehaviourTrees[1]\": no tree named"),
+              std::string::npos);
+    EXPECT_NE(errorOf("NoDefault").find("field \"defaultBehaviourTree\""), std::string::npos);
 }
 
 TEST(TreeLint, ReportsEmptyChildEntriesOfATreeBuiltInCode) {

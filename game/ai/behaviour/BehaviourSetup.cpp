@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/ai/behaviour/BehaviourTree.h"
 #include "game/ai/behaviour/BehaviourTreeRunner.h"
+#include "game/ai/behaviour/BehaviourTreesManager.h"
 #include "game/ai/behaviour/Breakpoint.h"
 #include "game/ai/behaviour/Failure.h"
 #include "game/ai/behaviour/InterruptSelector.h"
@@ -27,6 +28,7 @@ void RegisterBehaviourTypes() {
     using Core::NodeTypes;
     engine::ComponentRegistry::Register<Core::BehaviourTreeRunner>("BehaviourTreeRunner");
     engine::AssetTypes::Register<Core::BehaviourTree>("BehaviourTree");
+    engine::AssetTypes::Register<BehaviourTreesManager>("BehaviourTreesManager");
     NodeTypes::Register<Core::RootNode>("RootNode");
     NodeTypes::Register<Sequencer>("Sequencer");
     NodeTypes::Register<Selector>("Selector");
