@@ -8,6 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/widgets/WidgetAutomation.h"
+#include "game/ai/behaviour/TreeDump.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/progression/saving/GameDataManager.h"
 
@@ -99,6 +100,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         } else if (verb == "dump-save") {
             expectArgs(0);
             c.kind = Kind::DumpSave;
+        } else if (verb == "dump-tree") {
+            expectArgs(1);
+            c.kind = Kind::DumpTree;
+            c.key = words[1];
         } else if (verb == "dump-states") {
             expectArgs(0);
             c.kind = Kind::DumpStates;
@@ -220,6 +225,19 @@ bool ScriptRunner::Poll(double unscaledTime) {
                 out_ << "save: " << SaveDocumentOneLine() << '\n';
                 out_.flush();
                 break;
+            case Kind::DumpTree: {
+                using BehaviourTreeSystem::Runtime::Core::FindRunner;
+                const auto* runner = FindRunner(c.key);
+                if (!runner) {
+                    throw ScriptRunError(fileName_ + ":" + std::to_string(c.line) + ": dump-tree " +
+                                         c.key +
+                                         ": no character of that name has a behaviour tree");
+                }
+                for (const auto& l : BehaviourTreeSystem::Runtime::Core::DescribeTree(*runner))
+                    out_ << l << '\n';
+                out_.flush();
+                break;
+            }
             case Kind::DumpStates: {
                 const auto states = GameStateMachineCore::GameStatesManager::ActiveStates();
                 out_ << "states:";

@@ -26,6 +26,7 @@ struct ScriptCommand {
         WaitUntilState,
         DumpStates,
         DumpSave,
+        DumpTree,
         Screenshot,
         Quit
     };
