@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneTypes.h"
 #include "game/ai/behaviour/BehaviourSetup.h"
+#include "game/ai/behaviour/TreeOverlay.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/states/StatesSetup.h"
@@ -44,6 +45,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterProgressionStartup(engine);
     RegisterUiStartup(engine);
     RegisterAudioStartup(engine);
+    BehaviourTreeSystem::Runtime::Core::InstallTreeOverlay(engine);
     // Before the settings assets start, so the preferences' defaults already reach the buses.
     ConnectAudioPreferences(GeneralGameplayManager::OnSoundChanged(),
                             GeneralGameplayManager::OnMusicChanged());

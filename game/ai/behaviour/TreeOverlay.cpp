@@ -1,0 +1,107 @@
+#include "game/ai/behaviour/TreeOverlay.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "game/ai/behaviour/TreeDump.h"
+
+namespace BehaviourTreeSystem::Runtime::Core {
+
+TreeOverlay& TreeOverlay::Create() {
+    auto& root = engine::GameObject::Create("TreeOverlay");
+    engine::DontDestroyOnLoad(root);
+    root.AddComponent<engine::RectTransform>();
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 1000;  // over every screen of the game
+
+    auto& panel = engine::GameObject::Create("Panel", root.transform());
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0.35f};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& back = panel.AddComponent<engine::Image>();
+    back.color = {0, 0, 0, 0.7f};
+    back.raycastTarget = false;  // the game underneath keeps its touches
+
+    auto& label = engine::GameObject::Create("Text", panel.transform());
+    auto& labelRect = label.AddComponent<engine::RectTransform>();
+    labelRect.anchorMin = {0, 0};
+    labelRect.anchorMax = {1, 1};
+    labelRect.sizeDelta = {-40, -40};
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = 26;
+    text.alignment = engine::TextAnchor::UpperLeft;
+    text.color = engine::Color::White();
+    text.raycastTarget = false;
+
+    auto& overlay = root.AddComponent<TreeOverlay>();
+    overlay._panel = &panel;
+    overlay._text = &text;
+    panel.SetActive(false);
+    return overlay;
+}
+
+void TreeOverlay::SetVisible(bool visible) {
+    _visible = visible;
+    if (auto* panel = _panel.Get()) panel->SetActive(visible);
+    if (visible) Refresh();
+}
+
+BehaviourTreeRunner* TreeOverlay::Shown() {
+    if (!_shown) {
+        const auto runners = AllRunners();
+        _shown = runners.empty() ? nullptr : runners.front();
+    }
+    return _shown.Get();
+}
+
+void TreeOverlay::ShowNext() {
+    const auto runners = AllRunners();
+    if (runners.empty()) {
+        _shown = nullptr;
+        return;
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < runners.size(); ++i) {
+        if (runners[i] == _shown.Get()) next = (i + 1) % runners.size();
+    }
+    _shown = runners[next];
+    Refresh();
+}
+
+const std::string& TreeOverlay::Shows() const {
+    static const std::string none;
+    return _text ? _text->text : none;
+}
+
+void TreeOverlay::Refresh() {
+    engine::Text* text = _text.Get();
+    if (!text) return;
+    std::string shown;
+    if (BehaviourTreeRunner* runner = Shown()) {
+        for (const auto& line : DescribeTree(*runner)) shown += line + "\n";
+    } else {
+        shown = "no character has a behaviour tree\n";
+    }
+    shown += std::string("[") + kToggleKey + "] hide  [" + kNextKey + "] next character";
+    text->SetText(std::move(shown));
+}
+
+void TreeOverlay::Update() {
+    if (engine::Input::GetKeyDown(kToggleKey)) SetVisible(!_visible);
+    if (!_visible) return;
+    if (engine::Input::GetKeyDown(kNextKey)) ShowNext();
+    Refresh();
+}
+
+void InstallTreeOverlay([[maybe_unused]] engine::Engine& engine) {
+#if BRISKO_DEV_BUILD
+    engine.AddStartupHook(engine::StartupPhase::AfterFirstScene, [] { TreeOverlay::Create(); });
+#endif
+}
+
+}  // namespace BehaviourTreeSystem::Runtime::Core
