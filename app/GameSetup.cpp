@@ -9,6 +9,7 @@
 #include "engine/scene/SceneTypes.h"
 #include "game/ai/behaviour/BehaviourSetup.h"
 #include "game/ai/behaviour/TreeOverlay.h"
+#include "game/characters/CharactersSetup.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/states/StatesSetup.h"
@@ -36,6 +37,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAudioTypes();
     RegisterPoolTypes();
     RegisterBehaviourTypes();
+    RegisterCharactersTypes();
     engine::RegisterSceneTypes();
     engine::RegisterAnimTypes();
     InstallSceneArt();

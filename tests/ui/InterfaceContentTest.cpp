@@ -17,6 +17,7 @@
 #include "engine/widgets/LocalizedText.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetAutomation.h"
+#include "game/characters/CharactersSetup.h"
 #include "game/progression/localization/LanguageManager.h"
 #include "game/progression/localization/LanguageSettings.h"
 #include "game/progression/localization/LocalizationSetup.h"
@@ -55,6 +56,7 @@ protected:
         engine::ContentPaths::SetDataFolder(data);
         RegisterUiTypes();
         RegisterLocalizationTypes();
+        RegisterCharactersTypes();
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
         engine::SceneManager::LoadScene("scenes/Interface");
         engine.Step(kFrame);
