@@ -3,6 +3,7 @@
 #include "app/SceneArt.h"
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/content/ContentBoot.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
@@ -40,6 +41,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterCharactersTypes();
     engine::RegisterSceneTypes();
     engine::RegisterAnimTypes();
+    engine::RegisterCameraTypes();
     InstallSceneArt();
     engine::ContentBoot::Start(contentDir);
     RegisterFlowStartup(engine);
