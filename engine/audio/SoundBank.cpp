@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioError.h"
+#include "engine/core/JsonErrorText.h"
 
 namespace engine {
 namespace {
@@ -98,7 +99,10 @@ SoundBank SoundBank::Parse(std::string_view text, const std::string& sourceName,
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        throw AudioError(sourceName + ": invalid JSON: " + e.what());
+        throw AudioError(sourceName + ": invalid JSON at " + JsonErrorText(e.what(), text, e.byte));
+    } catch (const Json::exception& e) {
+        // A value the parser cannot hold, such as the number 1e999.
+        throw AudioError(sourceName + ": invalid JSON at " + JsonErrorText(e.what(), text, 0));
     }
     const Where top{sourceName, "top level"};
     if (!root.is_object()) top.Fail("must be an object with \"buses\" and \"events\"");

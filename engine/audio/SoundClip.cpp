@@ -30,13 +30,18 @@ SoundClip SoundClip::Load(const std::filesystem::path& file) {
     if (!SDL_LoadWAV(name.c_str(), &wavFormat, &data, &length)) {
         throw AudioError(name + ": cannot decode the sound file (" + SDL_GetError() + ")");
     }
+    if (data == nullptr || length == 0) {
+        // An empty data chunk: SDL hands back no buffer at all.
+        SDL_FreeWAV(data);
+        throw AudioError(name + ": the sound file holds no samples");
+    }
     if (wavFormat.channels < 1 || wavFormat.channels > 2) {
         SDL_FreeWAV(data);
         throw AudioError(name + ": only mono and stereo sounds are supported");
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels,
-                          wavFormat.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          wavFormat.channels, wavFormat.freq) < 0) {
         SDL_FreeWAV(data);
         throw AudioError(name + ": unsupported sample format (" + SDL_GetError() + ")");
     }

@@ -6,6 +6,7 @@
 #include "engine/content/AtomicFile.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/GameError.h"
+#include "engine/core/JsonErrorText.h"
 
 namespace engine {
 
@@ -20,17 +21,23 @@ Json ReadContentJson(const std::filesystem::path& file) {
         case ReadStatus::Failed:
             throw GameError(display + ": cannot be read: " + error);
     }
+    std::string why;
+    Json json = ParseJsonText(text, why);
+    if (!why.empty()) throw GameError(display + ": invalid JSON at " + why);
+    return json;
+}
+
+Json ParseJsonText(std::string_view text, std::string& why) {
+    why.clear();
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        std::string what = e.what();
-        if (auto close = what.find("] ");
-            what.starts_with("[json.") && close != std::string::npos) {
-            what = what.substr(close + 2);
-        }
-        throw GameError(display + ": invalid JSON: " + what);
+        why = JsonErrorText(e.what(), text, e.byte);
+    } catch (const Json::exception& e) {
+        // Not a syntax error but a value the parser cannot hold (a number such as 1e999).
+        why = JsonErrorText(e.what(), text, 0);
     }
+    return Json();
 }
 
 Json FloatJson(float value) {

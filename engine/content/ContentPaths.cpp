@@ -35,6 +35,33 @@ std::string ContentPaths::DisplayPath(const std::filesystem::path& file) {
     return file.generic_string();
 }
 
+std::filesystem::path ContentPaths::ConfinedFile(const std::string& relative) {
+    const std::filesystem::path p(relative);
+    const auto fail = [&](const std::string& why) {
+        throw GameError("content path \"" + relative + "\": " + why);
+    };
+    if (relative.empty()) fail("is empty");
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) {
+        fail("must be relative to the content folder");
+    }
+    for (const auto& part : p) {
+        if (part == "..") fail("must not leave the content folder (\"..\")");
+    }
+    const std::filesystem::path& root = ContentRoot();
+    const std::filesystem::path file = root / p;
+    // Symbolic links inside the folder are fine as long as the file they reach is inside too.
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec) return file;
+    const std::filesystem::path realFile = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return file;
+    const auto inside = realFile.lexically_relative(realRoot);
+    if (inside.empty() || *inside.begin() == "..") {
+        fail("leads out of the content folder through a symbolic link");
+    }
+    return file;
+}
+
 void ContentPaths::SetDataFolder(std::filesystem::path folder) {
     g_dataFolder = std::move(folder);
 }

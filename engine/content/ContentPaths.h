@@ -22,6 +22,11 @@ public:
     // "content/scenes/First.json" for a file under the content root, as error lines show it.
     [[nodiscard]] static std::string DisplayPath(const std::filesystem::path& file);
 
+    // The file at `relative` under the content root. A GameError naming `relative` when it is
+    // absolute, climbs out with "..", or leads out of the root through a symbolic link: content
+    // names files inside the content folder only.
+    [[nodiscard]] static std::filesystem::path ConfinedFile(const std::string& relative);
+
     // An empty path goes back to the default folder.
     static void SetDataFolder(std::filesystem::path folder);
     // The data folder (not created here). A relative $XDG_DATA_HOME is ignored, as the XDG base

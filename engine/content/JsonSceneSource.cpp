@@ -20,7 +20,7 @@ std::filesystem::path JsonSceneSource::FileFor(const std::string& path) {
     std::string relative = path;
     if (relative.starts_with("content/")) relative = relative.substr(8);
     if (!relative.ends_with(".json")) relative += ".json";
-    return ContentPaths::ContentRoot() / relative;
+    return ContentPaths::ConfinedFile(relative);
 }
 
 std::unique_ptr<SceneSource::Prepared> JsonSceneSource::Prepare(const std::string& path) {

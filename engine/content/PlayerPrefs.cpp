@@ -34,11 +34,9 @@ std::string UtcStamp() {
 
 // Why `text` is not a preference file, or empty when it is one.
 std::string Check(const std::string& text, Json& out) {
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return std::string("not valid JSON: ") + e.what();
-    }
+    std::string why;
+    out = ParseJsonText(text, why);
+    if (!why.empty()) return "not valid JSON at " + why;
     if (!out.is_object()) return "not a JSON object";
     for (const auto& [key, value] : out.items()) {
         if (!value.is_number() && !value.is_string()) {
@@ -70,6 +68,8 @@ State& Get() {
     if (*g_state) return **g_state;
     auto state = std::make_shared<State>();
     const std::filesystem::path path = PlayerPrefs::FilePath();
+    // A save killed mid-write leaves its temporary behind; nothing else will ever remove it.
+    RemoveStaleTemporaries(path);
     std::string text, error;
     switch (ReadWholeFile(path, text, error)) {
         case ReadStatus::Missing:

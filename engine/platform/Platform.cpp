@@ -3,6 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -22,9 +25,13 @@ bool Platform::OpenURL(const std::string& url) {
         Log::Error("OpenURL could not start xdg-open for " + url);
         return false;
     }
-    // Do not wait for the browser; reap xdg-open itself, which returns at once.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // xdg-open usually returns at once, but with some browsers it stays until the browser closes:
+    // reap it on a thread of its own, so it never lingers as a zombie and the game never waits.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

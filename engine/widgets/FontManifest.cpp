@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonErrorText.h"
 #include "engine/widgets/TextError.h"
 
 namespace engine {
@@ -90,7 +91,10 @@ FontManifest FontManifest::Parse(std::string_view text, const std::string& sourc
     try {
         json = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
-        throw TextError(source + ": bad JSON: " + e.what());
+        throw TextError(source + ": bad JSON at " + JsonErrorText(e.what(), text, e.byte));
+    } catch (const Json::exception& e) {
+        // A value the parser cannot hold, such as the number 1e999.
+        throw TextError(source + ": bad JSON at " + JsonErrorText(e.what(), text, 0));
     }
     FontManifest manifest;
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonErrorText.h"
 #include "engine/widgets/TextError.h"
 
 namespace engine {
@@ -19,19 +20,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
-}
-
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // Parses JSON text, naming the source and position on failure and rejecting a key that occurs
@@ -52,12 +40,10 @@ Json ParseJson(std::string_view text, const std::string& source) {
     try {
         json = Json::parse(text.begin(), text.end(), callback);
     } catch (const Json::parse_error& e) {
-        // The parser's message starts with its own id and position; keep only the reason.
-        std::string reason = e.what();
-        if (const auto at = reason.find(": ", reason.find("column")); at != std::string::npos)
-            reason = reason.substr(at + 2);
-        throw TextError(source + ": bad JSON at " +
-                        LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason);
+        throw TextError(source + ": bad JSON at " + JsonErrorText(e.what(), text, e.byte));
+    } catch (const Json::exception& e) {
+        // A value the parser cannot hold, such as the number 1e999.
+        throw TextError(source + ": bad JSON at " + JsonErrorText(e.what(), text, 0));
     }
     if (!duplicate.empty())
         throw TextError(source + ": key \"" + duplicate + "\" appears more than once");

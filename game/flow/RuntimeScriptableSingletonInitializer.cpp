@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/content/Resources.h"
 
 void RuntimeScriptableSingletonInitializer::Initialize() {
@@ -37,5 +39,14 @@ void RuntimeScriptableSingletonInitializer::InitializeElements() {
     std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) {
         return a->InitializationPriority() > b->InitializationPriority();
     });
-    for (auto* asset : ordered) asset->InitializeSingleton();
+    for (auto* asset : ordered) {
+        try {
+            asset->InitializeSingleton();
+        } catch (const engine::GameError& e) {
+            // A setting missing from the asset's file fails here: name the file to fix.
+            const auto file = engine::AssetDatabase::FileOf(asset->GetName());
+            if (file.empty()) throw;
+            throw engine::GameError(engine::ContentPaths::DisplayPath(file) + ": " + e.what());
+        }
+    }
 }

@@ -13,6 +13,12 @@ void ScenesManager::Fields(engine::FieldVisitor& v) {
     v.Field("levelsFolder", levelsFolder);
 }
 
+void ScenesManager::InitializeSingleton() {
+    if (levels.empty()) throw engine::GameError("ScenesManager: \"levels\" lists no level scene");
+    if (canvas.empty()) throw engine::GameError("ScenesManager: \"canvas\" names no scene");
+    RuntimeScriptableSingleton::InitializeSingleton();
+}
+
 std::string ScenesManager::GetLevelPath(int index, bool canLoop) const {
     const int count = static_cast<int>(levels.size());
     if (canLoop && count > 0) index %= count;

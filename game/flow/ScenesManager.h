@@ -40,6 +40,8 @@ public:
         return _activeScenes;
     }
 
+    // Refuses an asset without levels or an interface scene: the flow cannot start without them.
+    void InitializeSingleton() override;
     void Fields(engine::FieldVisitor& v) override;
 
 private:

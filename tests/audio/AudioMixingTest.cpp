@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "engine/audio/AudioEmitter.h"
 #include "engine/audio/AudioError.h"
@@ -286,22 +287,40 @@ TEST_F(AudioMixing, ClipsDescribedInCodePlayOnTheirBus) {
     EXPECT_THROW((void)audio.CreateInstance(missing), AudioError);
 }
 
+// A mono 16-bit PCM WAV whose data chunk holds `data`.
+std::string WavWithData(const std::string& data) {
+    const auto le = [](uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+        return out;
+    };
+    return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) +
+           le(1, 2) + le(1, 2) + le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "data" +
+           le(static_cast<uint32_t>(data.size()), 4) + data;
+}
+
 TEST(AudioLoad, ASoundThatDoesNotDecodeFailsNamingBankEventAndFile) {
     const struct {
         const char* name;
-        const char* bytes;  // contents of shot.wav; null: no file
-    } cases[] = {{"missing", nullptr}, {"not a wav", "this is not a sound"}};
+        std::optional<std::string> bytes;  // contents of shot.wav; none: no file
+        const char* expected;
+    } cases[] = {
+        {"missing", std::nullopt, "shot.wav: cannot decode the sound file"},
+        {"not a wav", "this is not a sound", "shot.wav: cannot decode the sound file"},
+        {"empty data chunk", WavWithData(""), "shot.wav: the sound file holds no samples"},
+        {"half a sample", WavWithData("\x01"), "shot.wav: the sound file holds no samples"},
+    };
     for (const auto& c : cases) {
         audiotest::TempDir dir;
         std::ofstream(dir.Path() / "bank.json") << audiotest::kBankJson;
         audiotest::WriteTone(dir.Path(), "loop.wav", 1.0f);
-        if (c.bytes) std::ofstream(dir.Path() / "shot.wav") << c.bytes;
+        if (c.bytes) std::ofstream(dir.Path() / "shot.wav", std::ios::binary) << *c.bytes;
         try {
             AudioSystem audio(engine::SoundBank::Load(dir.Path() / "bank.json"));
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const AudioError& e) {
             EXPECT_THAT(e.what(), HasSubstr("bank.json: event \"event:/Test/Shot\": ")) << c.name;
-            EXPECT_THAT(e.what(), HasSubstr("shot.wav: cannot decode the sound file")) << c.name;
+            EXPECT_THAT(e.what(), HasSubstr(c.expected)) << c.name;
         }
     }
 }

@@ -113,6 +113,10 @@ TEST(SoundBank, RejectsBadBusesAndDocuments) {
         const char* expected;
     } cases[] = {
         {"invalid json", R"({"events": [)", "bank.json: invalid JSON"},
+        {"number overflow", "{\"buses\": [{\"path\": \"bus:/SFX\",\n \"volume\": 1e999}]}",
+         "bank.json: invalid JSON at line 2, column 12: the number 1e999 is too large"},
+        {"negative overflow", R"({"events": [{"volume": -1e400}]})",
+         "bank.json: invalid JSON at line 1, column 24: the number -1e400 is too large"},
         {"not an object", R"([])", "bank.json: top level: must be an object"},
         {"unknown key", R"({"events": [], "sounds": []})", "top level: unknown field \"sounds\""},
         {"no events", R"({"buses": []})", "top level: missing field \"events\""},

@@ -25,7 +25,13 @@ TEST(ContentErrors, NameTheFileObjectAndField) {
     // {content of content/scenes/Bad.json, part of the error message}
     const std::vector<std::pair<std::string, std::string>> cases = {
         // scene file structure
-        {R"({ "objects": [ { "name": "A" }, )", "content/scenes/Bad.json: invalid JSON: "},
+        {R"({ "objects": [ { "name": "A" }, )", "content/scenes/Bad.json: invalid JSON at line 1"},
+        {"{ \"objects\": [\n { \"name\": \"A\", \"position\": [1e999, 0, 0] } ] }",
+         "content/scenes/Bad.json: invalid JSON at line 2, column 30: the number 1e999 is too "
+         "large"},
+        {R"({ "objects": [ { "name": "A", "position": [-1e400, 0, 0] } ] })",
+         "content/scenes/Bad.json: invalid JSON at line 1, column 44: the number -1e400 is too "
+         "large"},
         {R"({ "objects": {} })", "content/scenes/Bad.json: \"objects\" must be an array"},
         {R"({ "objects": [], "extra": 1 })", "content/scenes/Bad.json: unknown member \"extra\""},
         {R"({ "objects": [ { "active": true } ])", ""},  // invalid JSON, any message

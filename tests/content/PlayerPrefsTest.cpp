@@ -85,6 +85,46 @@ TEST_F(Prefs, BadFilesAreMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(Prefs, UnreadableFilesAreExplainedInPlainWordsWithThePosition) {
+    const struct {
+        std::string text, reason;
+    } cases[] = {
+        {"{ \"Volume\": 1e999 }",
+         "not valid JSON at line 1, column 13: the number 1e999 is too large"},
+        {"{\n \"Volume\": -1e400 }",
+         "not valid JSON at line 2, column 12: the number -1e400 is too large"},
+        {"{ \"A\": 1,\n  \x01\x02 }", "not valid JSON at line 2, column 3: unexpected text near"},
+        {"{ \"A\": \"\xff\" }", "not valid JSON at line 1, column 9: text that is not valid UTF-8"},
+        {"{ \"A\": ", "the text ends before the JSON value is complete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove_all(Data());
+        WriteFile(Data() / "prefs.json", c.text);
+        Restart();
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines()[0];
+        EXPECT_NE(line.find((Data() / "prefs.json").string()), std::string::npos) << line;
+        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+        // Neither the parser's internals nor the file's raw bytes reach the log.
+        EXPECT_EQ(line.find("json.exception"), std::string::npos) << line;
+        for (unsigned char ch : line) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << line;
+        EXPECT_EQ(MovedAside().size(), 1u);
+    }
+}
+
+TEST_F(Prefs, TemporariesOfAnInterruptedSaveAreRemovedOnLoad) {
+    WriteFile(Data() / "prefs.json", R"({ "A": 1 })");
+    WriteFile(Data() / ".prefs.json.tmp-Ab12Cd", R"({ "A": 2 )");
+    WriteFile(Data() / ".other.tmp-Ab12Cd", "kept");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Data() / ".prefs.json.tmp-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(Data() / ".other.tmp-Ab12Cd"));
+}
+
 TEST_F(Prefs, ReadingAndSavingNothingLeaveTheDataFolderAlone) {
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLanguage", 4), 4);
     EXPECT_TRUE(PlayerPrefs::Save());

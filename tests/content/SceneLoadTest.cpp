@@ -169,3 +169,37 @@ TEST_F(SceneLoad, AcceptsContentRelativeFilePaths) {
 }
 
 }  // namespace
+
+TEST_F(SceneLoad, ScenePathsStayInsideTheContentFolder) {
+    // A scene outside the content folder, reachable by "..", an absolute path or a symbolic link.
+    const std::filesystem::path outside = Content().parent_path() / "Outside.json";
+    WriteFile(outside, R"({ "objects": [ { "name": "Stranger" } ] })");
+    std::filesystem::create_directories(Content() / "scenes");
+    std::filesystem::create_symlink(outside, Content() / "scenes/Linked.json");
+    std::filesystem::create_directory_symlink(Content().parent_path(), Content() / "scenes/up");
+    Write("scenes/Real.json", R"({ "objects": [ { "name": "Here" } ] })");
+    std::filesystem::create_symlink(Content() / "scenes/Real.json",
+                                    Content() / "scenes/Alias.json");
+    Boot();
+
+    const struct {
+        std::string path, error;
+    } cases[] = {
+        {"../Outside", "must not leave the content folder"},
+        {"scenes/../../Outside", "must not leave the content folder"},
+        {outside.string(), "must be relative to the content folder"},
+        {"scenes/Linked", "leads out of the content folder through a symbolic link"},
+        {"scenes/up/Outside", "leads out of the content folder through a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SceneManager::LoadScene(c.path);
+            ADD_FAILURE() << c.path << ": loaded";
+        } catch (const GameError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+        }
+    }
+    // A link that stays inside the folder is still fine.
+    EXPECT_NE(SceneManager::LoadScene("scenes/Alias").Find("Here"), nullptr);
+}

@@ -107,6 +107,13 @@ TEST_F(BrokenContent, MalformedFilesStopStartUpNamingFileObjectAndField) {
          R"({"type":"GameStatesManager","fields":{"autoInitialize":"yes"}})",
          {"GameStatesManager.json", "autoInitialize"}},
         {"scenes/First.json", "{ not json", {"First.json"}},
+        // Settings assets without their fields name their own file.
+        {"assets/managers/ScenesManager.json",
+         R"({"type":"ScenesManager"})",
+         {"content/assets/managers/ScenesManager.json: ", "levels"}},
+        {"assets/progression/SkinManager.json",
+         R"({"type":"SkinManager"})",
+         {"content/assets/progression/SkinManager.json: ", "defaultSkin"}},
     };
     for (const auto& c : cases) {
         SetUp();  // a fresh copy for each case

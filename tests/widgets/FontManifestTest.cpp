@@ -51,6 +51,10 @@ TEST(FontManifest, ErrorsNameTheFileAndTheEntry) {
         {R"("size": 96)", R"("size": 0)", "fonts.json: styles.title: \"size\" must be positive"},
         {R"("file": "fonts/main.ttc", )", "", "fonts.json: faces.main: missing \"file\""},
         {R"([2, -3])", R"([2])", "fonts.json: effects.shadow: \"shadow_offset\" must be [x, y]"},
+        {R"("size": 96)", R"("size": -1e400)",
+         "fonts.json: bad JSON at line 6, column 51: the number -1e400 is too large"},
+        {R"("size": 96)", R"("size": 1e999)",
+         "fonts.json: bad JSON at line 6, column 51: the number 1e999 is too large"},
     };
     for (const Case& c : cases) {
         std::string text = kValid;

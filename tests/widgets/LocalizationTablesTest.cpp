@@ -113,6 +113,9 @@ TEST(LocalizationTables, MalformedTablesNameTheFileAndTheKey) {
     const Case cases[] = {
         {"{\"play\": \"Jugar\",\n \"shop\": }",
          "content/localization/es.json: bad JSON at line 2, column 10"},
+        {"{\"play\": \"Jugar\",\n \"n\": 1e999}",
+         "content/localization/es.json: bad JSON at line 2, column 7: the number 1e999 is too "
+         "large"},
         {R"({"play": 3})", "content/localization/es.json: key \"play\": the text must be a string"},
         {R"({"play": "a", "play": "b"})",
          "content/localization/es.json: key \"play\" appears more than once"},
