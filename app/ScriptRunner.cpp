@@ -35,7 +35,8 @@ bool ParseNumber(const std::string& text, T& out) {
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
     using Kind = ScriptCommand::Kind;
     std::vector<ScriptCommand> commands;
-    std::istringstream in(text);
+    // An editor's byte-order mark is not part of the first command.
+    std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
     int lineNo = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNo;
@@ -83,6 +84,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
                      : verb == "key-up" ? Kind::KeyUp
                                         : Kind::KeyPress;
             c.key = words[1];
+            if (!engine::Input::IsKeyName(c.key)) {
+                fail("unknown key '" + c.key +
+                     "' (keys are lower case: a, 1, space, escape, "
+                     "return, left, f1...)");
+            }
         } else if (verb == "click") {
             expectArgs(1);
             c.kind = Kind::Click;
@@ -123,6 +129,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> LoadScript(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && std::filesystem::is_directory(path, ec)) {
+        // A folder opens as an empty stream and would run as an empty script.
+        throw ScriptError(path.string() + ": cannot open the script: not a file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ScriptError(path.string() + ": cannot open the script");
     std::ostringstream text;

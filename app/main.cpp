@@ -1,7 +1,13 @@
 // brisko: the game. Window mode by default; --headless runs the same game without a window or
 // audio device at a fixed frame time, for tests, simulations and automation scripts.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -22,6 +28,7 @@
 #include "engine/scene/OffscreenShot.h"
 #include "engine/widgets/Canvas.h"
 #include "game/progression/save/SaveCommands.h"
+#include "game/progression/saving/GameDataManager.h"
 
 namespace {
 
@@ -83,6 +90,50 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+constexpr double kMaxSeconds = 86400.0;
+
+// The signal that asked a headless run to stop (SIGINT, SIGTERM), or 0.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+// Ctrl-C and SIGTERM end a headless run after the frame in progress instead of killing it, so
+// that the game saves and the output (often a file) is flushed.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// Why the game could never save in `folder`, or empty when it can: the folder must be a folder
+// (or not exist yet under a folder) that this user may write.
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    if (folder.empty()) return "names no folder";
+    std::error_code ec;
+    std::filesystem::path probe = std::filesystem::absolute(folder, ec);
+    if (ec) return "cannot be resolved (" + ec.message() + ")";
+    // The nearest part of the path that exists is where the folder would be created.
+    while (!std::filesystem::exists(probe, ec) && probe.has_parent_path() &&
+           probe != probe.parent_path()) {
+        probe = probe.parent_path();
+    }
+    if (!std::filesystem::is_directory(probe, ec)) {
+        return probe == std::filesystem::absolute(folder, ec) ? "is a file, not a folder"
+                                                              : probe.string() + " is not a folder";
+    }
+    // Permission bits do not tell (root passes them; a read-only mount does not): try it.
+    std::string name = (probe / ".brisko-probe-XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return probe.string() + " cannot be written (" + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(name.c_str());
+    return {};
+}
+
 template <class T>
 T ParseValue(const std::string& option, const std::string& text) {
     T value{};
@@ -111,7 +162,10 @@ Options ParseOptions(int argc, char** argv, bool& help) {
             if (*o.frames < 0) throw UsageError("brisko: --frames needs a number >= 0");
         } else if (a == "--seconds") {
             o.seconds = ParseValue<double>(a, value());
-            if (!(*o.seconds >= 0)) throw UsageError("brisko: --seconds needs a number >= 0");
+            // A day of game time is far past any test or simulation; "inf" would never end.
+            if (!(*o.seconds >= 0 && *o.seconds <= kMaxSeconds)) {
+                throw UsageError("brisko: --seconds needs a number from 0 to 86400");
+            }
         } else if (a == "--frame-dt") {
             o.frameDt = ParseValue<double>(a, value());
             if (!(o.frameDt > 0 && o.frameDt <= 1)) {
@@ -121,6 +175,7 @@ Options ParseOptions(int argc, char** argv, bool& help) {
             o.seed = ParseValue<std::uint64_t>(a, value());
         } else if (a == "--data-dir") {
             o.dataDir = value();
+            if (o.dataDir->empty()) throw UsageError("brisko: --data-dir names no folder");
         } else if (a == "--content-dir") {
             o.contentDir = value();
         } else if (a == "--print-save") {
@@ -161,6 +216,12 @@ bool HasDisplay() {
 }
 
 int Run(const Options& o) {
+    if (o.dataDir) {
+        // Refused now, not found out at the first save: a game that cannot save loses progress.
+        if (const std::string problem = DataFolderProblem(*o.dataDir); !problem.empty()) {
+            throw UsageError("brisko: --data-dir " + o.dataDir->string() + ": " + problem);
+        }
+    }
     std::optional<app::ScriptRunner> script;
     if (o.script) script.emplace(app::LoadScript(*o.script), o.script->string(), std::cout);
     if (o.headless && !o.frames && !o.seconds && !script) {
@@ -226,7 +287,22 @@ int Run(const Options& o) {
 
     const auto frameDt = static_cast<float>(o.frameDt);
     long frame = 0;
+    CatchStopSignals();
     while (!engine.QuitRequested()) {
+        if (g_stopSignal != 0) {
+            // Saved as when a gameplay state is left: only while auto-save is on.
+            engine::Log::Info(std::string("Stopped by ") +
+                              (g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+            try {
+                GameDataManager::Save();
+            } catch (const engine::GameError& e) {
+                engine::Log::Error(std::string("Not saved: ") + e.what());
+            }
+            engine::PlayerPrefs::Save();
+            std::cout.flush();
+            std::cerr.flush();
+            return 128 + g_stopSignal;
+        }
         if (o.frames && frame >= *o.frames) break;
         if (o.seconds && engine.time().time + 1e-9 >= *o.seconds) break;
         if (script) {

@@ -45,6 +45,22 @@ void Input::PushKeyUp(std::string_view k) {
     g_input->queue.push_back({QueuedEvent::KeyUp, {}, std::string(k)});
 }
 
+bool Input::IsKeyName(std::string_view key) {
+    if (key.size() == 1) {
+        const char c = key[0];
+        return c > ' ' && c < 0x7f && !(c >= 'A' && c <= 'Z');
+    }
+    static constexpr std::string_view kNamed[] = {
+        "space", "escape", "return", "tab",      "backspace", "delete", "insert",
+        "home",  "end",    "pageup", "pagedown", "left",      "right",  "up",
+        "down",  "f1",     "f2",     "f3",       "f4",        "f5",     "f6",
+        "f7",    "f8",     "f9",     "f10",      "f11",       "f12",    "keypad enter"};
+    for (std::string_view name : kNamed) {
+        if (key == name) return true;
+    }
+    return false;
+}
+
 void Input::BeginFrame() {
     auto& s = *g_input;
     s.downThisFrame = s.upThisFrame = false;

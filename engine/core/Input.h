@@ -41,6 +41,9 @@ public:
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    // Whether `key` is a name the keyboard can produce: one lower-case letter, digit or
+    // punctuation mark, or a named key ("space", "escape", "return", "left", "f1"...).
+    [[nodiscard]] static bool IsKeyName(std::string_view key);
 
     // Engine side: applies the queued events for the frame that starts now.
     static void BeginFrame();

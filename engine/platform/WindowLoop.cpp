@@ -164,6 +164,16 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
             window.Present();
             if (failed) break;
         }
+        // Pictures asked for in the frame that ended the run (a script's "screenshot" followed
+        // at once by "quit") are still owed: draw one more frame for them.
+        if (!failed && options.screenshots && !options.screenshots->empty()) {
+            draw();
+            for (const std::string& path : *options.screenshots) {
+                if (!save(path)) failed = true;
+            }
+            options.screenshots->clear();
+            window.Present();
+        }
         if (!failed && options.finalScreenshot) {
             draw();
             save(*options.finalScreenshot);

@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -27,8 +31,9 @@ std::vector<std::string> RunResult::OutLines() const {
     return lines;
 }
 
-RunResult RunBrisko(const std::vector<std::string>& args, const std::string& stdinText) {
-    TempDir io;
+namespace {
+// Starts brisko with its standard streams on files of `io`.
+pid_t Start(const TempDir& io, const std::vector<std::string>& args, const std::string& stdinText) {
     const auto inPath = io.path() / "stdin", outPath = io.path() / "stdout",
                errPath = io.path() / "stderr";
     WriteText(inPath, stdinText);
@@ -52,13 +57,44 @@ RunResult RunBrisko(const std::vector<std::string>& args, const std::string& std
         execv(binary.c_str(), argv.data());
         _exit(127);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    return pid;
+}
+
+RunResult Finish(const TempDir& io, pid_t pid, bool reaped = false, int status = 0) {
+    while (!reaped && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadAll(outPath);
-    r.err = ReadAll(errPath);
+    r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    r.out = ReadAll(io.path() / "stdout");
+    r.err = ReadAll(io.path() / "stderr");
     return r;
+}
+}  // namespace
+
+RunResult RunBrisko(const std::vector<std::string>& args, const std::string& stdinText) {
+    TempDir io;
+    return Finish(io, Start(io, args, stdinText));
+}
+
+RunResult RunBriskoAndSignal(const std::vector<std::string>& args,
+                             const std::filesystem::path& watched, const std::string& text,
+                             int signal, double timeoutSeconds) {
+    TempDir io;
+    const pid_t pid = Start(io, args, "");
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000));
+    int status = 0;
+    while (ReadAll(watched).find(text) == std::string::npos) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return Finish(io, pid, true, status);
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            return Finish(io, pid);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, signal);
+    return Finish(io, pid);
 }
 
 int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from) {

@@ -84,3 +84,35 @@ TEST(Screenshot, APictureThatCannotBeWrittenStopsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Screenshot, TheWindowRunWritesAPictureAskedForJustBeforeItQuits) {
+    TempDir dir;
+    const std::string good = (dir.path() / "last.png").string();
+    const std::string bad = (dir.path() / "no/such/folder/x.png").string();
+    const struct {
+        std::string shot;
+        int exitCode;
+        std::string message;  // in the error output; empty: none expected
+    } cases[] = {
+        {good, 0, ""},
+        {bad, 1, "cannot write the screenshot " + bad},
+    };
+    for (const auto& c : cases) {
+        e2e::WriteText(dir.path() / "s.txt", "frames 2\nscreenshot " + c.shot + "\nquit\n");
+        // SDL_VIDEODRIVER=offscreen: the window run without a display.
+        const auto r = RunBrisko({"--data-dir", (dir.path() / "data").string(), "--script",
+                                  (dir.path() / "s.txt").string()});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        if (c.message.empty()) {
+            engine::Bitmap png;
+            std::string error;
+            EXPECT_TRUE(engine::ReadPng(good, png, &error)) << error;
+        } else {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        }
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // content errors.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,10 @@ TEST(Startup, BadCommandLinesAndScriptsExitWithTwo) {
     TempDir dir;
     e2e::WriteText(dir.path() / "bad.txt", "frames 2\nfly 3\n");
     e2e::WriteText(dir.path() / "badnum.txt", "wait soon\n");
+    e2e::WriteText(dir.path() / "keys.txt", "key-press space\nkey-press NoSuchKey\n");
+    e2e::WriteText(dir.path() / "a-file", "x");
+    std::filesystem::create_directory(dir.path() / "folder.txt");
+    const std::string file = (dir.path() / "a-file").string();
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -66,11 +71,57 @@ TEST(Startup, BadCommandLinesAndScriptsExitWithTwo) {
          "badnum.txt:1: 'wait' needs seconds"},
         {{"--headless", "--script", (dir.path() / "missing.txt").string()},
          "cannot open the script"},
+        {{"--headless", "--script", (dir.path() / "folder.txt").string()},
+         "folder.txt: cannot open the script: not a file"},
+        {{"--headless", "--script", (dir.path() / "keys.txt").string()},
+         "keys.txt:2: unknown key 'NoSuchKey'"},
+        {{"--headless", "--seconds", "inf"}, "--seconds needs a number from 0 to 86400"},
+        {{"--headless", "--seconds", "nan"}, "--seconds needs a number from 0 to 86400"},
+        {{"--headless", "--seconds", "1e300"}, "--seconds needs a number from 0 to 86400"},
+        // A data folder the game could never save in.
+        {{"--headless", "--frames", "1", "--data-dir", ""}, "--data-dir names no folder"},
+        {{"--headless", "--frames", "1", "--data-dir", file},
+         "--data-dir " + file + ": is a file, not a folder"},
+        {{"--headless", "--frames", "1", "--data-dir", file + "/sub"}, file + " is not a folder"},
+        {{"--headless", "--frames", "1", "--data-dir", "/proc/brisko"}, "/proc cannot be written"},
     };
     for (const auto& c : cases) {
         const auto r = RunBrisko(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(Startup, AScriptSavedWithAByteOrderMarkRuns) {
+    TempDir dir;
+    e2e::WriteText(dir.path() / "s.txt",
+                   "\xEF\xBB\xBF"
+                   "frames 2\ndump-states\nquit\n");
+    const auto r = RunBrisko(
+        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_GE(IndexOf(r.OutLines(), "states: "), 0) << r.out;
+}
+
+TEST(Startup, CtrlCAndTermEndAHeadlessRunAfterSavingAndFlushingItsLog) {
+    const struct { int signal, exitCode; } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        // A first start plays level 0 at once, with auto-save on; the picture says it is there.
+        e2e::WriteText(dir.path() / "s.txt", "wait-until-state PlayingState 30\nscreenshot " +
+                                                 (dir.path() / "ready.png").string() + "\n");
+        const auto r =
+            e2e::RunBriskoAndSignal({"--headless", "--seconds", "3000", "--data-dir", dir.str(),
+                                     "--script", (dir.path() / "s.txt").string()},
+                                    dir.path() / "ready.png", "PNG", c.signal);
+        EXPECT_EQ(r.signal, 0) << "killed by the signal instead of stopping";
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        const auto lines = r.OutLines();
+        const int stopped = IndexOf(lines, "Stopped by SIG");
+        ASSERT_GE(stopped, 0) << "the log was lost:\n" << r.out;
+        EXPECT_GT(IndexOf(lines, "Save request: ", stopped), stopped) << r.out;
+        EXPECT_GT(IndexOf(lines, "Success", stopped), stopped) << r.out;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "brisko.dat"));
     }
 }
 
