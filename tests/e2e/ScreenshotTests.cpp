@@ -3,6 +3,8 @@
 // run with a message.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <set>
 #include <string>
 
@@ -99,6 +101,12 @@ TEST(Screenshot, TheWindowRunWritesAPictureAskedForJustBeforeItQuits) {
         {good, 0, ""},
         {bad, 1, "cannot write the screenshot " + bad},
     };
+    // The window run closes its GL context at exit and the driver unloads itself, leaving
+    // allocations of a module that is gone: the leak checker cannot tell them from ours, so it is
+    // off for these runs (the headless runs above keep it).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string oldAsan = asan ? asan : "";
+    ::setenv("ASAN_OPTIONS", (oldAsan + ":detect_leaks=0").c_str(), 1);
     for (const auto& c : cases) {
         e2e::WriteText(dir.path() / "s.txt", "frames 2\nscreenshot " + c.shot + "\nquit\n");
         // SDL_VIDEODRIVER=offscreen: the window run without a display.
@@ -113,6 +121,7 @@ TEST(Screenshot, TheWindowRunWritesAPictureAskedForJustBeforeItQuits) {
             EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         }
     }
+    ::setenv("ASAN_OPTIONS", oldAsan.c_str(), 1);
 }
 
 }  // namespace
