@@ -86,6 +86,11 @@ TEST_P(DeferredDestroyTest, TheVictimFinishesItsFrameAndIsGoneAfterRendering) {
     EXPECT_EQ(engine.ObjectCount(), 1u);
 }
 
+// Test logs name the case instead of printing its bytes.
+void PrintTo(KillPoint p, std::ostream* os) {
+    *os << KillPointName(::testing::TestParamInfo<KillPoint>(p, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Points, DeferredDestroyTest,
                          ::testing::Values(KillPoint::KillerFixedUpdate, KillPoint::KillerUpdate,
                                            KillPoint::OwnUpdate, KillPoint::Routine,

@@ -77,6 +77,11 @@ TEST_P(EventReentryTest, ChangesDuringAnInvocationTakeEffectFromTheNextOne) {
     EXPECT_EQ(calls, GetParam().second);
 }
 
+// Test logs name the case instead of printing its bytes.
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, EventReentryTest,
     ::testing::Values(ReentryCase{"AddsAHandler", {"a", "b", "c"}, {"a", "b", "c", "new"}},

@@ -78,6 +78,11 @@ TEST_P(FixedStepTest, RunsTheFixedStepsThatFitTheFrameTime) {
     for (float d : deltaInFixed) EXPECT_FLOAT_EQ(d, c.fixedStep);
 }
 
+// Test logs name the case instead of printing its bytes.
+void PrintTo(const FixedStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, FixedStepTest,
     ::testing::Values(
@@ -152,6 +157,11 @@ TEST_P(SpawnTest, ObjectsCreatedDuringAFrameStartInTheNextAndDoNotUpdateBefore) 
     EXPECT_EQ(trace.Matching("B."),
               (Lines{"1 B.Awake", "1 B.OnEnable", "2 B.Start", "2 B.FixedUpdate", "2 B.FixedUpdate",
                      "2 B.Update", "2 B.LateUpdate"}));
+}
+
+// Test logs name the case instead of printing its bytes.
+void PrintTo(SpawnPoint p, std::ostream* os) {
+    *os << SpawnPointName(::testing::TestParamInfo<SpawnPoint>(p, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, SpawnTest,

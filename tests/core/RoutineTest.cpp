@@ -112,6 +112,11 @@ TEST_P(TimedWaitTest, ResumesInTheFirstFrameInWhichTheTimeHasPassed) {
     EXPECT_EQ(trace.Lines(), expected);
 }
 
+// Test logs name the case instead of printing its bytes.
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Waits, TimedWaitTest,
     ::testing::Values(WaitCase{"GameSecondsAtQuarterFrames", false, 0.5f, 0.25f, 1, 3},
@@ -315,6 +320,11 @@ TEST_P(HostEndTest, RoutinesEndWithTheirHostAndTheirPendingCodeNeverRuns) {
     EXPECT_EQ(trace.Lines().size(), GetParam().keepsRunning ? 2u : 1u);
     EXPECT_TRUE(handle.IsFinished());
     EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+// Test logs name the case instead of printing its bytes.
+void PrintTo(const HostEndCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

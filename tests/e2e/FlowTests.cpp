@@ -2,6 +2,7 @@
 // driven by automation scripts, checked through its log, its state dumps and its save file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,6 +132,27 @@ TEST(Flow, ShopHidesTheMenuAndLeavingShowsItAgain) {
     const auto inShop = RunScript(hidden, toShop + std::string("click ") + kPlay + "\nquit\n");
     EXPECT_EQ(inShop.exitCode, 3) << inShop.err;
     EXPECT_NE(inShop.err.find(kPlay), std::string::npos) << inShop.err;
+}
+
+TEST(Flow, TheReadmeExampleReachesMenuShopSettingsAndTheBossLevel) {
+    TempDir dir;
+    const std::filesystem::path examples = std::filesystem::path(BRISKO_SOURCE_DIR) / "examples";
+    std::ifstream doc(examples / "save-level-5.json");
+    std::stringstream text;
+    text << doc.rdbuf();
+    ASSERT_EQ(
+        RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, text.str()).exitCode, 0);
+    const auto r = RunBrisko({"--headless", "--data-dir", dir.str(), "--script",
+                              (examples / "menu-shop-boss.txt").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    int at = 0;
+    for (const char* states : {"states: MainMenuState", "states: ShopState", "states: SettingState",
+                               "states: PlayingState GameplayState(boss)"}) {
+        at = IndexOf(lines, states, at);
+        ASSERT_GE(at, 0) << states << "\n" << r.out;
+    }
+    std::filesystem::remove("boss-level.png");  // the example's picture, in the working folder
 }
 
 TEST(Flow, ScriptStopsOnAStateThatNeverComes) {

@@ -105,6 +105,11 @@ TEST_P(SteadyFrames, WindowFramesAllocateNothing) {
     EXPECT_EQ(allocations, 0u);
 }
 
+// Test logs name the case instead of printing its bytes.
+void PrintTo(Screen p, std::ostream* os) {
+    *os << (p == Screen::Level ? "Level" : "Menu");
+}
+
 INSTANTIATE_TEST_SUITE_P(Game, SteadyFrames, ::testing::Values(Screen::Level, Screen::Menu),
                          [](const auto& p) {
                              return std::string(p.param == Screen::Level ? "Level" : "Menu");

@@ -74,6 +74,11 @@ TEST_P(TextGolden, LineMatchesItsGolden) {
     Log::SetConsoleEnabled(true);
 }
 
+// Test logs name the case instead of printing its bytes.
+void PrintTo(const Line& c, std::ostream* os) {
+    *os << c.language;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, TextGolden,
     ::testing::Values(Line{"en", "Tap to play!"}, Line{"es", "¡Toca para jugar, niño!"},
