@@ -10,6 +10,7 @@
 #include "engine/scene/SceneTypes.h"
 #include "game/ai/behaviour/BehaviourSetup.h"
 #include "game/ai/behaviour/TreeOverlay.h"
+#include "game/ai/nodes/NodesSetup.h"
 #include "game/characters/CharactersSetup.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
@@ -38,6 +39,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAudioTypes();
     RegisterPoolTypes();
     RegisterBehaviourTypes();
+    RegisterGameNodeTypes();
     RegisterCharactersTypes();
     engine::RegisterSceneTypes();
     engine::RegisterAnimTypes();

@@ -1,0 +1,17 @@
+#include "game/ai/nodes/NodesSetup.h"
+
+#include "game/ai/behaviour/NodeTypes.h"
+#include "game/ai/nodes/DistanceToTarget.h"
+#include "game/ai/nodes/IsAliveNode.h"
+#include "game/ai/nodes/IsEvadeTarget.h"
+#include "game/ai/nodes/IsPlayingNode.h"
+#include "game/ai/nodes/SetClosestChaseTargetAsEvadeTarget.h"
+
+void RegisterGameNodeTypes() {
+    using BehaviourTreeSystem::Runtime::Core::NodeTypes;
+    NodeTypes::Register<DistanceToTarget>("DistanceToTarget");
+    NodeTypes::Register<IsEvadeTarget>("IsEvadeTarget");
+    NodeTypes::Register<IsAliveNode>("IsAliveNode");
+    NodeTypes::Register<IsPlayingNode>("IsPlayingNode");
+    NodeTypes::Register<SetClosestChaseTargetAsEvadeTarget>("SetClosestChaseTargetAsEvadeTarget");
+}
