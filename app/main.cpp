@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -27,10 +29,24 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/scene/OffscreenShot.h"
 #include "engine/widgets/Canvas.h"
+#include "game/flow/states/MainMenuState.h"
+#include "game/flow/states/PlayingState.h"
 #include "game/progression/save/SaveCommands.h"
 #include "game/progression/saving/GameDataManager.h"
 
 namespace {
+
+// As near the program's start as our code gets (static initialisation).
+const auto g_programStart = std::chrono::steady_clock::now();
+
+// One start-up timing line (--start-marks), flushed at once: the start benchmark reads it as it
+// comes.
+void StartMark(const char* what) {
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart)
+            .count();
+    std::cout << "start-mark " << what << ' ' << ms << std::endl;
+}
 
 constexpr const char* kHelp = R"(Usage: brisko [options]
 
@@ -61,6 +77,9 @@ Runs the game in a window (portrait 540x960). Options:
                       no file is named) and exit
   --write-save FILE   read a save document (JSON) from standard input and write it, scrambled,
                       as the save file FILE, then exit
+  --start-marks       print "start-mark first-frame MS" when the window's first frame is
+                      presented and "start-mark interactive MS" at the first frame presented
+                      with the level or the menu taking input (MS: since the program started)
   --help              this text
 
 Exit codes: 0 done; 1 a content or game error, bad input to --print-save/--write-save, or
@@ -84,6 +103,7 @@ struct Options {
     std::optional<std::filesystem::path> saveFile;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool startMarks = false;
 };
 
 struct UsageError : std::runtime_error {
@@ -157,6 +177,8 @@ Options ParseOptions(int argc, char** argv, bool& help) {
             help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--start-marks") {
+            o.startMarks = true;
         } else if (a == "--frames") {
             o.frames = ParseValue<long>(a, value());
             if (*o.frames < 0) throw UsageError("brisko: --frames needs a number >= 0");
@@ -238,7 +260,9 @@ int Run(const Options& o) {
     engine::Random::Seed(o.seed);
     engine::AnalyticsClient::SetEventsFile(o.events);
     app::SetUpGame(engine, o.contentDir, o.dataDir);
-    engine::SetUpAudio(engine, !o.headless);  // the default device only with a window
+    // The window run opens the device once its first frame is on screen: opening it takes
+    // longer than anything else before that frame.
+    engine::SetUpAudio(engine, false);
     engine.Boot(app::FirstScenePath());
 
     if (!o.headless) {
@@ -256,6 +280,18 @@ int Run(const Options& o) {
         window.seconds = o.seconds;
         window.screenshots = &shots;
         window.finalScreenshot = o.screenshot;
+        bool firstFrameMarked = false, interactiveMarked = false;
+        window.presented = [&] {
+            if (!std::exchange(firstFrameMarked, true)) {
+                if (o.startMarks) StartMark("first-frame");
+                engine::OpenAudioDevice();
+            }
+            if (o.startMarks && !interactiveMarked &&
+                (GameStates::PlayingState::Instance() || GameStates::MainMenuState::Instance())) {
+                interactiveMarked = true;
+                StartMark("interactive");
+            }
+        };
         std::string error;
         const auto result = engine::RunWindowLoop(
             engine, window, nullptr,

@@ -113,6 +113,17 @@ void AudioMixer::Play(uint64_t id) {
     }
 }
 
+void AudioMixer::AttachOutput(std::unique_ptr<AudioOutput> output) {
+    if (_output || !output) return;
+    _output = std::move(output);
+    for (auto& [id, v] : _voices) {
+        if (!v.playing) continue;
+        const VoiceInfo info = Describe(id, v);
+        v.channel =
+            _output->Start(id, *v.clip, info.pitch, v.event.loop, info.gain, PanGains(info.pan));
+    }
+}
+
 void AudioMixer::Stop(uint64_t id) {
     Voice* v = Find(id);
     if (!v) return;

@@ -31,6 +31,9 @@ public:
 
     [[nodiscard]] const SoundBank& Bank() const { return _bank; }
     [[nodiscard]] bool HasOutput() const { return _output != nullptr; }
+    // Plays through `output` from now on; voices already playing start on it (from their
+    // beginning: the device was not there when they began).
+    void AttachOutput(std::unique_ptr<AudioOutput> output);
     [[nodiscard]] int ChannelCount() const { return _output ? _output->ChannelCount() : 0; }
 
     // Buses, by index into the bank's bus list (master = 0).

@@ -57,11 +57,22 @@ void AudioService::Tick() {
     }
 }
 
-void SetUpAudio(Engine& engine, bool withDevice) {
-    const std::filesystem::path bankFile = ContentPaths::ContentRoot() / "audio" / "soundbank.json";
+namespace {
+AudioSettings DeviceSettings(bool withDevice) {
     AudioSettings settings;
     settings.output = withDevice ? AudioOutputMode::Device : AudioOutputMode::None;
     settings.log = [](const std::string& line) { Log::Warning(line); };
+    return settings;
+}
+}  // namespace
+
+void OpenAudioDevice() {
+    if (AudioSystem* system = AudioService::Find()) system->OpenDevice(DeviceSettings(true));
+}
+
+void SetUpAudio(Engine& engine, bool withDevice) {
+    const std::filesystem::path bankFile = ContentPaths::ContentRoot() / "audio" / "soundbank.json";
+    const AudioSettings settings = DeviceSettings(withDevice);
     AudioService::Create(SoundBank::Load(bankFile), settings, bankFile.parent_path());
     if (!*g_ticking) {
         // After the frame's updates and routines, so what they started plays from this frame.

@@ -36,5 +36,8 @@ public:
 // cannot open) and advances it after every frame. Call before Engine::Boot: the settings assets
 // look up their buses at start-up.
 void SetUpAudio(Engine& engine, bool withDevice);
+// Opens the default device for the run's audio system set up without one (the window run calls
+// it once its first frame is on screen); no effect when there is no system or it has a device.
+void OpenAudioDevice();
 
 }  // namespace engine

@@ -8,22 +8,32 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(SoundBank bank, const AudioSettings& settings) {
-    std::unique_ptr<AudioOutput> output;
-    if (settings.output == AudioOutputMode::Device) {
-        std::string error;
-        output = SdlMixerOutput::Open(settings.initialChannels, error);
-        if (!output) {
-            const std::string line =
-                "audio: cannot open the audio device (" + error + "); running without sound";
-            if (settings.log) {
-                settings.log(line);
-            } else {
-                std::fprintf(stderr, "%s\n", line.c_str());
-            }
+namespace {
+std::unique_ptr<AudioOutput> OpenDeviceOutput(const AudioSettings& settings) {
+    std::string error;
+    auto output = SdlMixerOutput::Open(settings.initialChannels, error);
+    if (!output) {
+        const std::string line =
+            "audio: cannot open the audio device (" + error + "); running without sound";
+        if (settings.log) {
+            settings.log(line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
         }
     }
+    return output;
+}
+}  // namespace
+
+AudioSystem::AudioSystem(SoundBank bank, const AudioSettings& settings) {
+    std::unique_ptr<AudioOutput> output;
+    if (settings.output == AudioOutputMode::Device) output = OpenDeviceOutput(settings);
     _mixer = std::make_shared<AudioMixer>(std::move(bank), std::move(output));
+}
+
+void AudioSystem::OpenDevice(const AudioSettings& settings) {
+    if (HasDevice()) return;
+    _mixer->AttachOutput(OpenDeviceOutput(settings));
 }
 
 AudioSystem::~AudioSystem() = default;

@@ -46,6 +46,10 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     [[nodiscard]] bool HasDevice() const;
+    // Opens the default device for a system made without one (the window run opens it after
+    // its first frame, so start-up does not wait for it); voices already playing move onto it.
+    // Falls back to no device with one log line, as at construction. No effect with a device.
+    void OpenDevice(const AudioSettings& settings);
     [[nodiscard]] int ChannelCount() const;  // device channels (0 without a device)
     [[nodiscard]] const SoundBank& Bank() const;
 

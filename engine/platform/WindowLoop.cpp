@@ -114,7 +114,7 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     RenderWindow window;
     if (!window.Open(windowOptions, error)) return WindowLoopResult::NoWindow;
-    GlRenderer renderer({4});
+    GlRenderer renderer({options.msaaSamples});
     if (!renderer.Init(error)) return WindowLoopResult::NoWindow;
     SDL_StartTextInput();
 
@@ -162,6 +162,7 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
                 options.screenshots->clear();
             }
             window.Present();
+            if (options.presented) options.presented();
             if (failed) break;
         }
         // Pictures asked for in the frame that ended the run (a script's "screenshot" followed

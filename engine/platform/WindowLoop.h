@@ -27,6 +27,10 @@ struct WindowLoopOptions {
     std::vector<std::string>* screenshots = nullptr;
     // Written from one more frame rendered after the run's last one (--screenshot).
     std::optional<std::string> finalScreenshot;
+    // Multisampling: GlRendererOptions::msaaSamples (-1: chosen for the driver).
+    int msaaSamples = -1;
+    // Called after each frame is presented (start-up timing).
+    std::function<void()> presented;
 };
 
 // Fills the frame to draw after each engine step; empty: the scene renderer's view.

@@ -107,6 +107,7 @@ struct GlRenderer::Impl {
     GlRendererOptions options;
     bool initialized = false;
     bool desktopGl = false;
+    bool software = false;  // the driver rasterises on the CPU
     Vector2Int size{0, 0};
     int64_t frame = 0;
 
@@ -588,6 +589,13 @@ GlRenderer::~GlRenderer() {
     Shutdown();
 }
 
+bool GlRenderer::IsSoftwareRasterizer() const {
+    return impl_->software;
+}
+int GlRenderer::MsaaSamples() const {
+    return std::max(impl_->options.msaaSamples, 0);
+}
+
 bool GlRenderer::Init(std::string& error) {
     Impl& s = *impl_;
     if (s.initialized) return true;
@@ -607,6 +615,16 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
     if (!s.BuildPrograms(error)) return false;
+    {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        s.software = renderer.find("llvmpipe") != std::string::npos ||
+                     renderer.find("softpipe") != std::string::npos ||
+                     renderer.find("SwiftShader") != std::string::npos;
+        if (s.options.msaaSamples == GlRendererOptions::kAutoSamples) {
+            s.options.msaaSamples = s.software ? 0 : 4;
+        }
+    }
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &s.maxTextureSize);
     s.SetupStreamVaos();
     const Bitmap white = [] {

@@ -14,7 +14,10 @@
 namespace engine {
 
 struct GlRendererOptions {
-    int msaaSamples = 0;  // 0: draw straight into the window; 2, 4: multisampled
+    static constexpr int kAutoSamples = -1;
+    // 0: draw straight into the window; 2, 4: multisampled; kAutoSamples: 4 on a GPU, 0 on a
+    // software rasteriser (where 4x multisampling costs about half again the frame time).
+    int msaaSamples = 0;
 };
 
 class GlRenderer final : public Renderer {
@@ -25,6 +28,9 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     bool Init(std::string& error) override;
+    // After Init: whether the GL driver rasterises on the CPU, and the samples in use.
+    [[nodiscard]] bool IsSoftwareRasterizer() const;
+    [[nodiscard]] int MsaaSamples() const;
     void Shutdown() override;
     void BeginFrame(Vector2Int drawableSize) override;
     void Render(const FrameData& frame) override;

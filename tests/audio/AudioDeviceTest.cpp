@@ -99,4 +99,37 @@ TEST(AudioDevice, PlaysVoicesOnGrowingChannelsIntoTheDevice) {
     EXPECT_GT(peak, 8000);
 }
 
+// The window run opens the device after its first frame: what already plays (the theme) moves
+// onto it, and a voice that ended before does not come back.
+TEST(AudioDevice, ADeviceOpenedLaterTakesOverThePlayingVoices) {
+    audiotest::TempDir dir;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir.Path() / "mixed.raw").c_str(), 1);
+    AudioSystem audio(audiotest::MakeTestBank(dir.Path()));
+    ASSERT_FALSE(audio.HasDevice());
+    EventInstance theme = audio.CreateInstance("event:/Test/Loop");
+    theme.Play();
+    EventInstance stopped = audio.CreateInstance("event:/Test/Click");
+    stopped.Play();
+    stopped.Stop();
+
+    AudioSettings settings;
+    settings.output = AudioOutputMode::Device;
+    audio.OpenDevice(settings);
+    ASSERT_TRUE(audio.HasDevice());
+    int onDevice = 0;
+    for (const engine::VoiceInfo& v : audio.Voices()) {
+        if (v.playing) {
+            EXPECT_GE(v.channel, 0);
+            ++onDevice;
+        } else {
+            EXPECT_EQ(v.channel, -1);
+        }
+    }
+    EXPECT_EQ(onDevice, 1);
+    audio.OpenDevice(settings);  // a second call keeps the device it has
+    EXPECT_TRUE(audio.HasDevice());
+    theme.Stop();
+}
+
 }  // namespace

@@ -46,7 +46,8 @@ TEST(Startup, ScriptDumpsTheStateStack) {
     const auto r = RunBrisko(
         {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_GE(IndexOf(r.OutLines(), "states: MainGameState RootState"), 0) << r.out;
+    // Two frames in, the interface is loading behind the curtain.
+    EXPECT_GE(IndexOf(r.OutLines(), "states: SceneLoadState MainGameState RootState"), 0) << r.out;
 }
 
 TEST(Startup, BadCommandLinesAndScriptsExitWithTwo) {

@@ -137,10 +137,11 @@ void LevelUnloadState::Enter() {
 
 void MainGameState::Enter() {
     GameState::Enter();
-    ScreenTransition::Close([this] {
-        SwitchState(std::make_shared<SceneLoadState>(ScenesManager::Instance().canvas, "UI", false,
-                                                     [this] { OnCanvasSceneLoadDone(); }));
-    });
+    // The game's start: nothing is on screen yet for the curtain to cover, so it starts closed
+    // and the interface loads behind it at once.
+    ScreenTransition::Initialize();
+    SwitchState(std::make_shared<SceneLoadState>(ScenesManager::Instance().canvas, "UI", false,
+                                                 [this] { OnCanvasSceneLoadDone(); }));
 }
 
 void MainGameState::Exit() {
