@@ -7,6 +7,9 @@
 #include "engine/content/ContentBoot.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/SceneAssets.h"
 #include "engine/scene/SceneTypes.h"
 #include "game/ai/behaviour/BehaviourSetup.h"
 #include "game/ai/behaviour/TreeOverlay.h"
@@ -44,8 +47,19 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     engine::RegisterSceneTypes();
     engine::RegisterAnimTypes();
     engine::RegisterCameraTypes();
+    engine::RegisterPhysicsTypes();
     InstallSceneArt();
     engine::ContentBoot::Start(contentDir);
+    // Mesh colliders take their triangles from the same art the renderers draw.
+    engine::SetUpPhysics(engine, contentDir,
+                         [](std::string_view name, std::vector<engine::Vector3>& positions,
+                            std::vector<std::uint32_t>& indices) {
+                             const engine::MeshData* mesh = engine::SceneAssets::FindMesh(name);
+                             if (!mesh) return false;
+                             positions = mesh->positions;
+                             indices = mesh->indices;
+                             return true;
+                         });
     RegisterFlowStartup(engine);
     RegisterStatesStartup(engine);
     RegisterProgressionStartup(engine);
