@@ -21,7 +21,8 @@ void ScenesManager::InitializeSingleton() {
 
 std::string ScenesManager::GetLevelPath(int index, bool canLoop) const {
     const int count = static_cast<int>(levels.size());
-    if (canLoop && count > 0) index %= count;
+    // Wraps forwards only: a negative index loops to the end of the list, never below 0.
+    if (canLoop && count > 0) index = ((index % count) + count) % count;
     if (index < 0 || index >= count) {
         throw engine::GameError("Level index " + std::to_string(index) +
                                 " is outside the level list (" + std::to_string(count) +

@@ -155,6 +155,33 @@ TEST(Flow, TheReadmeExampleReachesMenuShopSettingsAndTheBossLevel) {
     std::filesystem::remove("boss-level.png");  // the example's picture, in the working folder
 }
 
+TEST(Flow, LevelCountsOutOfRangeInTheSaveKeepTheirDefaultAndThePlayerPlays) {
+    const struct {
+        std::string level, bonus;
+        const char* dropped;
+        std::string reached;
+    } cases[] = {
+        {"-3", "0", "\"CurrentLevel\" is -3, outside 0 to", "wait-until-state PlayingState 20"},
+        {"-1", "0", "\"CurrentLevel\" is -1, outside 0 to", "wait-until-state PlayingState 20"},
+        {"2147483647", "0", "\"CurrentLevel\" is 2147483647, outside 0 to",
+         "wait-until-state PlayingState 20"},
+        {"3", "-7", "\"CurrentBonusLevel\" is -7, outside 0 to",
+         std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kPlay +
+             "\nwait-until-state PlayingState 20"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":)" + c.level +
+                                R"(,"CurrentBonusLevel":)" + c.bonus + "}}";
+        ASSERT_EQ(RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, doc).exitCode,
+                  0);
+        const auto r = RunScript(dir, c.reached + "\ndump-states\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << c.level << ": " << r.err;
+        EXPECT_NE((r.out + r.err).find(c.dropped), std::string::npos) << r.out << r.err;
+        EXPECT_GE(IndexOf(r.OutLines(), "states: PlayingState GameplayState"), 0) << r.out;
+    }
+}
+
 TEST(Flow, ScriptStopsOnAStateThatNeverComes) {
     TempDir dir;
     const auto r = RunScript(dir, "wait-until-state WinState 1\nquit\n");

@@ -59,7 +59,12 @@ public:
 
     [[nodiscard]] static int CurrentLevel() { return Instance()._currentLevel; }
     [[nodiscard]] static int CurrentBonusLevel() { return Instance()._currentBonusLevel; }
-    static void AdvanceLevel() { ++Instance()._currentLevel; }
+    // The largest level count a save file may hold; far past any player, and small enough that
+    // the level rules (next level, boss and bonus levels) never overflow.
+    static constexpr int MaxLevelCount = 1'000'000'000;
+    static void AdvanceLevel() {
+        if (Instance()._currentLevel < MaxLevelCount) ++Instance()._currentLevel;
+    }
     static void SetBonusLevel(int levelIndex) { Instance()._currentBonusLevel = levelIndex; }
 
     [[nodiscard]] static bool IsAutoSaveEnabled() { return *_isAutoSaveEnabled; }
