@@ -18,6 +18,7 @@
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/states/StatesSetup.h"
+#include "game/gameplay/camera/CameraSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/progression/localization/LocalizationSetup.h"
 #include "game/services/ads/AdManager.h"
@@ -41,6 +42,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAnalyticsTypes();
     RegisterAudioTypes();
     RegisterPoolTypes();
+    RegisterGameplayCameraTypes();
     RegisterBehaviourTypes();
     RegisterGameNodeTypes();
     RegisterCharactersTypes();
