@@ -52,7 +52,11 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::BuildFrame(FrameData& frame, Vector2Int drawableSize) {
     frame.Clear();
     Canvas::SetScreenSize(Vector2(drawableSize));
-    AddScene(frame);
+    if (Canvas::ScreenCovered() && !skippedCoveredWorld_) {
+        skippedCoveredWorld_ = true;
+    } else {
+        AddScene(frame);
+    }
     AddInterface(frame);
     UploadAtlas();
 }

@@ -8,6 +8,11 @@
 // shares a texture and consecutive images merge into one draw call. Glyph atlas pages become
 // 1-channel textures, uploaded whole when first seen and by their dirty region afterwards.
 //
+// The first frame built while the interface covers the whole screen (Canvas::ScreenCovered, the
+// closed curtain at the game's start) leaves the world out: it cannot be seen, and the first
+// picture then comes up without waiting for the driver to compile the world's shaders. Later
+// covered frames draw it, so that compiling happens behind the curtain, not when it opens.
+//
 // Once every sprite and glyph in view has been seen, building a frame allocates nothing here
 // (the lists of the FrameData and the interface draw list keep their capacity).
 #pragma once
@@ -70,6 +75,7 @@ private:
     SpriteEntry white_;
     std::vector<GlyphPage> pages_;
     Bitmap region_;  // reused for glyph uploads
+    bool skippedCoveredWorld_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ namespace {
 Static<Vector2> g_screen{Vector2{1080, 1920}};
 Static<std::function<Vector2(const Vector3&)>> g_worldToScreen{};
 Static<std::vector<Canvas*>> g_canvases{};
+Static<bool> g_screenCovered{false};
 // Refilled by the per-frame passes (layout, drawing), which never nest, so they allocate nothing
 // once it has grown.
 Static<std::vector<Canvas*>> g_rootScratch{};
@@ -53,6 +54,13 @@ void Canvas::SetScreenSize(Vector2 pixels) {
 }
 Vector2 Canvas::ScreenSize() {
     return *g_screen;
+}
+
+void Canvas::SetScreenCovered(bool covered) {
+    g_screenCovered = covered;
+}
+bool Canvas::ScreenCovered() {
+    return *g_screenCovered;
 }
 
 void Canvas::SetWorldToScreen(std::function<Vector2(const Vector3&)> project) {

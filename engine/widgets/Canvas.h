@@ -52,6 +52,11 @@ public:
     [[nodiscard]] Canvas* rootCanvas();
     [[nodiscard]] const Canvas* rootCanvas() const;
 
+    // Whether the interface covers the whole screen with something opaque (a closed loading
+    // curtain), so that the world behind it cannot be seen. Set by whoever covers the screen.
+    static void SetScreenCovered(bool covered);
+    [[nodiscard]] static bool ScreenCovered();
+
     // Enabled root canvases, in drawing order (sortingOrder, then registration).
     [[nodiscard]] static std::vector<Canvas*> RootCanvases();
 

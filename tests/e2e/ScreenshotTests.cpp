@@ -29,7 +29,9 @@ std::size_t DistinctColours(const engine::Bitmap& b, std::size_t enough = 64) {
 TEST(Screenshot, HeadlessRunsDrawTheGameOffscreenAtTheScreenSize) {
     TempDir dir;
     e2e::WriteText(dir.path() / "s.txt",
-                   "frames 1\nscreenshot " + (dir.path() / "menu.png").string() +
+                   // At the very start the curtain covers everything; a second in, the level
+                   // shows through the opening curtain.
+                   "wait 1\nscreenshot " + (dir.path() / "menu.png").string() +
                        "\nwait 3\nscreenshot " + (dir.path() / "level.png").string() + "\nquit\n");
     struct Case {
         std::vector<std::string> args;

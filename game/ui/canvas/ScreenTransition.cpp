@@ -1,6 +1,7 @@
 #include "game/ui/canvas/ScreenTransition.h"
 
 #include "engine/core/GameError.h"
+#include "engine/widgets/Canvas.h"
 
 namespace UI::Canvas {
 
@@ -21,11 +22,16 @@ ScreenTransition& ScreenTransition::Require() {
 void ScreenTransition::Close(Callback callback) {
     ScreenTransition& t = Require();
     t.leftContainer->Open();
-    t.rightContainer->Open(std::move(callback));
+    // The panels meet when the right one is done: from then on nothing of the world shows.
+    t.rightContainer->Open([callback = std::move(callback)] {
+        engine::Canvas::SetScreenCovered(true);
+        engine::SafeInvoke(callback);
+    });
 }
 
 void ScreenTransition::Open(Callback callback) {
     ScreenTransition& t = Require();
+    engine::Canvas::SetScreenCovered(false);
     t.leftContainer->Close();
     t.rightContainer->Close(std::move(callback));
 }
@@ -34,6 +40,7 @@ void ScreenTransition::Initialize() {
     ScreenTransition& t = Require();
     t.leftContainer->Show();
     t.rightContainer->Show();
+    engine::Canvas::SetScreenCovered(true);
 }
 
 }  // namespace UI::Canvas
