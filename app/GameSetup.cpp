@@ -7,6 +7,8 @@
 #include "engine/content/ContentBoot.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/SceneAssets.h"
@@ -50,8 +52,11 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     engine::RegisterAnimTypes();
     engine::RegisterCameraTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterNavTypes();
     InstallSceneArt();
     engine::ContentBoot::Start(contentDir);
+    // Navigation first: on each fixed step agents move, then the bodies that follow them.
+    engine::SetUpNavigation(engine);
     // Mesh colliders take their triangles from the same art the renderers draw.
     engine::SetUpPhysics(engine, contentDir,
                          [](std::string_view name, std::vector<engine::Vector3>& positions,

@@ -1055,6 +1055,11 @@ void PhysicsWorld::SetMeshSource(MeshSource source) {
     impl_->meshSource = std::move(source);
 }
 
+bool PhysicsWorld::MeshTriangles(std::string_view name, std::vector<Vector3>& positions,
+                                 std::vector<std::uint32_t>& indices) const {
+    return impl_->meshSource && impl_->meshSource(name, positions, indices);
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            RaycastHit& hit, const LayerMask& mask, QueryTriggers triggers) {
     Impl& w = *impl_;

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] Vector3 gravity() const;
     void SetGravity(const Vector3& g);
     void SetMeshSource(MeshSource source);
+    // The triangles of a mesh by name, from the mesh source; false when it does not know it.
+    bool MeshTriangles(std::string_view name, std::vector<Vector3>& positions,
+                       std::vector<std::uint32_t>& indices) const;
 
     // The closest hit along the ray within maxDistance on `mask`; false when nothing is hit,
     // when the direction is zero or anything is not finite.
