@@ -102,10 +102,10 @@ void NavMeshSurface::Fields(FieldVisitor& v) {
     v.Field("carve", carve);
 }
 
-void NavMeshSurface::Gather(NavBuildInput& input) const {
+void NavMeshSurface::Gather(NavBuildInput& input, bool includeInactive) const {
     std::vector<Collider*> colliders;
     for (GameObject* root : gameObject().scene().GetRootGameObjects()) {
-        const auto found = root->GetComponentsInChildren<Collider>();
+        const auto found = root->GetComponentsInChildren<Collider>(includeInactive);
         colliders.insert(colliders.end(), found.begin(), found.end());
     }
     const std::uint32_t walkable = walkableLayers.value();
@@ -113,7 +113,8 @@ void NavMeshSurface::Gather(NavBuildInput& input) const {
     std::vector<Vector3> outline;
     std::vector<Vector2> footprint;
     for (const Collider* c : colliders) {
-        if (!c->isActiveAndEnabled() || c->isTrigger() || c->planar()) continue;
+        const bool counts = includeInactive ? c->enabled() : c->isActiveAndEnabled();
+        if (!counts || c->isTrigger() || c->planar()) continue;
         const int layer = c->layer();
         ColliderShape d;
         c->Describe(d);

@@ -26,8 +26,9 @@ public:
 
     void Fields(FieldVisitor& visitor) override;
 
-    // The geometry the mesh is baked from.
-    void Gather(NavBuildInput& input) const;
+    // The geometry the mesh is baked from. With `includeInactive` the colliders of a scene that
+    // is built but not active count too (tools, benchmarks and content checks bake that way).
+    void Gather(NavBuildInput& input, bool includeInactive = false) const;
 
     // Engine side.
     int worldHandle = -1;
