@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -128,6 +129,12 @@ public:
     // Nested structs: their fields are visited between these two calls.
     virtual bool BeginStruct(std::string_view name) = 0;  // false: field absent, skip it
     virtual void EndStruct() = 0;
+
+    // A value read into `name` that the type cannot use (a range, an order between two fields):
+    // a reader fails with the file, the object and the field; other visitors throw it plainly.
+    virtual void Reject(std::string_view name, const std::string& what) {
+        throw GameError(std::string(name) + ": " + what);
+    }
 
     template <class T>
     void Field(std::string_view name, Ref<T>& ref) {

@@ -48,6 +48,9 @@ public:
     void EndList() override;
     bool BeginStruct(std::string_view name) override;
     void EndStruct() override;
+    [[noreturn]] void Reject(std::string_view name, const std::string& what) override {
+        Fail(name, what);
+    }
     using FieldVisitor::Field;
 
     [[nodiscard]] const ContentLocation& location() const { return location_; }

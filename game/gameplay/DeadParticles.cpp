@@ -1,0 +1,29 @@
+#include "game/gameplay/DeadParticles.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/gameplay/Killable.h"
+#include "game/toolkit/pool/SetPooler.h"
+
+void DeadParticles::Awake() {
+    _killable = GetComponent<Killable>();
+    if (Killable* killable = _killable.Get()) {
+        tombAppear_ = {killable->OnTombAppear, [this] { OnTombAppear(); }};
+    } else {
+        engine::Log::Warning("DeadParticles " + gameObject().GetName() + ": no Killable");
+    }
+}
+
+void DeadParticles::OnTombAppear() {
+    auto* from = pool.Get();
+    if (!from) return;
+    if (Poolable* burst = from->Dequeue()) {
+        burst->transform().SetPosition(transform().position());
+        burst->gameObject().SetActive(true);
+    }
+}
+
+void DeadParticles::Fields(engine::FieldVisitor& v) {
+    v.Field("pool", pool);
+}

@@ -1,0 +1,27 @@
+// A burst of particles where a character's tomb appears, taken from a pool.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace Pooling::Poolers {
+class SetPooler;
+}
+class Killable;
+
+class DeadParticles : public engine::Component {
+public:
+    engine::Ref<Pooling::Poolers::SetPooler> pool;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnTombAppear();
+
+    engine::Ref<Killable> _killable;
+    engine::ScopedSubscription<> tombAppear_;
+};

@@ -1,0 +1,39 @@
+// What the level's objects hear from the level flow above them: the gameplay state's and the
+// end states' static events, and the facts of the level being played (its index, whether it is a
+// boss or tutorial level). The states raise and set them; the level's components, which sit below
+// the states, subscribe and read here. GameplayState and WinState expose the same events under
+// their own names.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Statics.h"
+
+class GameplayEvents {
+public:
+    // Raised when a boss level is entered (before the gameplay screen opens).
+    static engine::Event<>& OnBossLevel() { return *_onBossLevel; }
+    // Raised once per entered level, after the gameplay screen has opened.
+    static engine::Event<>& OnGameplayStart() { return *_onGameplayStart; }
+    // Raised when the level is decided, before its end state is entered.
+    static engine::Event<>& OnGameplayEnd() { return *_onGameplayEnd; }
+    // Raised as the last step of entering the win state and the lose state.
+    static engine::Event<>& OnWin() { return *_onWin; }
+    static engine::Event<>& OnLose() { return *_onLose; }
+
+    // Whether an entered gameplay state plays a boss level; set by that state.
+    [[nodiscard]] static bool IsBossLevel() { return *_isBossLevel; }
+    static void SetBossLevel(bool value) { _isBossLevel = value; }
+
+    // The saved current level index (0-based).
+    [[nodiscard]] static int ActiveLevelIndex();
+    // The first tutorialLevelsCount indices, unless a promotional capture is being recorded.
+    [[nodiscard]] static bool IsTutorialLevel();
+
+private:
+    static inline engine::Static<engine::Event<>> _onBossLevel{};
+    static inline engine::Static<engine::Event<>> _onGameplayStart{};
+    static inline engine::Static<engine::Event<>> _onGameplayEnd{};
+    static inline engine::Static<engine::Event<>> _onWin{};
+    static inline engine::Static<engine::Event<>> _onLose{};
+    static inline engine::Static<bool> _isBossLevel{false};
+};

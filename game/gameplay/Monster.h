@@ -1,0 +1,125 @@
+// The level's hunter. It comes out of its house (or, in a boss level, out of the portal, bigger
+// and with the boss body) shortly after the ball, then pursues a target point with a physics
+// body: a force toward the point at every physics step, with force, damping and turning speed
+// that grow along curves the longer the chase and the level last. Every pass of a living holder
+// makes it leap toward the receiver. A character that it touches while chasing dies; after each
+// contact it rests and starts over. The chase is softer while the ball belongs to the user.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Math.h"
+#include "engine/physics/TriggerListener.h"
+#include "game/flow/MonoSingleton.h"
+#include "game/toolkit/CoreExtentions.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+class AnimatedContainer;
+class BallHolder;
+class PlayWithEvent;
+
+class Monster : public MonoSingleton<Monster>, public engine::TriggerListener {
+public:
+    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<engine::Collider> col;  // the kill sensor, on only while chasing
+    engine::Ref<AnimatedContainer> emoticonContainer;
+    float playerChasingDragMultiplier = 0.8f;
+    float playerChasingForceMultiplier = 0.8f;
+    float playerJumpMultiplier = 0.8f;
+    float playerChasingTimerMultiplier = 1.2f;
+    float startForce = 16;
+    float endForce = 32;
+    engine::AnimationCurve curveForce = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float startDrag = 0.3f;
+    float endDrag = 2;
+    engine::AnimationCurve curveDrag = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float startLookRotationSpeed = 8;
+    float endLookRotationSpeed = 16;
+    engine::AnimationCurve curveLookRotationSpeed = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float timeToStartChasingAgain = 2;
+    float timeToReachMaxAddedValues = 120;  // above 0
+    float maxForceToAdd = 30;
+    float maxDragToAdd = 2;
+    engine::Ref<PlayWithEvent> monsterSFXPlayer;  // index 1 leap, 2 kill; the body's own
+    engine::Ref<engine::GameObject> containerNormal;
+    engine::Ref<engine::GameObject> containerBoss;
+    engine::Ref<engine::Transform> target;
+    engine::Vector3 targetPosition{0.0f};
+    engine::Vector2 jumpForce{5, 30};
+    engine::Ref<engine::GameObject> trailContainer;
+    engine::AnimationCurve curveAppearAnim = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float distanceToStartAttackAnim = 6;
+    float timeToResetAttackAnim = 1;
+
+    // Starts the bubble timer and the appearance of the level's monster (if there is one).
+    static void InitializeGameplay();
+
+    void StopAll();
+    // Leap toward the holder that a pass goes to, with the pass's power.
+    void Jump(BallHolder* ballHolder, float power);
+    void Jump(const engine::Vector3& position, float charge);
+    void StopChase();
+    void StartChaseWithDelay(float delay, bool firstTime);
+    void StartChase();
+    void InitializeChase();
+    void StartChasingForTheFirstTime();
+    void SetBoss();
+    void GameStarted();
+
+    [[nodiscard]] engine::Vector3 TargetPosition() const;
+    [[nodiscard]] bool HasTargetTransform() const { return static_cast<bool>(target); }
+    [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
+    [[nodiscard]] bool IsChasing() const { return _chasing; }
+    [[nodiscard]] float Force() const { return force; }
+    [[nodiscard]] float Drag() const { return drag; }
+    [[nodiscard]] float LookRotationSpeed() const { return lookRotationSpeed; }
+    [[nodiscard]] bool IsBossLevel() const { return isBossLevel; }
+    [[nodiscard]] engine::Vector3 FinalScale() const { return finalScale; }
+    [[nodiscard]] bool DidAttackAnim() const { return didAttackAnim; }
+
+    // A ramp time that is not above 0 is refused when the content is read.
+    void Fields(engine::FieldVisitor& v) override;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine AppearAnimation(float duration);
+    engine::Routine AppearAnimationBoss(float duration);
+    void ShowEmoticonWithDelay();
+    void UpdateLookRotation(float dt);
+    void ShowTrail();
+    void PlaySound(int index);
+    void SetSensor(bool on);
+
+    bool _chasing = false;
+    bool _isPlaying = false;
+    bool isBossLevel = false;
+    float force = 0;
+    float drag = 0;
+    float lookRotationSpeed = 0;
+    float timerChasing = 0;
+    float timerTotal = 0;
+    engine::Vector3 finalScale{1.0f};
+    engine::Vector3 initialPosition{0.0f};
+    bool didAttackAnim = false;
+    float timeSinceAtackAnim = 0;
+    RoutineSlot waitToStartChaseRoutine;
+    RoutineSlot waitToShowEmoticon;
+    RoutineSlot appearRoutine;
+    engine::ScopedSubscription<BallHolder*, float> shootFull_;
+    engine::ScopedSubscription<> gameStarted_;
+};

@@ -1,0 +1,19 @@
+// A tomb where a character died. It stays until the next level's gameplay (or a bonus level)
+// starts, then hides and goes back to its pool.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class Tomb : public engine::Component {
+public:
+    // Hides the tomb and parks it in its pool when it came from one.
+    void Hide();
+
+protected:
+    void Awake() override;
+
+private:
+    engine::ScopedSubscription<> gameplayStart_;
+    engine::ScopedSubscription<> bonusPreEnter_;
+};
