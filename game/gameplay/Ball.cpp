@@ -247,7 +247,7 @@ bool Ball::HolderCheck(const engine::Ref<BallHolder>& target) {
     if (!holder) {
         // The target went away: another holder, or the ball stays where it is.
         ballHolder.Reset();
-        holderDead_.Reset();
+        DropHolderDead();
         GoToRandom(0);
         return false;
     }
@@ -264,17 +264,24 @@ bool Ball::HolderCheck(const engine::Ref<BallHolder>& target) {
 }
 
 void Ball::SetBallHolder(BallHolder* target) {
-    holderDead_.Reset();
+    DropHolderDead();
     ballHolder = target;
     if (target) {
         if (Killable* life = target->killable.Get()) {
-            holderDead_ = {life->OnDead, [this] { OnHolderDead(); }};
+            holderKillable_ = life;
+            holderDeadToken_ = life->OnDead.Subscribe([this] { OnHolderDead(); });
         }
     }
 }
 
+void Ball::DropHolderDead() {
+    if (Killable* life = holderKillable_.Get()) life->OnDead.Unsubscribe(holderDeadToken_);
+    holderKillable_.Reset();
+    holderDeadToken_ = {};
+}
+
 void Ball::OnHolderDead() {
-    holderDead_.Reset();
+    DropHolderDead();
     transform().SetParent(nullptr, true);
 }
 

@@ -22,6 +22,7 @@
 
 class AudioEventEmitter;
 class BallHolder;
+class Killable;
 
 class Ball : public MonoSingleton<Ball> {
 public:
@@ -97,7 +98,10 @@ private:
     bool _inPlay = false;  // InitializeGameplay has run
     engine::ScopedSubscription<> win_;
     engine::ScopedSubscription<> preExit_;
-    engine::ScopedSubscription<> holderDead_;
+    // The bound holder's death subscription; its Killable may be destroyed first.
+    engine::Ref<Killable> holderKillable_;
+    engine::EventToken holderDeadToken_;
+    void DropHolderDead();
 
     static inline engine::Static<int> _count{0};
 };

@@ -18,6 +18,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override { tombAppear_.Reset(); }
 
 private:
     void OnTombAppear();

@@ -54,13 +54,14 @@ TEST_F(BallTest, SuperFlightCurvesOntoATargetBehindAndArrivesAtAnySpeed) {
         // The super flight starts along +Z, away from the target.
         Frames(1, dt);
         EXPECT_GT(ball.transform().position().z, 0.0f) << power;
-        bool landed = false;
-        engine::ScopedSubscription<> end(ball.OnTransitionEnd, [&] { landed = true; });
-        for (int i = 0; i < 300 && !landed; ++i) Frames(1, dt);
-        EXPECT_TRUE(landed) << "power " << power << " dt " << dt;
+        {
+            bool landed = false;
+            engine::ScopedSubscription<> end(ball.OnTransitionEnd, [&] { landed = true; });
+            for (int i = 0; i < 300 && !landed; ++i) Frames(1, dt);
+            EXPECT_TRUE(landed) << "power " << power << " dt " << dt;
+        }
         EXPECT_TRUE(target.HasBall());
-        engine::DestroyImmediate(target.gameObject());
-        engine::DestroyImmediate(ball.gameObject());
+        engine::DestroyImmediate(target.gameObject());  // the landed ball goes with it
     }
 }
 
@@ -94,7 +95,9 @@ TEST_F(BallTest, TargetThatDiesOrGoesAwayMidFlightSendsTheBallOn) {
             EXPECT_EQ(next, &other) << static_cast<int>(fate);
         }
         EXPECT_GT(FramesToLand(ball, 400), 0) << static_cast<int>(fate);
-        if (next) EXPECT_TRUE(next->HasBall()) << static_cast<int>(fate);
+        if (next) {
+            EXPECT_TRUE(next->HasBall()) << static_cast<int>(fate);
+        }
         for (engine::Ref<engine::GameObject> o :
              {engine::Ref<engine::GameObject>(&other.gameObject()), doomed,
               engine::Ref<engine::GameObject>(&ball.gameObject())}) {
