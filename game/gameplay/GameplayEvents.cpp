@@ -1,5 +1,6 @@
 #include "game/gameplay/GameplayEvents.h"
 
+#include "game/flow/GameState.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/progression/saving/GameDataManager.h"
 
@@ -10,4 +11,17 @@ int GameplayEvents::ActiveLevelIndex() {
 bool GameplayEvents::IsTutorialLevel() {
     const auto& tunables = GeneralGameplayManager::Instance();
     return ActiveLevelIndex() < tunables.tutorialLevelsCount && !tunables.isRecordingVideo;
+}
+
+namespace GameStates {
+class WinState;
+class LoseState;
+}  // namespace GameStates
+
+engine::Event<>& GameplayEvents::OnWin() {
+    return GameStateMachineCore::GameState<GameStates::WinState>::OnPostEnter();
+}
+
+engine::Event<>& GameplayEvents::OnLose() {
+    return GameStateMachineCore::GameState<GameStates::LoseState>::OnPostEnter();
 }

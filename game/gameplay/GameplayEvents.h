@@ -1,8 +1,9 @@
 // What the level's objects hear from the level flow above them: the gameplay state's and the
 // end states' static events, and the facts of the level being played (its index, whether it is a
 // boss or tutorial level). The states raise and set them; the level's components, which sit below
-// the states, subscribe and read here. GameplayState and WinState expose the same events under
-// their own names.
+// the states, subscribe and read here (the end states are reached by type through the state
+// base's per-type events, without including them). GameplayState exposes the same events under
+// its own names.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -16,9 +17,9 @@ public:
     static engine::Event<>& OnGameplayStart() { return *_onGameplayStart; }
     // Raised when the level is decided, before its end state is entered.
     static engine::Event<>& OnGameplayEnd() { return *_onGameplayEnd; }
-    // Raised as the last step of entering the win state and the lose state.
-    static engine::Event<>& OnWin() { return *_onWin; }
-    static engine::Event<>& OnLose() { return *_onLose; }
+    // Raised once the win state, or the lose state, has been entered.
+    static engine::Event<>& OnWin();
+    static engine::Event<>& OnLose();
 
     // Whether an entered gameplay state plays a boss level; set by that state.
     [[nodiscard]] static bool IsBossLevel() { return *_isBossLevel; }
@@ -33,7 +34,5 @@ private:
     static inline engine::Static<engine::Event<>> _onBossLevel{};
     static inline engine::Static<engine::Event<>> _onGameplayStart{};
     static inline engine::Static<engine::Event<>> _onGameplayEnd{};
-    static inline engine::Static<engine::Event<>> _onWin{};
-    static inline engine::Static<engine::Event<>> _onLose{};
     static inline engine::Static<bool> _isBossLevel{false};
 };
