@@ -33,7 +33,7 @@ constexpr Color kPanelLight{0.96f, 0.95f, 1.0f, 1};
 constexpr Color kPanelDark{0.10f, 0.13f, 0.28f, 0.85f};
 constexpr Color kCurtain{0.55f, 0.22f, 0.62f, 1};
 
-constexpr std::array<SpriteLook, 24> kLooks{{
+constexpr std::array<SpriteLook, 25> kLooks{{
     {"ui/button_green", "panel", P::kGreen, true},
     {"ui/button_grey", "panel", kGrey, true},
     {"ui/button_purple", "panel", P::kPurple, true},
@@ -46,6 +46,7 @@ constexpr std::array<SpriteLook, 24> kLooks{{
     {"ui/curtain_left", "panel", kCurtain, true},
     {"ui/curtain_right", "panel", kCurtain, true},
     {"ui/toggle_on", "panel", P::kGreen, true},
+    {"ui/toggle_off", "panel", kGrey, true},
     {"ui/stage_dot", "disc", kWhite, false},
     {"ui/slot_empty", "ring", kGrey, false},
     {"ui/chest_closed", "chest", kWhite, false},

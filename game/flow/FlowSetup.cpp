@@ -6,10 +6,12 @@
 #include "game/flow/GameStateProxy.h"
 #include "game/flow/GameStatesManager.h"
 #include "game/flow/GlobalUpdate.h"
+#include "game/flow/QualityManager.h"
 #include "game/flow/QuickComponentSingleton.h"
 #include "game/flow/RuntimeScriptableSingletonInitializer.h"
 #include "game/flow/ScenesManager.h"
 #include "game/flow/ScriptableSettings.h"
+#include "game/flow/TargetFrameRate.h"
 #include "game/toolkit/Empty.h"
 
 void RegisterFlowTypes() {
@@ -17,6 +19,8 @@ void RegisterFlowTypes() {
     engine::ComponentRegistry::Register<QuickComponentSingleton>("QuickComponentSingleton");
     engine::ComponentRegistry::Register<ReplaceableSingleton>("ReplaceableSingleton");
     engine::ComponentRegistry::Register<GameStateProxy>("GameStateProxy");
+    engine::ComponentRegistry::Register<QualityManager>("QualityManager");
+    engine::ComponentRegistry::Register<TargetFrameRate>("TargetFrameRate");
     engine::AssetTypes::Register<RuntimeScriptableSingletonInitializer>(
         "RuntimeScriptableSingletonInitializer");
     engine::AssetTypes::Register<GameStateMachineCore::GameStatesManager>("GameStatesManager");

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
 #include "game/progression/saving/GameDataManager.h"
 
 GeneralGameplayManager::~GeneralGameplayManager() {
@@ -60,6 +61,15 @@ void GeneralGameplayManager::Fields(engine::FieldVisitor& v) {
 void GeneralGameplayManager::SetSound(bool value) {
     Instance()._sound = value;
     _onSoundChanged->Invoke(value);
+}
+
+void GeneralGameplayManager::SetVibration(bool value) {
+    _vibration = value;
+    if (value) {
+        engine::Haptics::Enable();
+    } else {
+        engine::Haptics::Disable();
+    }
 }
 
 void GeneralGameplayManager::SetMusic(bool value) {

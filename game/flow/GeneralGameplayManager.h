@@ -68,7 +68,8 @@ public:
     [[nodiscard]] static bool Music() { return Instance()._music; }
     static void SetMusic(bool value);
     [[nodiscard]] static bool Vibration() { return *_vibration; }
-    static void SetVibration(bool value) { _vibration = value; }
+    // Also switches the haptics service, so a player who turned vibration off feels none.
+    static void SetVibration(bool value);
     [[nodiscard]] static bool Notification() { return *_notification; }
     static void SetNotification(bool value) { _notification = value; }
     [[nodiscard]] static bool ShowJoystick() { return *_showJoystick; }

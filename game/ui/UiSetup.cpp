@@ -30,6 +30,13 @@
 #include "game/ui/modal/ModalWindowsController.h"
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageWindow.h"
+#include "game/ui/Framerate.h"
+#include "game/ui/settings/BtnExternalLink.h"
+#include "game/ui/settings/LegalLinks.h"
+#include "game/ui/settings/LinkToggleToGameData.h"
+#include "game/ui/settings/ToggleTick.h"
+#include "game/ui/settings/ToggleTwoButtons.h"
+#include "game/ui/settings/UI_GraphicsSelector.h"
 
 void RegisterUiTypes() {
     using engine::ComponentRegistry;
@@ -63,6 +70,13 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<ContentFitterRefresh>("ContentFitterRefresh");
     ComponentRegistry::Register<UI::UI_Foldable>("UI_Foldable");
     ComponentRegistry::Register<UI::UI_RotationShake>("UI_RotationShake");
+    ComponentRegistry::Register<UI::ToggleTick>("ToggleTick");
+    ComponentRegistry::Register<UI::ToggleTwoButtons>("ToggleTwoButtons");
+    ComponentRegistry::Register<UI::UI_GraphicsSelector>("UI_GraphicsSelector");
+    ComponentRegistry::Register<UI::BtnExternalLink>("BtnExternalLink");
+    ComponentRegistry::Register<UI::LinkToggleToGameData>("LinkToggleToGameData");
+    ComponentRegistry::Register<Framerate>("Framerate");
+    engine::AssetTypes::Register<UI::LegalLinks>("LegalLinks");
     engine::AssetTypes::Register<UI::ModalWindows::Core::ModalWindowManager>("ModalWindowManager");
 }
 

@@ -104,7 +104,7 @@ TEST_F(RealGame, SettingsOpenOnceAndSaveWhenClosed) {
     const auto file = data / "brisko.dat";
     std::filesystem::remove(file);
     Run(0.5f);
-    UI::Canvas::Settings::Instance()->CloseButton();
+    UI::Canvas::Settings::Instance()->CloseButtonPressed();
     EXPECT_EQ(SettingState::Instance(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(file)) << "closing the settings saves";
     main.Settings();  // and the button opens settings again

@@ -39,6 +39,7 @@
 #include "game/ui/modal/TextOnlyModalMessage.h"
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageMessage.h"
+#include "game/flow/GeneralGameplayManager.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace uitest {
@@ -58,6 +59,10 @@ protected:
         RegisterLocalizationTypes();
         RegisterCharactersTypes();
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
+        // The settings screen binds its controls to the player's preferences.
+        tunables = std::make_unique<GeneralGameplayManager>();
+        tunables->SetName("GeneralGameplayManager");
+        tunables->InitializeSingleton();
         engine::SceneManager::LoadScene("scenes/Interface");
         engine.Step(kFrame);
     }
@@ -70,6 +75,7 @@ protected:
 
     std::filesystem::path data;
     engine::Engine engine;
+    std::unique_ptr<GeneralGameplayManager> tunables;
 };
 
 template <class T>

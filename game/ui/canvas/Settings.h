@@ -1,33 +1,61 @@
-// The settings screen: sound, music, vibration, notifications, joystick, language, quality, player
-// name, the two web pages. Its close request leaves the settings state.
+// The settings screen: sound, music, vibration, notifications and joystick toggles, the quality
+// chooser, the player's name, the language buttons and the two legal pages. Each control writes
+// straight into the player's preferences; opening binds every control's handler and closing
+// unbinds it, so however often the screen opens, one press changes a preference once.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
 #include "game/ui/canvas/CanvasSingleton.h"
+#include "game/ui/settings/ToggleTick.h"
+#include "game/ui/settings/UI_GraphicsSelector.h"
 
 namespace UI::Canvas {
 
 class Settings : public CanvasSingleton<Settings> {
 public:
     engine::Ref<engine::Button> closeButton;
+    engine::Ref<UI::ToggleTick> soundToggle;
+    engine::Ref<UI::ToggleTick> musicToggle;
+    engine::Ref<UI::ToggleTick> vibrationToggle;
+    engine::Ref<UI::ToggleTick> joystickToggle;
+    engine::Ref<UI::ToggleTick> notificationToggle;
+    engine::Ref<UI::UI_GraphicsSelector> graphicsSelector;
+    engine::Ref<engine::InputField> playerNameInputField;
 
-    void Fields(engine::FieldVisitor& v) override {
-        CanvasSingleton::Fields(v);
-        v.Field("closeButton", closeButton);
-    }
+    void Fields(engine::FieldVisitor& v) override;
+
     static engine::Event<>& OnCloseRequest() { return *_onCloseRequest; }
-    // The close button's action.
-    void CloseButton() { _onCloseRequest->Invoke(); }
+    void CloseButtonPressed() { _onCloseRequest->Invoke(); }
+
+    void OpenInstance(Callback callback) override;
+    void CloseInstance(Callback callback) override;
+
+    // Sets the joystick size preference (a control in content may call it).
+    static void OnJoystickSizeChange(float nValue);
+    // Vibration on: haptics enabled, success pattern; off: warning pattern, then disabled.
+    static void OnVibrationToggle(bool nValue);
 
 protected:
-    void Awake() override {
-        CanvasSingleton::Awake();
-        if (closeButton) closeButton->onClick.Subscribe([this] { CloseButton(); });
-    }
+    void Awake() override;
+    void Start() override;
 
 private:
+    void Bind();
+    void Unbind() {
+        _bindings.clear();
+        _nameChanged.Reset();
+    }
+
+    engine::ScopedSubscription<> _closeClick;
+    std::vector<engine::ScopedSubscription<bool>> _bindings;
+    engine::ScopedSubscription<const std::string&> _nameChanged;
+    engine::ScopedSubscription<int> _qualityChosen;
+
     static inline engine::Static<engine::Event<>> _onCloseRequest{};
 };
 

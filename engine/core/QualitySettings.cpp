@@ -1,0 +1,39 @@
+#include "engine/core/QualitySettings.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Low drops the outline hulls and halves particles; medium draws everything without
+// multisampling; high adds 4x multisampling (the renderer leaves it off on a software renderer,
+// where it costs about half again the frame time).
+constexpr QualityPreset kPresets[QualitySettings::kLevelCount] = {
+    {0, false, 0.5f, true},
+    {0, true, 1.0f, true},
+    {4, true, 1.0f, true},
+};
+constexpr const char* kNames[QualitySettings::kLevelCount] = {"low", "medium", "high"};
+
+int Clamp(int level) {
+    return std::clamp(level, 0, QualitySettings::kLevelCount - 1);
+}
+
+}  // namespace
+
+void QualitySettings::SetLevel(int level) {
+    level = Clamp(level);
+    if (level == *level_) return;
+    level_ = level;
+    changed_->Invoke(level);
+}
+
+const QualityPreset& QualitySettings::Preset(int level) {
+    return kPresets[Clamp(level)];
+}
+
+const char* QualitySettings::Name(int level) {
+    return kNames[Clamp(level)];
+}
+
+}  // namespace engine

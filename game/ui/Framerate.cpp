@@ -1,0 +1,88 @@
+#include "game/ui/Framerate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+
+Framerate& Framerate::Instance() {
+    if (Framerate* existing = *_instance) return *existing;
+    engine::GameObject& host = engine::GameObject::Create("Framerate");
+    engine::DontDestroyOnLoad(host);
+    return host.AddComponent<Framerate>();
+}
+
+void Framerate::Toggle() {
+    Instance().SetShown(!IsShown());
+}
+void Framerate::Show() {
+    Instance().SetShown(true);
+}
+void Framerate::Hide() {
+    Instance().SetShown(false);
+}
+bool Framerate::IsShown() {
+    Framerate* f = *_instance;
+    return f && f->_label && f->_label->activeSelf();
+}
+
+void Framerate::Awake() {
+    if (*_instance && *_instance != this) engine::Log::Error("Singleton");
+    _instance = this;
+    // Its own screen canvas above every other, with the label hidden until asked for.
+    engine::GameObject& canvasObject = engine::GameObject::Create("FramerateCanvas", transform());
+    canvasObject.AddComponent<engine::RectTransform>();
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 32000;
+    engine::GameObject& label = engine::GameObject::Create("Label", canvasObject.transform());
+    auto& rect = label.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0, 1};
+    auto& text = label.AddComponent<engine::Text>();
+    text.color = engine::Color{0, 0, 0.5f, 1};
+    text.alignment = engine::TextAnchor::UpperLeft;
+    text.raycastTarget = false;
+    _label = &label;
+    _text = &text;
+    label.SetActive(false);
+}
+
+void Framerate::OnDestroy() {
+    if (*_instance == this) _instance = nullptr;
+}
+
+void Framerate::SetShown(bool shown) {
+#ifdef BRISKO_DEV_BUILD
+    if (_label) _label->SetActive(shown);
+#else
+    (void)shown;
+#endif
+}
+
+void Framerate::Update() {
+    deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
+#ifdef BRISKO_DEV_BUILD
+    if (engine::Input::GetKeyDown(toggleKey)) SetShown(!IsShown());
+    if (!_label || !_label->activeSelf() || !_text) return;
+    // The label covers the screen's width and 2% of its height, in canvas units.
+    const engine::Canvas* canvas = _label->GetComponentInParent<engine::Canvas>();
+    const float unitsPerPixel =
+        canvas ? canvas->ReferenceSize().y / std::max(1.0f, engine::Canvas::ScreenSize().y) : 1;
+    const float height =
+        static_cast<float>(static_cast<int>(engine::Canvas::ScreenSize().y) * 2 / 100);
+    auto* rect = _label->GetComponent<engine::RectTransform>();
+    rect->sizeDelta = {0, height * unitsPerPixel};
+    _text->fontSize = height * unitsPerPixel;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.1f ms (%.0f fps)", deltaTime * 1000.0,
+                  deltaTime > 0 ? 1.0 / deltaTime : 0.0);
+    if (_text->text != buffer) _text->SetText(buffer);
+#endif
+}

@@ -1,0 +1,28 @@
+#include "game/ui/settings/LinkToggleToGameData.h"
+
+#include "engine/core/GameObject.h"
+#include "game/progression/saving/GameDataManager.h"
+
+namespace UI {
+
+void LinkToggleToGameData::Fields(engine::FieldVisitor& v) {
+    v.Field("useLocalData", useLocalData);
+    v.Field("keys", keys);
+}
+
+void LinkToggleToGameData::Awake() {
+    for (const auto& component : gameObject().components()) {
+        if (auto* toggle = dynamic_cast<IToggle*>(component.get())) {
+            _iToggle = toggle;
+            break;
+        }
+    }
+}
+
+void LinkToggleToGameData::LoadValue() {
+    if (!_iToggle) return;
+    bool stored = false;
+    if (GameDataManager::TryGetValue(keys, useLocalData, stored)) _iToggle->Set(stored);
+}
+
+}  // namespace UI

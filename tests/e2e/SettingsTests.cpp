@@ -1,0 +1,137 @@
+// End-to-end runs of the settings screen: every control writes its preference and saves, the
+// screen binds its handlers once however often it opens, and the quality choice lands in the
+// preference store at once and in the save file when the settings close.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/RunBrisko.h"
+
+namespace {
+
+using e2e::IndexOf;
+using e2e::RunBrisko;
+using e2e::TempDir;
+
+constexpr const char* kOpen = "OverlayCanvas/Main/MainContainer/SettingsButton";
+constexpr const char* kPanel = "Canvas/Settings/MainContainer/Panel/";
+
+void WriteSave(const TempDir& dir) {
+    const auto r = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()},
+                             R"({"General":{"VERSION":0,"CurrentLevel":3,"CurrentBonusLevel":0}})");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+e2e::RunResult RunScript(const TempDir& dir, const std::string& script) {
+    e2e::WriteText(dir.path() / "script.txt",
+                   "wait-until-state MainMenuState 20\nwait 1\n" + script);
+    return RunBrisko(
+        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "script.txt").string()});
+}
+
+std::string Open() {
+    return std::string("click ") + kOpen + "\nwait 0.6\n";
+}
+std::string Close() {
+    return std::string("click ") + kPanel + "CloseButton\nwait 0.6\n";
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
+    int n = 0;
+    for (int i = IndexOf(lines, text, from); i >= 0; i = IndexOf(lines, text, i + 1)) ++n;
+    return n;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Settings, EachToggleFlipsItsPreferenceAndSavesOnce) {
+    struct Case {
+        const char* row;
+        const char* member;
+    } cases[] = {{"Sound", "\"Sound\":false"},
+                 {"Music", "\"Music\":false"},
+                 {"Vibration", "\"Vibration\":false"},
+                 {"Notifications", "\"Notification\":false"},
+                 {"Joystick", "\"ShowJoystick\":false"}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteSave(dir);
+        const auto r = RunScript(
+            dir, Open() + "dump-save\nclick " + kPanel + c.row + "/Toggle\ndump-save\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << c.row << ": " << r.err;
+        const auto lines = r.OutLines();
+        const int before = IndexOf(lines, "save: ");
+        ASSERT_GE(before, 0) << r.out;
+        EXPECT_EQ(lines[before].find(c.member), std::string::npos) << c.row;
+        const int after = IndexOf(lines, "save: ", before + 1);
+        ASSERT_GT(after, before) << r.out;
+        EXPECT_NE(lines[after].find(c.member), std::string::npos) << c.row << ": " << lines[after];
+        EXPECT_EQ(Count(lines, "File saved at:", before), 1) << c.row << ": " << r.out;
+    }
+}
+
+TEST(Settings, ReopeningBindsEachHandlerOnce) {
+    TempDir dir;
+    WriteSave(dir);
+    const auto r =
+        RunScript(dir, Open() + Close() + Open() + Close() + Open() + Close() + Open() +
+                           "dump-save\nclick " + kPanel + "Vibration/Toggle\ndump-save\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    const int before = IndexOf(lines, "save: ");
+    const int after = IndexOf(lines, "save: ", before + 1);
+    ASSERT_GT(after, before) << r.out;
+    // One press: one flip, one save and one warning pulse (four bound handlers would pulse four
+    // times).
+    EXPECT_NE(lines[before].find("\"Vibration\":true"), std::string::npos);
+    EXPECT_NE(lines[after].find("\"Vibration\":false"), std::string::npos) << lines[after];
+    EXPECT_EQ(Count(lines, "File saved at:", before), 1) << r.out;
+    EXPECT_EQ(Count(lines, "Haptics: warning", before), 1) << r.out;
+}
+
+TEST(Settings, QualityGoesToThePreferencesAtOnceAndToTheSaveOnClosing) {
+    TempDir dir;
+    WriteSave(dir);
+    const auto first = RunScript(dir, Open() + "click " + kPanel + "Quality/Low\ndump-save\n" +
+                                          Close() + "dump-save\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto lines = first.OutLines();
+    EXPECT_GE(IndexOf(lines, "QUALITY MANAGER: Seteo la calidad por default"), 0) << first.out;
+    EXPECT_NE(ReadFile(dir.path() / "prefs.json").find("\"QualitySettings\": 0"),
+              std::string::npos);
+    const int open = IndexOf(lines, "save: ");
+    const int closed = IndexOf(lines, "save: ", open + 1);
+    ASSERT_GT(closed, open);
+    // The save file's copy is written when the settings state is left.
+    EXPECT_NE(lines[closed].find("\"GraphicsQuality\":0"), std::string::npos) << lines[closed];
+
+    // A second start uses the stored level: no default choice, the selector shows low.
+    const auto second = RunScript(dir, "quit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(IndexOf(second.OutLines(), "Seteo la calidad por default"), -1) << second.out;
+    EXPECT_NE(ReadFile(dir.path() / "prefs.json").find("\"QualitySettings\": 0"),
+              std::string::npos);
+}
+
+TEST(Settings, LegalLinksAreOnlyLoggedHeadless) {
+    TempDir dir;
+    WriteSave(dir);
+    const auto r = RunScript(dir, Open() + "click " + kPanel + "PrivacyPolicyButton\nclick " +
+                                      kPanel + "TermsOfUseButton\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    const int privacy = IndexOf(lines, "Open link: https://");
+    ASSERT_GE(privacy, 0) << r.out;
+    EXPECT_NE(lines[privacy].find("privacy"), std::string::npos);
+    EXPECT_GT(IndexOf(lines, "terms-of-use", privacy + 1), privacy) << r.out;
+}
+
+}  // namespace
