@@ -2,6 +2,11 @@
 // added or removed while an invocation runs takes effect from the next invocation on (a removed
 // handler is still called by the invocation in progress), so handlers may freely subscribe and
 // unsubscribe themselves and others from inside a callback.
+//
+// A ScopedSubscription may outlive its event (a screen listening to a child widget's event, and
+// the child destroyed first): the event leaves an anchor that expires with it, and the
+// subscription only unsubscribes while the anchor lives. Copying or assigning an event copies
+// its handlers but not its anchor, so subscriptions to the old contents go inert.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +31,31 @@ inline std::uint64_t NextEventTokenId() {
 }  // namespace detail
 
 template <class... Args>
+class ScopedSubscription;
+
+template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event& o) : entries_(o.entries_) {}
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            entries_ = o.entries_;
+            anchor_.reset();
+        }
+        return *this;
+    }
+    Event(Event&& o) noexcept : entries_(std::move(o.entries_)) { o.anchor_.reset(); }
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) {
+            entries_ = std::move(o.entries_);
+            anchor_.reset();
+            o.anchor_.reset();
+        }
+        return *this;
+    }
 
     // Adds a handler; an empty function is ignored and gives a null token.
     EventToken Subscribe(Handler handler) {
@@ -57,10 +84,17 @@ public:
     void Clear() { entries_.reset(); }
 
 private:
+    friend class ScopedSubscription<Args...>;
     struct Entry {
         EventToken token;
         Handler handler;
     };
+
+    // Made on the first scoped subscription; expires when the event goes or is reassigned.
+    std::weak_ptr<const char> Anchor() {
+        if (!anchor_) anchor_ = std::make_shared<const char>('\0');
+        return anchor_;
+    }
     using List = std::vector<Entry>;
 
     // Copy on write: a list shared with a running invocation is copied before it changes.
@@ -74,6 +108,7 @@ private:
     }
 
     std::shared_ptr<List> entries_;
+    std::shared_ptr<const char> anchor_;
 };
 
 // Unsubscribes on destruction; for members of objects that listen while they live.
@@ -82,26 +117,33 @@ class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
-        : event_(&event), token_(event.Subscribe(std::move(handler))) {}
+        : event_(&event), anchor_(event.Anchor()), token_(event.Subscribe(std::move(handler))) {}
     ScopedSubscription(ScopedSubscription&& o) noexcept
-        : event_(std::exchange(o.event_, nullptr)), token_(std::exchange(o.token_, {})) {}
+        : event_(std::exchange(o.event_, nullptr)),
+          anchor_(std::move(o.anchor_)),
+          token_(std::exchange(o.token_, {})) {}
     ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
         if (this != &o) {
             Reset();
             event_ = std::exchange(o.event_, nullptr);
+            anchor_ = std::move(o.anchor_);
             token_ = std::exchange(o.token_, {});
         }
         return *this;
     }
     ~ScopedSubscription() { Reset(); }
+    // Unsubscribes, unless the event is already gone (or was reassigned).
     void Reset() {
-        if (event_) event_->Unsubscribe(token_);
+        if (event_ && !anchor_.expired()) event_->Unsubscribe(token_);
         event_ = nullptr;
+        anchor_.reset();
         token_ = {};
     }
+    [[nodiscard]] bool IsActive() const { return event_ && !anchor_.expired(); }
 
 private:
     Event<Args...>* event_ = nullptr;
+    std::weak_ptr<const char> anchor_;
     EventToken token_;
 };
 

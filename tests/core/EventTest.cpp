@@ -135,3 +135,30 @@ TEST(ScopedSubscription, AHandlerThatEndsItsOwnSubscriptionFinishesTheInvocation
 }
 
 }  // namespace
+
+namespace {
+
+// A widget owning an event, and a listener on another object holding a scoped subscription to
+// it: whichever goes first, nothing touches freed memory (the sanitizer build checks).
+TEST(ScopedSubscription, OutlivingItsEventOrAReassignedEventIsHarmless) {
+    auto widget = std::make_unique<Event<int>>();
+    int heard = 0;
+    ScopedSubscription<int> sub(*widget, [&](int v) { heard += v; });
+    widget->Invoke(2);
+    EXPECT_TRUE(sub.IsActive());
+    widget.reset();
+    EXPECT_FALSE(sub.IsActive());
+    sub.Reset();  // the event is gone: nothing to unsubscribe from
+
+    // Reassigning the event (as a reset of the game's statics does) drops its handlers; the old
+    // subscription goes inert and never removes a handler added later.
+    Event<int> event;
+    ScopedSubscription<int> old(event, [&](int v) { heard += 100 * v; });
+    event = Event<int>{};
+    event.Subscribe([&](int v) { heard += 10 * v; });
+    old.Reset();
+    event.Invoke(1);
+    EXPECT_EQ(heard, 12);
+}
+
+}  // namespace
