@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/scene/OffscreenShot.h"
 #include "engine/widgets/Canvas.h"
@@ -33,6 +34,7 @@
 #include "game/flow/states/PlayingState.h"
 #include "game/progression/save/SaveCommands.h"
 #include "game/progression/saving/GameDataManager.h"
+#include "game/ui/settings/BtnExternalLink.h"
 
 namespace {
 
@@ -266,6 +268,8 @@ int Run(const Options& o) {
     engine.Boot(app::FirstScenePath());
 
     if (!o.headless) {
+        // Legal links open in the system browser only from a window; headless runs log them.
+        UI::BtnExternalLink::SetOpener(&engine::Platform::OpenURL);
         std::vector<std::string> shots;
         if (script) {
             script->SetScreenshotHandler([&](const std::string& path, std::string&) {

@@ -7,6 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/GlRenderer.h"
@@ -144,6 +146,9 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long frames = 0;
         bool failed = false;
+        // A real display without vertical sync presents as fast as it can: pace the frames to
+        // the game's target frame rate there. Offscreen runs (tests, pictures) stay unpaced.
+        const bool pace = !windowOptions.offscreen && SDL_GL_GetSwapInterval() == 0;
         while (!engine.QuitRequested()) {
             if (options.frames && frames >= *options.frames) break;
             if (options.seconds && engine.time().time + 1e-9 >= *options.seconds) break;
@@ -164,6 +169,12 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
             window.Present();
             if (options.presented) options.presented();
             if (failed) break;
+            if (pace && Application::TargetFrameRate() > 0) {
+                const double spent =
+                    static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+                const double left = 1.0 / Application::TargetFrameRate() - spent;
+                if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+            }
         }
         // Pictures asked for in the frame that ended the run (a script's "screenshot" followed
         // at once by "quit") are still owed: draw one more frame for them.
@@ -182,6 +193,7 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
         }
     }
     SDL_StopTextInput();
+    Haptics::Shutdown();
     renderer.Shutdown();
     return result;
 }

@@ -1,5 +1,5 @@
 // The frame-time label of development builds: the smoothed frame time and rate at the top left
-// of the screen ("16.7 ms (60 fps)"). F3 shows and hides it; release builds never draw it.
+// of the screen ("16.7 ms (60 fps)"). F2 shows and hides it; release builds never draw it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -17,7 +17,7 @@ public:
     static void Hide();
     [[nodiscard]] static bool IsShown();
 
-    static constexpr const char* toggleKey = "f3";
+    static constexpr const char* toggleKey = "f2";
 
 protected:
     void Awake() override;
