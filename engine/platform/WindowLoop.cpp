@@ -116,7 +116,7 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     RenderWindow window;
     if (!window.Open(windowOptions, error)) return WindowLoopResult::NoWindow;
-    GlRenderer renderer({options.msaaSamples});
+    GlRenderer renderer({options.msaaSamples, options.outlines});
     if (!renderer.Init(error)) return WindowLoopResult::NoWindow;
     SDL_StartTextInput();
 

@@ -29,6 +29,7 @@ struct WindowLoopOptions {
     std::optional<std::string> finalScreenshot;
     // Multisampling: GlRendererOptions::msaaSamples (-1: chosen for the driver).
     int msaaSamples = -1;
+    bool outlines = true;  // GlRendererOptions::outlines
     // Called after each frame is presented (start-up timing).
     std::function<void()> presented;
 };

@@ -372,6 +372,7 @@ struct GlRenderer::Impl {
 
     void DrawBatch(const engine::DrawBatch& b) {
         const Material& m = *b.material;
+        if (m.kind == ShaderKind::Outline && !options.outlines) return;
         GpuMesh* g = Prepare(*b.mesh);
         MeshProgram& p = meshPrograms[static_cast<int>(m.kind)];
         state.Use(p.id);
@@ -421,7 +422,7 @@ struct GlRenderer::Impl {
 
     void DrawBackground(const Camera& cam) {
         if (cam.background == CameraBackground::Gradient) {
-            state.DepthTest(false);
+            state.DepthTest(true);  // LEQUAL against the cleared far depth
             state.DepthWrite(false);
             state.Blend(false, GL_ONE, GL_ZERO);
             state.Cull(0);
@@ -705,11 +706,14 @@ void GlRenderer::Render(const FrameData& frame) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    s.DrawBackground(frame.camera);
     s.state.DepthTest(true);
     s.instanceVbo.Upload(s.encoded.instances.data(),
                          s.encoded.instances.size() * sizeof(InstanceData));
     for (const DrawBatch& b : s.encoded.opaqueBatches) s.DrawBatch(b);
+    // The gradient goes behind everything opaque, at the far plane with the depth test on, so
+    // the pixels the world already covers (a level's floor: most of the screen) are not shaded
+    // twice; the picture is the same as drawing it first.
+    s.DrawBackground(frame.camera);
     for (const DrawBatch& b : s.encoded.transparentBatches) s.DrawBatch(b);
     s.DrawEffects();
     s.DrawUi();

@@ -18,6 +18,9 @@ struct GlRendererOptions {
     // 0: draw straight into the window; 2, 4: multisampled; kAutoSamples: 4 on a GPU, 0 on a
     // software rasteriser (where 4x multisampling costs about half again the frame time).
     int msaaSamples = 0;
+    // Outline hulls (materials of the Outline kind): a quality setting, as they draw about half
+    // of a level's triangles again.
+    bool outlines = true;
 };
 
 class GlRenderer final : public Renderer {

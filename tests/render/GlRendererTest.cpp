@@ -589,6 +589,33 @@ TEST_F(GlRendererTest, MultisampledRenderingSmoothsEdgesAndReadsBack) {
     msaa.Shutdown();
 }
 
+// The quality switches: with outlines off the hull pass is not drawn (half the triangles of an
+// outlined body go), and the automatic sample count picks no multisampling on this software
+// rasteriser.
+TEST_F(GlRendererTest, QualityOptionsDropTheHullsAndPickSamplesForTheDriver) {
+    MeshData ball = Sphere(0.9f);
+    Material body(ShaderKind::Lit, "body");
+    Material outline(ShaderKind::Outline, "outline");
+    outline.SetFloat(kPropWidth, 0.12f);
+    frame_.camera.position = {0, 0, -4};
+    frame_.camera.LookAt({0, 0, 0});
+    frame_.AddMesh(ball, body, outline, Matrix4(1.0f));
+    (void)Draw();
+    const int withHulls = renderer_.Stats().triangles;
+    renderer_.Shutdown();
+
+    GlRenderer plain({GlRendererOptions::kAutoSamples, /*outlines*/ false});
+    std::string error;
+    ASSERT_TRUE(plain.Init(error)) << error;
+    plain.BeginFrame(window_.DrawableSize());
+    plain.Render(frame_);
+    EXPECT_EQ(plain.Stats().glErrors, 0);
+    EXPECT_EQ(plain.Stats().triangles * 2, withHulls);
+    ASSERT_TRUE(plain.IsSoftwareRasterizer()) << "these tests run on the software rasteriser";
+    EXPECT_EQ(plain.MsaaSamples(), 0);
+    plain.Shutdown();
+}
+
 }  // namespace
 
 TEST(RenderWindow, VisibleWindowWithoutDisplayFailsWithOneLine) {
