@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/widgets/WidgetAutomation.h"
 #include "game/ai/behaviour/TreeDump.h"
 #include "game/flow/GameStatesManager.h"
@@ -110,6 +113,10 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             expectArgs(1);
             c.kind = Kind::DumpTree;
             c.key = words[1];
+        } else if (verb == "dump-objects") {
+            expectArgs(1);
+            c.kind = Kind::DumpObjects;
+            c.key = words[1];
         } else if (verb == "dump-states") {
             expectArgs(0);
             c.kind = Kind::DumpStates;
@@ -149,6 +156,56 @@ namespace {
 // The save document as the game holds it now, on one line.
 std::string SaveDocumentOneLine() {
     return GameDataManager::GetSaveData().dump();
+}
+
+// Names matched by `pattern`: '*' stands for any run of characters, '?' for one; all else is
+// literal. Iterative with one backtrack point, so no pattern costs more than name x pattern.
+bool NameMatches(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+void DumpObject(std::ostream& out, const engine::GameObject& o, const std::string& pattern,
+                int& count) {
+    if (NameMatches(o.GetName(), pattern)) {
+        const engine::Vector3 p = o.transform().position();
+        char position[96];
+        std::snprintf(position, sizeof position, "(%.3f, %.3f, %.3f)", p.x, p.y, p.z);
+        out << "object: " << o.scene().name() << ':' << o.GetPath()
+            << " active=" << (o.activeInHierarchy() ? "true" : "false") << " position=" << position
+            << '\n';
+        ++count;
+    }
+    for (const engine::Transform* child : o.transform().children()) {
+        DumpObject(out, child->gameObject(), pattern, count);
+    }
+}
+
+// Every object of every loaded scene whose name matches, depth first in scene order.
+void DumpObjects(std::ostream& out, const std::string& pattern) {
+    int count = 0;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        const engine::Scene& scene = engine::SceneManager::GetSceneAt(i);
+        for (const engine::GameObject* root : scene.GetRootGameObjects()) {
+            DumpObject(out, *root, pattern, count);
+        }
+    }
+    out << "objects: " << count << " matching " << pattern << '\n';
 }
 
 bool IsStateActive(const std::string& type) {
@@ -249,6 +306,10 @@ bool ScriptRunner::Poll(double unscaledTime) {
                 out_.flush();
                 break;
             }
+            case Kind::DumpObjects:
+                DumpObjects(out_, c.key);
+                out_.flush();
+                break;
             case Kind::DumpStates: {
                 const auto states = GameStateMachineCore::GameStatesManager::ActiveStates();
                 out_ << "states:";

@@ -27,6 +27,7 @@ struct ScriptCommand {
         DumpStates,
         DumpSave,
         DumpTree,
+        DumpObjects,
         Screenshot,
         Quit
     };

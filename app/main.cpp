@@ -73,6 +73,8 @@ Runs the game in a window (portrait 540x960). Options:
                         key-down K | key-up K | key-press K | click PATH
                         wait-until-state TYPE [TIMEOUT_S] | dump-states | dump-save
                         dump-tree NAME (the behaviour tree of a character, with node states)
+                        dump-objects PATTERN (path, active flag and world position of every
+                          object whose name matches; * and ? are wildcards)
                         screenshot FILE | quit
                       screen coordinates are pixels, origin at the bottom left
   --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when

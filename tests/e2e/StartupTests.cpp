@@ -50,6 +50,26 @@ TEST(Startup, ScriptDumpsTheStateStack) {
     EXPECT_GE(IndexOf(r.OutLines(), "states: SceneLoadState MainGameState RootState"), 0) << r.out;
 }
 
+TEST(Startup, ScriptDumpsTheObjectsWhoseNamesMatch) {
+    TempDir dir;
+    e2e::WriteText(dir.path() / "s.txt",
+                   "wait-until-state GameplayState 20\ndump-objects Player\n"
+                   "dump-objects Wall?ast\ndump-objects NoSuchThing\nquit\n");
+    const auto r = RunBrisko(
+        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    EXPECT_GE(IndexOf(lines, "object: Level01:Level01/Characters/Player active=true position=("), 0)
+        << r.out;
+    EXPECT_GE(IndexOf(lines,
+                      "object: Level01:Level01/Walls/WallEast active=true position=(11.250, "
+                      "-0.300, 0.000)"),
+              0)
+        << r.out;
+    EXPECT_GE(IndexOf(lines, "objects: 1 matching Wall?ast"), 0) << r.out;
+    EXPECT_GE(IndexOf(lines, "objects: 0 matching NoSuchThing"), 0) << r.out;
+}
+
 TEST(Startup, BadCommandLinesAndScriptsExitWithTwo) {
     TempDir dir;
     e2e::WriteText(dir.path() / "bad.txt", "frames 2\nfly 3\n");
