@@ -10,6 +10,7 @@
 #include "game/ai/behaviour/InterruptSelector.h"
 #include "game/ai/behaviour/Inverter.h"
 #include "game/ai/behaviour/Log.h"
+#include "game/ai/behaviour/MoveToPosition.h"
 #include "game/ai/behaviour/NodeTypes.h"
 #include "game/ai/behaviour/Parallel.h"
 #include "game/ai/behaviour/RandomFailure.h"
@@ -45,4 +46,5 @@ void RegisterBehaviourTypes() {
     NodeTypes::Register<RandomFailure>("RandomFailure");
     NodeTypes::Register<Breakpoint>("Breakpoint");
     NodeTypes::Register<RandomPosition>("RandomPosition");
+    NodeTypes::Register<MoveToPosition>("MoveToPosition");
 }

@@ -1,10 +1,14 @@
 #include "game/ai/nodes/NodesSetup.h"
 
 #include "game/ai/behaviour/NodeTypes.h"
+#include "game/ai/nodes/ChaseRandomTarget.h"
 #include "game/ai/nodes/DistanceToTarget.h"
 #include "game/ai/nodes/IsAliveNode.h"
 #include "game/ai/nodes/IsEvadeTarget.h"
 #include "game/ai/nodes/IsPlayingNode.h"
+#include "game/ai/nodes/NavAgentChaseTargets.h"
+#include "game/ai/nodes/NavAgentRandomEvadePosition.h"
+#include "game/ai/nodes/NavAgentRandomPosition.h"
 #include "game/ai/nodes/SetClosestChaseTargetAsEvadeTarget.h"
 
 void RegisterGameNodeTypes() {
@@ -13,5 +17,9 @@ void RegisterGameNodeTypes() {
     NodeTypes::Register<IsEvadeTarget>("IsEvadeTarget");
     NodeTypes::Register<IsAliveNode>("IsAliveNode");
     NodeTypes::Register<IsPlayingNode>("IsPlayingNode");
+    NodeTypes::Register<NavAgentChaseTargets>("NavAgentChaseTargets");
+    NodeTypes::Register<ChaseRandomTarget>("ChaseRandomTarget");
+    NodeTypes::Register<NavAgentRandomPosition>("NavAgentRandomPosition");
+    NodeTypes::Register<NavAgentRandomEvadePosition>("NavAgentRandomEvadePosition");
     NodeTypes::Register<SetClosestChaseTargetAsEvadeTarget>("SetClosestChaseTargetAsEvadeTarget");
 }
