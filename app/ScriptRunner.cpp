@@ -13,7 +13,7 @@
 #include "engine/widgets/WidgetAutomation.h"
 #include "game/ai/behaviour/TreeDump.h"
 #include "game/flow/GameStatesManager.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 namespace app {
 

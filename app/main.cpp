@@ -30,10 +30,10 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/scene/OffscreenShot.h"
 #include "engine/widgets/Canvas.h"
-#include "game/flow/states/MainMenuState.h"
-#include "game/flow/states/PlayingState.h"
-#include "game/progression/save/SaveCommands.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/savefile/SaveCommands.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/MainMenuState.h"
+#include "game/states/PlayingState.h"
 #include "game/ui/settings/BtnExternalLink.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #
 #   brisko_library(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 #   brisko_test(NAME SOURCES ... DEPS ...)      GoogleTest executable registered with CTest
-#   brisko_add_subdirectories(DIR)              adds every DIR/*/ that has a CMakeLists.txt
+#   brisko_add_subdirectories(DIR)              adds every folder below DIR with a CMakeLists.txt
 
 function(brisko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
@@ -39,12 +39,21 @@ function(brisko_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
+# Adds every folder below DIR that has a CMakeLists.txt, at any depth, parents before their
+# children and siblings in name order. A folder's CMakeLists.txt builds that folder only; it never
+# adds its sub-folders, which are targets of their own (game/toolkit and game/toolkit/pool).
 function(brisko_add_subdirectories dir)
-  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
   list(SORT children)
   foreach(child ${children})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
-      add_subdirectory(${dir}/${child})
+    set(path ${dir}/${child})
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${path})
+      continue()
     endif()
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${path}/CMakeLists.txt)
+      add_subdirectory(${path})
+    endif()
+    brisko_add_subdirectories(${path})
   endforeach()
 endfunction()

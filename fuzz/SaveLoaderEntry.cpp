@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "game/progression/save/SaveCodec.h"
-#include "game/progression/save/SecureHelper.h"
-#include "game/progression/save/Utf16.h"
+#include "game/savefile/SaveCodec.h"
+#include "game/savefile/SecureHelper.h"
+#include "game/savefile/Utf16.h"
 
 namespace SaveSystem {
 

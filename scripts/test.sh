@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 # Compiler cache hits regardless of the checkout's location (see CMakeLists.txt).
 export CCACHE_BASEDIR="$PWD"
+# Includes and target links only point down the layers of tools/layers.txt.
+echo "== layer check"
+python3 tools/check_layers.py
 for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

@@ -15,10 +15,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Canvas.h"
-#include "game/flow/states/GameplayState.h"
-#include "game/flow/states/MainGameState.h"
-#include "game/flow/states/MainMenuState.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/GameplayState.h"
+#include "game/states/MainGameState.h"
+#include "game/states/MainMenuState.h"
 
 namespace {
 

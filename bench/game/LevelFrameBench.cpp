@@ -30,7 +30,7 @@
 #include "engine/render/RenderWindow.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/widgets/Canvas.h"
-#include "game/flow/states/PlayingState.h"
+#include "game/states/PlayingState.h"
 
 namespace {
 

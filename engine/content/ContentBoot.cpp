@@ -6,6 +6,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/JsonSceneSource.h"
 #include "engine/content/Prefabs.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/content/ObjectTreeBuilder.h"
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 

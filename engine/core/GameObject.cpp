@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 

@@ -1,7 +1,5 @@
-// Scenes and the scene manager. Scenes load additively by path: a load completes over several
-// frames with a progress value, holds at 0.9 until activation is allowed, and then activates its
-// objects (their Awake and OnEnable run then). Unloading destroys the scene's objects.
-// Objects marked DontDestroyOnLoad live in a scene of their own that is never unloaded.
+// A scene (its root objects, name and path), where scene content comes from, and the operation
+// of a scene load or unload. The scene manager (engine/core/SceneManager.h) runs the loads.
 #pragma once
 
 #include <functional>
@@ -80,42 +78,6 @@ private:
     Scene* scene_ = nullptr;
     std::string path_;
     std::unique_ptr<SceneSource::Prepared> prepared_;
-};
-
-enum class LoadSceneMode { Single, Additive };
-
-class SceneManager {
-public:
-    static void SetSource(std::shared_ptr<SceneSource> source);
-
-    // Loads and activates at once (the first scene).
-    static Scene& LoadScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
-        const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive);
-    // By scene name or path. An unknown scene is an error.
-    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& nameOrPath);
-
-    [[nodiscard]] static Scene& GetActiveScene();
-    static void SetActiveScene(Scene& scene);
-    [[nodiscard]] static Scene* GetSceneByName(const std::string& name);
-    [[nodiscard]] static Scene* GetSceneByPath(const std::string& path);
-    [[nodiscard]] static int sceneCount();
-    [[nodiscard]] static Scene& GetSceneAt(int index);
-    [[nodiscard]] static Scene& DontDestroyOnLoadScene();
-
-    static Event<Scene&>& sceneLoaded();
-    static Event<Scene&>& sceneUnloaded();
-
-    // Engine side: advances pending operations by one frame.
-    static void UpdateOperations();
-
-    // "content/scenes/Level01.json" or "scenes/Level01" -> "Level01".
-    static std::string NameFromPath(const std::string& path);
-
-private:
-    friend class Engine;
-    struct Impl;
-    static Impl& Get();
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/RectTransform.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 
 class JoystickManager final : public MonoSingleton<JoystickManager>,
                               public engine::IPointerDownHandler,

@@ -3,15 +3,17 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "game/bases/GlobalUpdate.h"
+#include "game/bases/QuickComponentSingleton.h"
+#include "game/bases/RuntimeScriptableSingletonInitializer.h"
+#include "game/bases/ScriptableSettings.h"
 #include "game/flow/GameStateProxy.h"
 #include "game/flow/GameStatesManager.h"
-#include "game/flow/GlobalUpdate.h"
+#include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/QualityManager.h"
-#include "game/flow/QuickComponentSingleton.h"
-#include "game/flow/RuntimeScriptableSingletonInitializer.h"
 #include "game/flow/ScenesManager.h"
-#include "game/flow/ScriptableSettings.h"
 #include "game/flow/TargetFrameRate.h"
+#include "game/flow/TimeManager.h"
 #include "game/toolkit/Empty.h"
 
 void RegisterFlowTypes() {
@@ -25,6 +27,8 @@ void RegisterFlowTypes() {
         "RuntimeScriptableSingletonInitializer");
     engine::AssetTypes::Register<GameStateMachineCore::GameStatesManager>("GameStatesManager");
     engine::AssetTypes::Register<ScenesManager>("ScenesManager");
+    engine::AssetTypes::Register<GeneralGameplayManager>("GeneralGameplayManager");
+    engine::AssetTypes::Register<TimeManager>("TimeManager");
     engine::AssetTypes::Register<ScriptableSettingsManager>("ScriptableSettingsManager");
     engine::AssetTypes::Register<ScriptableTag>("ScriptableTag");
 }

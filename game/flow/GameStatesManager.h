@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/flow/BaseGameState.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
 
 namespace engine {
 class Transform;

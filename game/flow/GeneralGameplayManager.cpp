@@ -4,10 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Haptics.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 GeneralGameplayManager::~GeneralGameplayManager() {
-    if (engine::Engine::HasCurrent()) GameDataManager::Unregister(*this);
+    if (!engine::Engine::HasCurrent()) return;
+    GameDataManager::Unregister(*this);
+    GameDataManager::SetSavingSuppressed({});
 }
 
 void GeneralGameplayManager::InitializeSingleton() {
@@ -20,6 +22,8 @@ void GeneralGameplayManager::InitializeSingleton() {
     SetShowJoystick(defaultShowJoystick);
     SetJoystickSize(defaultJoystickSize);
     GameDataManager::Register(*this);
+    // Promotional captures play without touching the player's save file.
+    GameDataManager::SetSavingSuppressed([this] { return isRecordingVideo; });
 }
 
 void GeneralGameplayManager::Fields(engine::FieldVisitor& v) {

@@ -11,8 +11,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Math.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
-#include "game/progression/saving/ISaveLoadAsJson.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
+#include "game/saving/ISaveLoadAsJson.h"
 
 class GeneralGameplayManager : public RuntimeScriptableSingleton<GeneralGameplayManager>,
                                public SaveSystem::ISaveLoadAsJson {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 
 class QualityManager : public MonoSingleton<QualityManager> {
 public:

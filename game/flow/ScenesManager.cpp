@@ -2,7 +2,8 @@
 
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
-#include "game/flow/GlobalUpdate.h"
+#include "engine/core/SceneManager.h"
+#include "game/bases/GlobalUpdate.h"
 
 void ScenesManager::Fields(engine::FieldVisitor& v) {
     RuntimeScriptableSingleton::Fields(v);

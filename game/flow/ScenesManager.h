@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 
 class ScenesManager : public RuntimeScriptableSingleton<ScenesManager> {
 public:

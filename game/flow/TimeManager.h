@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Statics.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/toolkit/CodeAnimatorCurve.h"
 #include "game/toolkit/Empty.h"
 

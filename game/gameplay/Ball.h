@@ -17,7 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Math.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 #include "game/toolkit/CoreExtentions.h"
 
 class AudioEventEmitter;

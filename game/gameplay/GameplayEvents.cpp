@@ -2,7 +2,7 @@
 
 #include "game/flow/GameState.h"
 #include "game/flow/GeneralGameplayManager.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 int GameplayEvents::ActiveLevelIndex() {
     return GameDataManager::CurrentLevel();

@@ -13,7 +13,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
 #include "engine/physics/TriggerListener.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 #include "game/toolkit/CoreExtentions.h"
 
 namespace engine {

@@ -3,8 +3,6 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "game/flow/GeneralGameplayManager.h"
-#include "game/flow/TimeManager.h"
 #include "game/progression/inventory/ItemId.h"
 #include "game/progression/inventory/PlayerInventory.h"
 #include "game/progression/nicknames/AutoUsername.h"
@@ -13,14 +11,12 @@
 #include "game/progression/pets/Pet.h"
 #include "game/progression/pets/PetsManager.h"
 #include "game/progression/rewards/GameRewardsManager.h"
-#include "game/progression/saving/GameDataManager.h"
 #include "game/progression/skins/CharacterSkin.h"
 #include "game/progression/skins/SkinManager.h"
+#include "game/saving/GameDataManager.h"
 
 void RegisterProgressionTypes() {
     engine::AssetTypes::Register<GameDataManager>("GameDataManager");
-    engine::AssetTypes::Register<GeneralGameplayManager>("GeneralGameplayManager");
-    engine::AssetTypes::Register<TimeManager>("TimeManager");
     engine::AssetTypes::Register<Inventory::ItemId>("ItemId");
     engine::AssetTypes::Register<Inventory::PlayerInventory>("PlayerInventory");
     engine::AssetTypes::Register<CharacterSkin>("CharacterSkin");

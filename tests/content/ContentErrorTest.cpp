@@ -4,7 +4,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/core/GameError.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/content/ContentTestSupport.h"
 
 using namespace engine;

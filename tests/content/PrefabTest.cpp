@@ -6,7 +6,7 @@
 #include "engine/content/JsonFieldWriter.h"
 #include "engine/content/Prefabs.h"
 #include "engine/core/GameError.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/content/ContentTestSupport.h"
 
 using namespace engine;

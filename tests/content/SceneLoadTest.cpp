@@ -4,7 +4,7 @@
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ObjectDump.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/content/ContentTestSupport.h"
 
 using namespace engine;

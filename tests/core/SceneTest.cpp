@@ -10,7 +10,7 @@
 
 #include "engine/core/GameError.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace coretest {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
 #include "tests/core/CoreTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameError.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace coretest {

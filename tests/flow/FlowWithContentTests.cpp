@@ -11,15 +11,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/flow/ScenesManager.h"
-#include "game/flow/states/BonusLevelState.h"
-#include "game/flow/states/GameplayState.h"
-#include "game/flow/states/MainGameState.h"
-#include "game/flow/states/MainMenuState.h"
-#include "game/flow/states/SceneLoadState.h"
-#include "game/flow/states/SettingState.h"
-#include "game/flow/states/ShopState.h"
-#include "game/flow/states/WinState.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/progression/rewards/GameRewardsManager.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/BonusLevelState.h"
+#include "game/states/GameplayState.h"
+#include "game/states/MainGameState.h"
+#include "game/states/MainMenuState.h"
+#include "game/states/SceneLoadState.h"
+#include "game/states/SettingState.h"
+#include "game/states/ShopState.h"
+#include "game/states/WinState.h"
 #include "game/ui/canvas/BossLevel.h"
 #include "game/ui/canvas/Main.h"
 #include "game/ui/canvas/MainMenu.h"
@@ -149,8 +150,11 @@ TEST_F(RealGame, WonLevelFollowedByTheNextOneExitsTheBranchThenLoads) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
     auto* main = MainGameState::Instance();
+    const int winsBefore = GameRewardsManager::Instance().RemainingWinsForVideoReward();
     GameplayState::Instance()->SwitchState(std::make_shared<WinState>(
         0, false, nullptr, nullptr, [main] { main->GoToGameplay(true); }));
+    EXPECT_EQ(GameRewardsManager::Instance().RemainingWinsForVideoReward(), winsBefore + 1)
+        << "the started game counts every win towards the skin offer";
     WinState::Instance()->OnShopRequest();
     ASSERT_NE(ShopState::Instance(), nullptr);
     std::vector<std::string> order;

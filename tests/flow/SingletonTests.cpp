@@ -10,12 +10,13 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/flow/GlobalUpdate.h"
-#include "game/flow/MonoSingleton.h"
-#include "game/flow/QuickComponentSingleton.h"
-#include "game/flow/RuntimeScriptableSingletonInitializer.h"
+#include "engine/core/SceneManager.h"
+#include "game/bases/GlobalUpdate.h"
+#include "game/bases/MonoSingleton.h"
+#include "game/bases/QuickComponentSingleton.h"
+#include "game/bases/RuntimeScriptableSingletonInitializer.h"
+#include "game/bases/ScriptableSettings.h"
 #include "game/flow/ScenesManager.h"
-#include "game/flow/ScriptableSettings.h"
 
 namespace {
 

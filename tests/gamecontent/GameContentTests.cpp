@@ -9,7 +9,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
-#include "game/flow/RuntimeScriptableSingletonInitializer.h"
+#include "game/bases/RuntimeScriptableSingletonInitializer.h"
 
 namespace {
 

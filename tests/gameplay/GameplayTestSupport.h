@@ -15,7 +15,7 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/Killable.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 namespace gameplay_test {
 

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/AtomicFile.h"
-#include "game/flow/states/WinState.h"
-#include "game/progression/save/SaveCodec.h"
+#include "game/savefile/SaveCodec.h"
 #include "tests/progression/ProgressionGame.h"
 #include "tests/savefile/TempFolder.h"
 
@@ -66,12 +65,14 @@ TEST_F(PetsTest, LoadReplacesTheOwnedSetAndKeepsIndexesBeyondTheCatalogue) {
 
 TEST_F(PetsTest, WinsCountUpToTheSkinOfferAndAreSaved) {
     GameRewardsManager& rewards = GameRewardsManager::Instance();
+    engine::Event<> winEntered;
+    rewards.CountWinsOf(winEntered);
     for (int win = 1; win <= 5; ++win) {
         EXPECT_FALSE(GameRewardsManager::IsVideoRewardSkinReady()) << win;
-        GameStates::WinState::OnPreEnter().Invoke();
+        winEntered.Invoke();
     }
     EXPECT_TRUE(GameRewardsManager::IsVideoRewardSkinReady());
-    GameStates::WinState::OnPreEnter().Invoke();
+    winEntered.Invoke();
     EXPECT_EQ(rewards.RemainingWinsForVideoReward(), 6) << "no upper bound";
     EXPECT_EQ(rewards.GetSave(), Json({{"remainingWins", 6}}));
     GameRewardsManager::ResetVideoRewardSkinCounter();
@@ -85,9 +86,11 @@ TEST_F(PetsTest, WinsCountUpToTheSkinOfferAndAreSaved) {
 TEST(Rewards, TheDestroyedManagerStopsCountingWins) {
     TempFolder folder;
     ProgressionGame game(folder.Path());
+    engine::Event<> winEntered;
+    game.rewards->CountWinsOf(winEntered);
     game.rewards.reset();
-    GameStates::WinState::OnPreEnter().Invoke();  // must not reach the destroyed asset
-    EXPECT_EQ(GameStates::WinState::OnPreEnter().Count(), 0u);
+    winEntered.Invoke();  // must not reach the destroyed asset
+    EXPECT_EQ(winEntered.Count(), 0u);
     EXPECT_FALSE(GameDataManager::GetSaveData().contains("Rewards"));
 }
 

@@ -18,9 +18,9 @@
 #include "game/progression/pets/Pet.h"
 #include "game/progression/pets/PetsManager.h"
 #include "game/progression/rewards/GameRewardsManager.h"
-#include "game/progression/saving/GameDataManager.h"
 #include "game/progression/skins/CharacterSkin.h"
 #include "game/progression/skins/SkinManager.h"
+#include "game/saving/GameDataManager.h"
 
 template <class T>
 std::unique_ptr<T> NamedAsset(const std::string& name) {

@@ -8,8 +8,8 @@
 
 #include "engine/content/AtomicFile.h"
 #include "engine/core/GameError.h"
-#include "game/progression/save/SaveCodec.h"
-#include "game/progression/saving/SaveLoadManager.h"
+#include "game/savefile/SaveCodec.h"
+#include "game/saving/SaveLoadManager.h"
 #include "tests/progression/ProgressionGame.h"
 #include "tests/savefile/TempFolder.h"
 

@@ -2,6 +2,6 @@
 // JSON text each (twice that on disk), different in every sub-tree.
 #pragma once
 
-#include "game/progression/save/SaveCodec.h"
+#include "game/savefile/SaveCodec.h"
 
 SaveSystem::Json KillTestDocument(int which);

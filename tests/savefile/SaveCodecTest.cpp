@@ -1,12 +1,12 @@
 // The save file format: player names that round-trip, what the bytes on disk are, and which
 // files are refused and why.
-#include "game/progression/save/SaveCodec.h"
+#include "game/savefile/SaveCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/progression/save/Utf16.h"
+#include "game/savefile/Utf16.h"
 
 namespace SaveSystem {
 namespace {

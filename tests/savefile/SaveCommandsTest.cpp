@@ -1,6 +1,6 @@
 // The --print-save and --write-save support commands: good input, and bad input that gets one
 // line of error and writes nothing.
-#include "game/progression/save/SaveCommands.h"
+#include "game/savefile/SaveCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/content/AtomicFile.h"
-#include "game/progression/save/SaveCodec.h"
+#include "game/savefile/SaveCodec.h"
 #include "tests/savefile/TempFolder.h"
 
 namespace SaveSystem {

@@ -1,5 +1,5 @@
 // The save file on disk: first start, save and load, and bad files moved aside, never lost.
-#include "game/progression/save/SaveFile.h"
+#include "game/savefile/SaveFile.h"
 
 #include <gtest/gtest.h>
 

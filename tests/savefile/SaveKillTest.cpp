@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "engine/content/AtomicFile.h"
-#include "game/progression/save/SaveCodec.h"
+#include "game/savefile/SaveCodec.h"
 #include "tests/savefile/KillTestDocuments.h"
 #include "tests/savefile/TempFolder.h"
 

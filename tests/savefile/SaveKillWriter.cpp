@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/progression/save/SaveFile.h"
+#include "game/savefile/SaveFile.h"
 #include "tests/savefile/KillTestDocuments.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The scrambler: self-inverse on any text, and why the save file's key is what it is.
-#include "game/progression/save/SecureHelper.h"
+#include "game/savefile/SecureHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "engine/content/ContentBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/services/audio/AudioMixerManager.h"
 #include "game/services/audio/AudioSetup.h"

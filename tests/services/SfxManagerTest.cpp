@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/services/audio/SFX.h"
 #include "game/services/audio/SFXManager.h"
 #include "game/toolkit/Empty.h"

@@ -12,10 +12,10 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/LocalizedText.h"
 #include "engine/widgets/Text.h"
-#include "game/progression/localization/LanguageManager.h"
-#include "game/progression/localization/LanguageSettings.h"
-#include "game/progression/localization/LocalizationSetup.h"
-#include "game/progression/localization/UI_LanguageSelector.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/LanguageSettings.h"
+#include "game/localization/LocalizationSetup.h"
+#include "game/localization/UI_LanguageSelector.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace uitest {

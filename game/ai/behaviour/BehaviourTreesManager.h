@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/ai/behaviour/BehaviourTree.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 
 class BehaviourTreesManager : public RuntimeScriptableSingleton<BehaviourTreesManager> {
 public:

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/ai/behaviour/BehaviourTree.h"
 
 namespace BehaviourTreeSystem::Runtime::Core {

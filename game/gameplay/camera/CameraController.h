@@ -15,7 +15,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 
 class CameraTarget;
 

@@ -10,10 +10,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/progression/inventory/ItemId.h"
 #include "game/progression/inventory/ItemPair.h"
-#include "game/progression/saving/ISaveLoadAsJson.h"
+#include "game/saving/ISaveLoadAsJson.h"
 
 namespace Inventory {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/progression/nicknames/IRandomStringPool.h"
 #include "game/progression/nicknames/RandomStringPool.h"
 

@@ -3,21 +3,21 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "game/flow/states/WinState.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 GameRewardsManager::~GameRewardsManager() {
     if (!engine::Engine::HasCurrent()) return;
     GameDataManager::Unregister(*this);
-    GameStates::WinState::OnPreEnter().Unsubscribe(_winStateToken);
 }
 
 void GameRewardsManager::InitializeSingleton() {
     _remainingWinsForVideoReward = 0;
     RuntimeScriptableSingleton::InitializeSingleton();
     GameDataManager::Register(*this);
-    GameStates::WinState::OnPreEnter().Unsubscribe(_winStateToken);
-    _winStateToken = GameStates::WinState::OnPreEnter().Subscribe([this] { OnWinStatePreEnter(); });
+}
+
+void GameRewardsManager::CountWinsOf(engine::Event<>& winEntered) {
+    _winCounting = engine::ScopedSubscription<>(winEntered, [this] { OnWinStatePreEnter(); });
 }
 
 void GameRewardsManager::Fields(engine::FieldVisitor& v) {

@@ -1,4 +1,5 @@
-// The win counter behind the skin offer: every entry into the win state adds one, and once it
+// The win counter behind the skin offer: every entry into the win state adds one (the states
+// hand in the win state's entry event), and once it
 // reaches `winsPerSkinVideoReward` (while a skin is locked) the win screen offers that skin for a
 // rewarded video and resets the count. Saved under the root key "Rewards". Also holds the coin
 // range of the chest room.
@@ -8,8 +9,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
-#include "game/progression/saving/ISaveLoadAsJson.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
+#include "game/saving/ISaveLoadAsJson.h"
 
 class GameRewardsManager : public RuntimeScriptableSingleton<GameRewardsManager>,
                            public SaveSystem::ISaveLoadAsJson {
@@ -20,7 +21,7 @@ public:
     engine::Vector2 coinRewardRange{1, 5};  // a chest's coins are drawn here, then times 10
 
     ~GameRewardsManager() override;
-    // Zeroes the count, registers with the save registry, listens to the win state.
+    // Zeroes the count, registers with the save registry.
     void InitializeSingleton() override;
     void Fields(engine::FieldVisitor& v) override;
 
@@ -30,6 +31,9 @@ public:
     static void ResetVideoRewardSkinCounter() { Instance()._remainingWinsForVideoReward = 0; }
     void AdvanceWinCounter() { ++_remainingWinsForVideoReward; }
     void OnWinStatePreEnter() { ++_remainingWinsForVideoReward; }
+    // Counts a win at every raise of `winEntered`, while this asset lives; a second call replaces
+    // the first.
+    void CountWinsOf(engine::Event<>& winEntered);
 
     [[nodiscard]] int CurrentVersion() const override { return 0; }
     [[nodiscard]] std::string RootKey() const override { return "Rewards"; }
@@ -39,5 +43,5 @@ public:
 
 private:
     int _remainingWinsForVideoReward = 0;  // wins since the last offer; counts up without bound
-    engine::EventToken _winStateToken;
+    engine::ScopedSubscription<> _winCounting;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/progression/inventory/PlayerInventory.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 #include "game/toolkit/CoreExtentions.h"
 
 namespace Skins {

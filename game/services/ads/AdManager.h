@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 
 class AdManager : public MonoSingleton<AdManager> {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/audio/Bus.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 
 class AudioMixerManager : public RuntimeScriptableSingleton<AudioMixerManager> {
 public:

@@ -3,7 +3,7 @@
 // updates its position and rotation become where the game hears from.
 #pragma once
 
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 
 class MainAudioListener : public MonoSingleton<MainAudioListener> {
 protected:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 #include "game/services/audio/AudioEventEmitter.h"
 
 class MainThemePlayer : public MonoSingleton<MainThemePlayer> {

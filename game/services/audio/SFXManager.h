@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/services/audio/AudioSource.h"
 #include "game/services/audio/SFXClip.h"
 #include "game/toolkit/Empty.h"

@@ -11,7 +11,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 #include "game/toolkit/AnimatedContainer.h"
 
 namespace UI::Canvas {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 #include "game/toolkit/AnimatedContainer.h"
 
 namespace UI::Canvas {

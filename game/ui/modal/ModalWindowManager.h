@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/BaseRuntimeScriptableSingleton.h"
+#include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/ui/modal/MessageToModalPair.h"
 
 namespace UI::ModalWindows::Core {

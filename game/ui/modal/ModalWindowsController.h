@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 
 namespace UI::ModalWindows::Core {
 

@@ -1,7 +1,7 @@
 #include "game/ui/settings/LinkToggleToGameData.h"
 
 #include "engine/core/GameObject.h"
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 namespace UI {
 

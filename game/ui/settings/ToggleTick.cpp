@@ -1,6 +1,6 @@
 #include "game/ui/settings/ToggleTick.h"
 
-#include "game/progression/saving/GameDataManager.h"
+#include "game/saving/GameDataManager.h"
 
 namespace UI {
 

@@ -1,0 +1,105 @@
+// The save file on disk: atomic writes and quarantine of bad files.
+#include "game/savefile/SaveFile.h"
+
+#include <ctime>
+
+#include "engine/content/AtomicFile.h"
+
+namespace SaveSystem {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough for any clock; past it something else is wrong with the folder.
+constexpr int MaxQuarantineAttempts = 1000;
+
+}  // namespace
+
+SaveFile::SaveFile(fs::path path, LogSink log, OwnerNameFn ownerName, Clock clock)
+    : _path(std::move(path)),
+      _log(std::move(log)),
+      _ownerName(std::move(ownerName)),
+      _clock(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
+
+fs::path SaveFile::QuarantinePath(const fs::path& path, std::chrono::system_clock::time_point when,
+                                  int attempt) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string name = path.filename().string() + ".bad-" + stamp;
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    return path.parent_path() / name;
+}
+
+LoadResult SaveFile::Load() {
+    _checked = true;
+    _badFileInPlace = false;
+    engine::RemoveStaleTemporaries(_path);
+
+    LoadResult result;
+    std::string bytes;
+    std::string readError;
+    switch (engine::ReadWholeFile(_path, bytes, readError)) {
+        case engine::ReadStatus::Missing:
+            result.status = LoadStatus::Missing;
+            return result;
+        case engine::ReadStatus::Failed:
+            return MoveAside(readError);
+        case engine::ReadStatus::Ok:
+            break;
+    }
+    DecodeResult decoded = SaveCodec::Decode(bytes, SecureHelper::SaveFileKey, _ownerName);
+    if (!decoded) return MoveAside(decoded.error);
+    result.status = LoadStatus::Loaded;
+    result.document = std::move(decoded.document);
+    return result;
+}
+
+LoadResult SaveFile::MoveAside(std::string reason) {
+    LoadResult result;
+    result.error = reason;
+    const auto now = _clock();
+    try {
+        for (int attempt = 1; attempt <= MaxQuarantineAttempts; ++attempt) {
+            fs::path target = QuarantinePath(_path, now, attempt);
+            if (engine::RenameWithoutReplacing(_path, target)) {
+                _badFileInPlace = false;
+                result.status = LoadStatus::MovedAside;
+                result.movedTo = std::move(target);
+                Log("Save file '" + _path.string() + "' is unreadable (" + reason +
+                    "); moved it to '" + result.movedTo.string() + "' and starting from defaults");
+                return result;
+            }
+        }
+        throw engine::FileError("no free name for '" + QuarantinePath(_path, now, 1).string() +
+                                "' and its numbered variants");
+    } catch (const engine::FileError& e) {
+        _badFileInPlace = true;
+        _badFileReason = reason;
+        result.status = LoadStatus::BadFileKept;
+        Log("Save file '" + _path.string() + "' is unreadable (" + reason +
+            ") and could not be moved aside (" + e.what() +
+            "); starting from defaults, and saving is off so that it is not overwritten");
+        return result;
+    }
+}
+
+void SaveFile::Save(const Json& document) {
+    if (!_checked) Load();
+    if (_badFileInPlace) {
+        // Try again: the folder may have become writable since.
+        if (MoveAside(_badFileReason).status != LoadStatus::MovedAside) {
+            throw engine::FileError("Not saving: '" + _path.string() +
+                                    "' is unreadable and could not be moved aside");
+        }
+    }
+    engine::WriteFileAtomically(_path, SaveCodec::Encode(document));
+}
+
+void SaveFile::Log(const std::string& line) const {
+    if (_log) _log(line);
+}
+
+}  // namespace SaveSystem

@@ -1,0 +1,235 @@
+#include "game/saving/GameDataManager.h"
+
+#include <chrono>
+#include <filesystem>
+#include <typeinfo>
+
+#include "engine/content/AtomicFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "game/saving/ISaveAsJsonUtilities.h"
+#include "game/saving/SaveLoadManager.h"
+
+namespace {
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+GameDataManager::~GameDataManager() {
+    // At engine teardown the registry is reset with the other statics; nothing to undo then.
+    if (engine::Engine::HasCurrent()) Unregister(*this);
+}
+
+void GameDataManager::Initialize() {
+    GameDataManager& self = Instance();
+    self._currentLevel = 0;
+    self._currentBonusLevel = 0;
+    Register(self);
+}
+
+void GameDataManager::Register(SaveSystem::ISaveLoadAsJson& target) {
+    engine::Log::Info("<color=cyan>GameDataSystem</color> Sub system registered: <color=white>" +
+                      engine::FullTypeName(typeid(target)) + "</color>");
+    // Registering again replaces the earlier steps: a sub-system saves and loads once.
+    Unregister(target);
+    SaveSystem::ISaveLoadAsJson* source = &target;
+    Registration entry{source, {}, {}};
+    entry.save = _onSaveDataRequest->Subscribe([source](Json& mainData) {
+        SaveSystem::ISaveAsJsonUtilities::SaveData(*source, mainData);
+    });
+    entry.load = _onLoadDataRequest->Subscribe([source](const Json& mainData) {
+        SaveSystem::ISaveAsJsonUtilities::LoadData(*source, mainData);
+    });
+    _registrations->push_back(entry);
+}
+
+void GameDataManager::Unregister(SaveSystem::ISaveLoadAsJson& target) {
+    auto& list = *_registrations;
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->target == &target) {
+            _onSaveDataRequest->Unsubscribe(it->save);
+            _onLoadDataRequest->Unsubscribe(it->load);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::string GameDataManager::OwnerNameOf(std::string_view rootKey) {
+    for (const Registration& entry : *_registrations) {
+        if (entry.target->RootKey() == rootKey) return engine::FullTypeName(typeid(*entry.target));
+    }
+    return std::string(rootKey);
+}
+
+void GameDataManager::Save(bool forceSave) {
+    if (*_savingSuppressed && (*_savingSuppressed)()) return;
+    const bool autoSave = *_isAutoSaveEnabled;
+    const std::string flags = std::string("ForceSave:") + TrueFalse(forceSave);
+    if (!forceSave && !autoSave) {
+        engine::Log::Info(std::string(" Save request <color=yellow> Denied </color> | ") + flags +
+                          "  AutoSave:" + TrueFalse(autoSave));
+        return;
+    }
+    const Json document = GetSaveData();
+    try {
+        // A file whose sub-trees cannot be converted stays until it is out of the way.
+        if (_unconvertible->has_value() && !MoveUnconvertibleAside()) {
+            throw engine::FileError("Not saving: '" + SaveLoadManager::GetFilePath(FileName) +
+                                    "' is unreadable and could not be moved aside");
+        }
+        SaveLoadManager::SaveEncryptedJson(document, FileName, EncriptionKey);
+    } catch (const engine::FileError& e) {
+        // The state in memory stays and is written by the next save that succeeds.
+        engine::Log::Error(std::string("Save request: <color=red>  Failed </color> | ") + flags +
+                           " AutoSave:" + TrueFalse(autoSave) + " | " + e.what());
+        return;
+    }
+    engine::Log::Info(std::string("Save request: <color=green>  Success </color> | ") + flags +
+                      " AutoSave:" + TrueFalse(autoSave));
+}
+
+void GameDataManager::Load() {
+    const std::string path = SaveLoadManager::GetFilePath(FileName);
+    if (SaveLoadManager::Exists(path)) {
+        SaveSystem::LoadResult result = SaveLoadManager::LoadEncryptedJson(FileName, EncriptionKey);
+        std::optional<Json> document = std::move(result.document);
+        _lastLoad = std::move(result);
+        if (document) {
+            if (std::optional<std::string> reason = Unconvertible(*document)) {
+                _unconvertible = *reason;
+                MoveUnconvertibleAside();
+            } else {
+                SetSaveData(*document);
+            }
+        }
+    } else {
+        engine::Log::Info("FileName:" + path + " doesnt exists");
+        _lastLoad = SaveSystem::LoadResult{};
+    }
+    _onLoadDone->Invoke();
+}
+
+std::optional<std::string> GameDataManager::Unconvertible(const Json& document) {
+    for (const Registration& entry : *_registrations) {
+        auto it = document.find(entry.target->RootKey());
+        if (it == document.end() || !it->is_object()) continue;
+        if (!SaveSystem::ISaveAsJsonUtilities::IsOldVersion(*entry.target, *it)) continue;
+        Json copy = *it;
+        try {
+            entry.target->UpdateSaveData(copy);
+        } catch (const engine::GameError& e) {
+            return "root key " + Json(it.key()).dump() + " has \"VERSION\" " +
+                   it->at(SaveSystem::ISaveAsJsonUtilities::VersionKey).dump() + ", older than " +
+                   engine::FullTypeName(typeid(*entry.target)) +
+                   " reads, and cannot be converted (" + e.what() + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+bool GameDataManager::MoveUnconvertibleAside() {
+    const std::filesystem::path path = SaveLoadManager::GetFilePath(FileName);
+    const auto now = std::chrono::system_clock::now();
+    SaveSystem::LoadResult result;
+    result.error = _unconvertible->value_or("");
+    try {
+        for (int attempt = 1; attempt <= 1000; ++attempt) {
+            std::filesystem::path target = SaveSystem::SaveFile::QuarantinePath(path, now, attempt);
+            if (engine::RenameWithoutReplacing(path, target)) {
+                engine::Log::Error("Save file '" + path.string() + "' is unreadable (" +
+                                   result.error + "); moved it to '" + target.string() +
+                                   "' and starting from defaults");
+                result.status = SaveSystem::LoadStatus::MovedAside;
+                result.movedTo = std::move(target);
+                _lastLoad = std::move(result);
+                _unconvertible = std::optional<std::string>();
+                return true;
+            }
+        }
+        throw engine::FileError("no free name to move it to");
+    } catch (const engine::FileError& e) {
+        engine::Log::Error("Save file '" + path.string() + "' is unreadable (" + result.error +
+                           ") and could not be moved aside (" + e.what() +
+                           "); starting from defaults, and saving is off so that it is not "
+                           "overwritten");
+        result.status = SaveSystem::LoadStatus::BadFileKept;
+        _lastLoad = std::move(result);
+        return false;
+    }
+}
+
+void GameDataManager::Erase() {
+    // An unreadable file that could not be moved aside is the player's only copy of their
+    // progress: it stays for support whatever asks for it to go.
+    if (_lastLoad->status == SaveSystem::LoadStatus::BadFileKept) {
+        engine::Log::Error("Not erasing '" + SaveLoadManager::GetFilePath(FileName) +
+                           "': it is unreadable and was kept in place");
+        return;
+    }
+    SaveLoadManager::Delete(FileName);
+}
+
+GameDataManager::Json GameDataManager::GetSaveData() {
+    Json document = Json::object();
+    _onSaveDataRequest->Invoke(document);
+    return document;
+}
+
+void GameDataManager::SetSaveData(const Json& json) {
+    _localData = json;
+    _onLoadDataRequest->Invoke(json);
+}
+
+void GameDataManager::SetIsAutoSaveEnabled(bool enabled) {
+    _isAutoSaveEnabled = enabled;
+    engine::Log::Info(std::string("<color=yellow>    |||     </color> AutoSave:") +
+                      TrueFalse(enabled));
+}
+
+GameDataManager::Json GameDataManager::GetSave() {
+    Json json = Json::object();
+    json["VERSION"] = CurrentVersion();
+    json["CurrentLevel"] = _currentLevel;
+    json["CurrentBonusLevel"] = _currentBonusLevel;
+    return json;
+}
+
+namespace {
+
+// A level count read from the save file, or nothing (logged) when it is out of range: a negative
+// or absurd count would stop every start or overflow the level rules, so it keeps its default.
+std::optional<int> LevelCount(const GameDataManager::Json& data, const char* member) {
+    auto it = data.find(member);
+    if (it == data.end() || !it->is_number_integer()) return std::nullopt;
+    const bool inRange = it->is_number_unsigned()
+                             ? it->get<std::uint64_t>() <= GameDataManager::MaxLevelCount
+                             : it->get<std::int64_t>() >= 0 &&
+                                   it->get<std::int64_t>() <= GameDataManager::MaxLevelCount;
+    if (!inRange) {
+        engine::Log::Error(std::string("Save file: \"General\".\"") + member + "\" is " +
+                           it->dump() + ", outside 0 to " +
+                           std::to_string(GameDataManager::MaxLevelCount) +
+                           "; keeping the default");
+        return std::nullopt;
+    }
+    return it->get<int>();
+}
+
+}  // namespace
+
+void GameDataManager::Load(const Json& data) {
+    if (std::optional<int> level = LevelCount(data, "CurrentLevel")) _currentLevel = *level;
+    if (std::optional<int> bonus = LevelCount(data, "CurrentBonusLevel")) {
+        _currentBonusLevel = *bonus;
+    }
+}
+
+void GameDataManager::UpdateSaveData(Json&) {
+    SaveSystem::ThrowNotImplemented();
+}

@@ -1,0 +1,68 @@
+#include "game/states/MainMenuState.h"
+
+#include <memory>
+
+#include "game/states/SettingState.h"
+#include "game/states/ShopState.h"
+#include "game/states/WhileAlive.h"
+#include "game/ui/canvas/Main.h"
+#include "game/ui/canvas/MainMenu.h"
+#include "game/ui/canvas/ScreenTransition.h"
+
+namespace GameStates {
+
+using UI::Canvas::ScreenTransition;
+
+void MainMenuState::OnShopRequest() {
+    ShopState::ToggleFor(*this);
+}
+
+void MainMenuState::Enter() {
+    GameState::Enter();
+    UI::Canvas::MainMenu::Open();
+    // The camera's menu mode and hiding the joystick join here with the camera and the joystick.
+    ScreenTransition::Open();
+    UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Open);
+    SubscribeOpenSettings();
+    _playToken = UI::Canvas::MainMenu::OnPlayRequest().Subscribe(
+        WhileAlive(*this, [](MainMenuState& s) { s.GoToGameplay(); }));
+    _shopToken = UI::Canvas::MainMenu::OnShopRequest().Subscribe(
+        WhileAlive(*this, [](MainMenuState& s) { s.OnShopRequest(); }));
+}
+
+void MainMenuState::Exit() {
+    UI::Canvas::MainMenu::Close();
+    UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Close);
+    UI::Canvas::Main::OnSettingsRequest().Unsubscribe(_settingsToken);
+    UI::Canvas::MainMenu::OnPlayRequest().Unsubscribe(_playToken);
+    UI::Canvas::MainMenu::OnShopRequest().Unsubscribe(_shopToken);
+    _settingsToken = _playToken = _shopToken = {};
+    GameState::Exit();
+}
+
+void MainMenuState::SubscribeOpenSettings() {
+    _settingsToken = UI::Canvas::Main::OnSettingsRequest().Subscribe(
+        WhileAlive(*this, [](MainMenuState& s) { s.OpenSettings(); }));
+}
+
+void MainMenuState::GoToGameplay() {
+    _mainGameState->GoToGameplay(false);
+}
+
+void MainMenuState::OpenSettings() {
+    // A second press cannot open a second settings state.
+    UI::Canvas::Main::OnSettingsRequest().Unsubscribe(_settingsToken);
+    _settingsToken = {};
+    SwitchState(std::make_shared<SettingState>([this] { CloseSettings(); }));
+}
+
+void MainMenuState::CloseSettings() {
+    ExitSubState();
+    SubscribeOpenSettings();
+}
+
+void MainMenuState::GoToBonusLevel() {
+    _mainGameState->GoToBonusLevel();
+}
+
+}  // namespace GameStates

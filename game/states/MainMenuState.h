@@ -1,0 +1,31 @@
+// The main menu over the current level's scene; it starts the level, opens the settings and
+// toggles the shop, which it may hold below it.
+#pragma once
+
+#include "game/flow/GameState.h"
+#include "game/states/MainGameState.h"
+
+namespace GameStates {
+
+class MainMenuState : public GameStateMachineCore::GameState<MainMenuState> {
+public:
+    explicit MainMenuState(MainGameState& mainGameState) : _mainGameState(&mainGameState) {}
+
+    void Enter() override;
+    // Its own work first, the base exit step last.
+    void Exit() override;
+
+    void GoToGameplay();
+    void OpenSettings();
+    void CloseSettings();
+    void OnShopRequest();
+    void GoToBonusLevel();
+    [[nodiscard]] MainGameState& Main() const { return *_mainGameState; }
+
+private:
+    void SubscribeOpenSettings();
+    MainGameState* _mainGameState;
+    engine::EventToken _settingsToken, _playToken, _shopToken;
+};
+
+}  // namespace GameStates

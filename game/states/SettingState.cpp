@@ -1,0 +1,24 @@
+#include "game/states/SettingState.h"
+
+#include "game/saving/GameDataManager.h"
+#include "game/states/WhileAlive.h"
+#include "game/ui/canvas/Settings.h"
+
+namespace GameStates {
+
+void SettingState::Enter() {
+    GameState::Enter();
+    UI::Canvas::Settings::Open();
+    _closeToken = UI::Canvas::Settings::OnCloseRequest().Subscribe(
+        WhileAlive(*this, [](SettingState& s) { s.Close(); }));
+}
+
+void SettingState::Exit() {
+    GameState::Exit();
+    GameDataManager::Save();
+    UI::Canvas::Settings::OnCloseRequest().Unsubscribe(_closeToken);
+    _closeToken = {};
+    UI::Canvas::Settings::Close();
+}
+
+}  // namespace GameStates

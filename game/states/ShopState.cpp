@@ -1,0 +1,37 @@
+#include "game/states/ShopState.h"
+
+#include <memory>
+
+#include "game/states/MainMenuState.h"
+#include "game/states/WhileAlive.h"
+#include "game/ui/canvas/MainMenu.h"
+#include "game/ui/canvas/Shop.h"
+
+namespace GameStates {
+
+void ShopState::ToggleFor(GameStateMachineCore::BaseGameState& owner) {
+    if (dynamic_cast<ShopState*>(owner.CurrentState())) {
+        owner.ExitSubState();
+    } else {
+        owner.SwitchState(std::make_shared<ShopState>(owner));
+    }
+}
+
+void ShopState::Enter() {
+    GameState::Enter();
+    UI::Canvas::MainMenu::Close();
+    // The shop opens on its skin shelf once the shop's shelves exist.
+    UI::Canvas::Shop::Open();
+    _exitToken = UI::Canvas::Shop::OnExitRequest().Subscribe(
+        WhileAlive(*this, [](ShopState& s) { s.OnExitShop(); }));
+}
+
+void ShopState::Exit() {
+    GameState::Exit();
+    if (dynamic_cast<MainMenuState*>(_owner)) UI::Canvas::MainMenu::Open();
+    UI::Canvas::Shop::Close();
+    UI::Canvas::Shop::OnExitRequest().Unsubscribe(_exitToken);
+    _exitToken = {};
+}
+
+}  // namespace GameStates
