@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/widgets/WidgetAutomation.h"
 #include "game/ai/behaviour/TreeDump.h"
 #include "game/flow/GameStatesManager.h"
