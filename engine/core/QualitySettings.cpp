@@ -6,12 +6,11 @@ namespace engine {
 namespace {
 
 // Low drops the outline hulls and halves particles; medium draws everything without
-// multisampling; high adds 4x multisampling (the renderer leaves it off on a software renderer,
-// where it costs about half again the frame time).
+// multisampling; high adds multisampling where the renderer can afford it (a GPU).
 constexpr QualityPreset kPresets[QualitySettings::kLevelCount] = {
     {0, false, 0.5f, true},
     {0, true, 1.0f, true},
-    {4, true, 1.0f, true},
+    {-1, true, 1.0f, true},
 };
 constexpr const char* kNames[QualitySettings::kLevelCount] = {"low", "medium", "high"};
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 struct QualityPreset {
-    int msaaSamples = 0;      // multisampling of the window's frame; 0: off
+    // Multisampling of the window's frame; 0: off; -1: the renderer's choice (4x on a GPU, off
+    // on a software rasteriser, where it costs about half again the frame time).
+    int msaaSamples = 0;
     bool outlines = true;     // characters' outline hulls
     float particleScale = 1;  // fraction of each particle system's emission, 0..1
     bool shadowBlobs = true;  // the soft blob under each character

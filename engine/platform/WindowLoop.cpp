@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Platform.h"
@@ -116,7 +117,18 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     RenderWindow window;
     if (!window.Open(windowOptions, error)) return WindowLoopResult::NoWindow;
-    GlRenderer renderer({options.msaaSamples, options.outlines});
+    const auto rendererOptions = [&options] {
+        GlRendererOptions o{options.msaaSamples, options.outlines};
+        if (options.followQuality) {
+            const QualityPreset& preset = QualitySettings::Current();
+            o.msaaSamples = preset.msaaSamples;
+            o.outlines = options.outlines && preset.outlines;
+        }
+        return o;
+    };
+    GlRenderer renderer(rendererOptions());
+    const ScopedSubscription<int> qualityChanged(
+        QualitySettings::OnChanged(), [&](int) { renderer.SetOptions(rendererOptions()); });
     if (!renderer.Init(error)) return WindowLoopResult::NoWindow;
     SDL_StartTextInput();
 

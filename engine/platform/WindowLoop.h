@@ -30,6 +30,10 @@ struct WindowLoopOptions {
     // Multisampling: GlRendererOptions::msaaSamples (-1: chosen for the driver).
     int msaaSamples = -1;
     bool outlines = true;  // GlRendererOptions::outlines
+    // The game's quality level chooses the multisampling and switches the outlines off at low
+    // (the two fields above then act only as caps: outlines false keeps them off); follows the
+    // player's changes while the window runs.
+    bool followQuality = true;
     // Called after each frame is presented (start-up timing).
     std::function<void()> presented;
 };

@@ -307,6 +307,16 @@ struct GlRenderer::Impl {
     }
 
     // [SECTION] frame passes
+    void ReleaseMsaa() {
+        if (!msaaFbo) return;
+        const GLuint fbos[2] = {msaaFbo, resolveFbo};
+        glDeleteFramebuffers(2, fbos);
+        const GLuint rbos[3] = {msaaColor, msaaDepth, resolveColor};
+        glDeleteRenderbuffers(3, rbos);
+        msaaFbo = msaaColor = msaaDepth = resolveFbo = resolveColor = 0;
+        msaaSize = {0, 0};
+    }
+
     void EnsureMsaa() {
         if (options.msaaSamples <= 0) return;
         if (msaaFbo && msaaSize == size) return;
@@ -593,6 +603,19 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::IsSoftwareRasterizer() const {
     return impl_->software;
 }
+void GlRenderer::SetOptions(GlRendererOptions options) {
+    Impl& s = *impl_;
+    if (!s.initialized) {
+        s.options = options;  // Init resolves the automatic sample count
+        return;
+    }
+    if (options.msaaSamples == GlRendererOptions::kAutoSamples) {
+        options.msaaSamples = s.software ? 0 : 4;
+    }
+    if (options.msaaSamples != s.options.msaaSamples) s.ReleaseMsaa();
+    s.options = options;
+}
+
 int GlRenderer::MsaaSamples() const {
     return std::max(impl_->options.msaaSamples, 0);
 }
@@ -672,12 +695,7 @@ void GlRenderer::Shutdown() {
     const GLuint buffers[5] = {s.ribbonVbo.name, s.ribbonIbo.name, s.particleVbo.name, s.uiVbo.name,
                                s.quadIbo.name};
     glDeleteBuffers(5, buffers);
-    if (s.msaaFbo) {
-        const GLuint fbos[2] = {s.msaaFbo, s.resolveFbo};
-        glDeleteFramebuffers(2, fbos);
-        const GLuint rbos[3] = {s.msaaColor, s.msaaDepth, s.resolveColor};
-        glDeleteRenderbuffers(3, rbos);
-    }
+    s.ReleaseMsaa();
     *impl_ = Impl{};
     impl_->options = options;
 }

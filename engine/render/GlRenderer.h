@@ -34,6 +34,9 @@ public:
     // After Init: whether the GL driver rasterises on the CPU, and the samples in use.
     [[nodiscard]] bool IsSoftwareRasterizer() const;
     [[nodiscard]] int MsaaSamples() const;
+    // Changes the quality switches between frames (the player's quality choice): a new sample
+    // count rebuilds the multisampled frame on the next frame.
+    void SetOptions(GlRendererOptions options);
     void Shutdown() override;
     void BeginFrame(Vector2Int drawableSize) override;
     void Render(const FrameData& frame) override;

@@ -613,6 +613,21 @@ TEST_F(GlRendererTest, QualityOptionsDropTheHullsAndPickSamplesForTheDriver) {
     EXPECT_EQ(plain.Stats().triangles * 2, withHulls);
     ASSERT_TRUE(plain.IsSoftwareRasterizer()) << "these tests run on the software rasteriser";
     EXPECT_EQ(plain.MsaaSamples(), 0);
+
+    // Switched while running, as the player's quality choice does: the hulls come back, and an
+    // explicit sample count builds the multisampled frame on the next frame.
+    plain.SetOptions({4, true});
+    EXPECT_EQ(plain.MsaaSamples(), 4);
+    plain.BeginFrame(window_.DrawableSize());
+    plain.Render(frame_);
+    EXPECT_EQ(plain.Stats().glErrors, 0);
+    EXPECT_EQ(plain.Stats().triangles, withHulls);
+    plain.SetOptions({GlRendererOptions::kAutoSamples, false});
+    EXPECT_EQ(plain.MsaaSamples(), 0) << "the automatic count on a software rasteriser";
+    plain.BeginFrame(window_.DrawableSize());
+    plain.Render(frame_);
+    EXPECT_EQ(plain.Stats().glErrors, 0);
+    EXPECT_EQ(plain.Stats().triangles * 2, withHulls);
     plain.Shutdown();
 }
 

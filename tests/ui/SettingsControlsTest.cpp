@@ -40,7 +40,8 @@ TEST(QualitySettings, LevelsOutsideTheListAreClampedAndAnnouncedOnce) {
     for (const int level : {99, 2, -3, 0, 1}) engine::QualitySettings::SetLevel(level);
     EXPECT_EQ(changes, (std::vector<int>{0, 1})) << "99 and 2 are high (the start), -3 is low";
     EXPECT_FALSE(engine::QualitySettings::Preset(0).outlines);
-    EXPECT_EQ(engine::QualitySettings::Preset(2).msaaSamples, 4);
+    EXPECT_EQ(engine::QualitySettings::Preset(1).msaaSamples, 0);
+    EXPECT_NE(engine::QualitySettings::Preset(2).msaaSamples, 0);
 }
 
 TEST(ToggleTick, ShowsItsStateWithoutNotifying) {
