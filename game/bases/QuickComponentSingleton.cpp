@@ -8,7 +8,12 @@ engine::Component& QuickComponentSingleton::Get(const std::type_info& type) {
         throw engine::GameError("QuickComponentSingleton: no component of type " +
                                 engine::FullTypeName(type) + " is published");
     }
-    return *it->second;
+    engine::Component* target = it->second.target.Get();
+    if (!target) {
+        throw engine::GameError("QuickComponentSingleton: the published " +
+                                engine::FullTypeName(type) + " has been destroyed");
+    }
+    return *target;
 }
 
 void QuickComponentSingleton::Awake() {
@@ -16,19 +21,19 @@ void QuickComponentSingleton::Awake() {
     if (!target)
         throw engine::GameError("QuickComponentSingleton " + GetName() + " has no targetComponent");
     const std::type_index key(typeid(*target));
-    if (_singletons->contains(key)) {
+    if (const auto it = _singletons->find(key); it != _singletons->end() && it->second.target) {
         engine::Destroy(gameObject());
         return;
     }
-    _singletons->emplace(key, target);
-    registered_ = target;
+    // A type whose published component is gone is free for the newcomer.
+    (*_singletons)[key] = Published{target, this};
+    key_ = key;
 }
 
 void QuickComponentSingleton::OnDestroy() {
-    if (!registered_) return;
-    const std::type_index key(typeid(*registered_));
-    const auto it = _singletons->find(key);
-    if (it != _singletons->end() && it->second == registered_) _singletons->erase(it);
+    if (!key_) return;
+    const auto it = _singletons->find(*key_);
+    if (it != _singletons->end() && it->second.publisher == this) _singletons->erase(it);
 }
 
 void ReplaceableSingleton::Awake() {

@@ -1,7 +1,9 @@
 // Publishes one scene component by its type (the first one wins; a later duplicate destroys its
-// own object). The game reads the player and the monster this way.
+// own object). The game reads the player and the monster this way. The published component is
+// held weakly: it may live on another object and go first, and Get then fails plainly.
 #pragma once
 
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -16,11 +18,14 @@ class QuickComponentSingleton : public engine::Component {
 public:
     engine::Ref<engine::Component> targetComponent;
 
-    static std::unordered_map<std::type_index, engine::Component*>& singletons() {
-        return *_singletons;
-    }
+    struct Published {
+        engine::Ref<engine::Component> target;
+        const QuickComponentSingleton* publisher = nullptr;
+    };
+    static std::unordered_map<std::type_index, Published>& singletons() { return *_singletons; }
 
-    // The published component of that type; asking for a type never published is an error.
+    // The published component of that type; asking for a type never published, or whose
+    // component is gone, is an error.
     template <class T>
     static T& Get() {
         return static_cast<T&>(Get(typeid(T)));
@@ -34,9 +39,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Static<std::unordered_map<std::type_index, engine::Component*>>
-        _singletons{};
-    engine::Component* registered_ = nullptr;
+    static inline engine::Static<std::unordered_map<std::type_index, Published>> _singletons{};
+    // The type published under, recorded at creation: the target may be gone at destruction.
+    std::optional<std::type_index> key_;
 };
 
 // Registers a scene object under the full type name of its target component; the newest

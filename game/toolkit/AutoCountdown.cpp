@@ -20,13 +20,15 @@ AutoCountdown::AutoCountdown(float duration, bool loop,
 void AutoCountdown::Tick(float delta) {
     if (_completed) return;
     _currentValue += delta;
+    // Each raise is the last touch of this countdown: its owner may drop or replace it from
+    // inside the handler (a power-up ending, an enemy's timer starting over).
     if (_currentValue >= _duration) {
-        OnCompleted.Invoke();
         if (_loop) {
             _currentValue = 0;
         } else {
             _completed = true;
         }
+        OnCompleted.Invoke();
     } else {
         OnTick.Invoke(_currentValue / _duration);
     }

@@ -20,8 +20,8 @@ public:
     AutoCountdown(float duration, bool loop, std::function<void(float)> onTickProgressCallback,
                   std::function<void()> callback);
 
-    // Adds `delta` unless completed. Reaching Duration raises OnCompleted, then starts over from
-    // 0 (looping; the overshoot is dropped) or completes.
+    // Adds `delta` unless completed. Reaching Duration starts over from 0 (looping; the overshoot
+    // is dropped) or completes, then raises OnCompleted; a handler may destroy the countdown.
     void Tick(float delta);
     void Restart();
 

@@ -184,6 +184,35 @@ TEST_F(SingletonTest, QuickSingletonFirstWinsAndUnknownTypeFails) {
     EXPECT_THROW(QuickComponentSingleton::Get<Marker>(), engine::GameError);
 }
 
+TEST_F(SingletonTest, QuickSingletonWhoseTargetGoesFirstFailsPlainly) {
+    // The published component lives on its own root, destroyed before the publisher.
+    auto& targetObject = engine::GameObject::Create("Target");
+    auto& marker = targetObject.AddComponent<Marker>();
+    auto& publisher = engine::GameObject::Create("Publisher");
+    publisher.SetActive(false);
+    publisher.AddComponent<QuickComponentSingleton>().targetComponent = &marker;
+    publisher.SetActive(true);
+    ASSERT_EQ(&QuickComponentSingleton::Get<Marker>(), &marker);
+    engine::Destroy(targetObject);
+    engine.Step(0.016f);
+    try {
+        (void)QuickComponentSingleton::Get<Marker>();
+        ADD_FAILURE() << "a destroyed component was handed out";
+    } catch (const engine::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("has been destroyed"), std::string::npos) << e.what();
+    }
+    // A newcomer may take the free type; the old publisher's end leaves it published.
+    auto& again = engine::GameObject::Create("Again");
+    again.SetActive(false);
+    auto& second = again.AddComponent<Marker>();
+    again.AddComponent<QuickComponentSingleton>().targetComponent = &second;
+    again.SetActive(true);
+    EXPECT_EQ(&QuickComponentSingleton::Get<Marker>(), &second);
+    engine::Destroy(publisher);  // under the sanitizers: reads nothing of the destroyed target
+    engine.Step(0.016f);
+    EXPECT_EQ(&QuickComponentSingleton::Get<Marker>(), &second);
+}
+
 TEST_F(SingletonTest, ReplaceableSingletonNewestWins) {
     auto make = [](const char* name) {
         auto& o = engine::GameObject::Create(name);

@@ -1,6 +1,7 @@
 // The countdown and the small counters and flags of the toolkit.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,36 @@ TEST(AutoCountdown, RestartCountsAgainAndTheConstructorsSubscribe) {
     AutoCountdown zero(0, false, [&] { ++completed; });
     zero.Restart();
     EXPECT_TRUE(zero.Completed()) << "a zero duration is complete after a restart too";
+}
+
+// The owner drops or replaces its countdown from inside the countdown's own event; under the
+// sanitizer build any touch of the countdown after that raise is reported.
+TEST(AutoCountdown, AnOwnerMayDropOrReplaceItsCountdownInsideItsEvents) {
+    const struct {
+        const char* what;
+        bool loop;
+        float step;  // 1: completes; 0.5: ticks
+        bool replace;
+    } cases[] = {
+        {"dropped on completion", false, 1, false},
+        {"dropped on completion of a loop", true, 1, false},
+        {"replaced on completion", true, 1, true},
+        {"dropped on a tick", false, 0.5f, false},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<AutoCountdown> owned = std::make_unique<AutoCountdown>(1, c.loop);
+        int raised = 0;
+        const auto drop = [&] {
+            ++raised;
+            owned = c.replace ? std::make_unique<AutoCountdown>(5, false) : nullptr;
+        };
+        owned->OnCompleted.Subscribe(drop);
+        owned->OnTick.Subscribe([&](float) { drop(); });
+        owned->Tick(c.step);
+        EXPECT_EQ(raised, 1) << c.what;
+        EXPECT_EQ(owned != nullptr, c.replace) << c.what;
+        if (owned) EXPECT_EQ(owned->CurrentValue(), 0) << c.what << ": the new one is untouched";
+    }
 }
 
 TEST(SmallHelpers, IndexWrapsAndFlagsFollowTheirRules) {
