@@ -35,4 +35,14 @@ public:
 
 using StateCallback = std::function<void()>;
 
+// Runs a state's callback that may end the state (a resume, a next level, back to the menu): the
+// callback as a rule switches the state's parent on, which drops the state and the callback
+// stored in it. The state is kept alive and a copy of the callback runs, so neither is freed
+// while it runs; an absent callback is skipped.
+inline void InvokeKeepingAlive(BaseGameState& state, const StateCallback& callback) {
+    const std::shared_ptr<BaseGameState> self = state.weak_from_this().lock();
+    const StateCallback copy = callback;
+    if (copy) copy();
+}
+
 }  // namespace GameStateMachineCore

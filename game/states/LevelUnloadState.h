@@ -18,7 +18,7 @@ public:
     void Enter() override;
 
 private:
-    void UnloadDone() { engine::SafeInvoke(_callback); }
+    void UnloadDone() { GameStateMachineCore::InvokeKeepingAlive(*this, _callback); }
     GameplayState* _gameplayState;
     GameStateMachineCore::StateCallback _callback;
     std::string _id;

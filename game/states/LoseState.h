@@ -16,9 +16,9 @@ public:
           _skip(std::move(skip)) {}
 
     // The lose screen's replay, skip and menu requests.
-    void Replay() { engine::SafeInvoke(_restart); }
-    void Skip() { engine::SafeInvoke(_skip); }
-    void Menu() { engine::SafeInvoke(_backToMenu); }
+    void Replay() { GameStateMachineCore::InvokeKeepingAlive(*this, _restart); }
+    void Skip() { GameStateMachineCore::InvokeKeepingAlive(*this, _skip); }
+    void Menu() { GameStateMachineCore::InvokeKeepingAlive(*this, _backToMenu); }
     void OnShopRequest();
     [[nodiscard]] int LevelIndex() const { return _levelIndex; }
 

@@ -9,7 +9,7 @@ class PauseState : public GameStateMachineCore::GameState<PauseState> {
 public:
     explicit PauseState(GameStateMachineCore::StateCallback resume) : _resume(std::move(resume)) {}
     void Enter() override;
-    void Resume() { engine::SafeInvoke(_resume); }
+    void Resume() { GameStateMachineCore::InvokeKeepingAlive(*this, _resume); }
 
 private:
     GameStateMachineCore::StateCallback _resume;

@@ -8,7 +8,7 @@ namespace GameStates {
 class PlayingState : public GameStateMachineCore::GameState<PlayingState> {
 public:
     explicit PlayingState(GameStateMachineCore::StateCallback pause) : _pause(std::move(pause)) {}
-    void Pause() { engine::SafeInvoke(_pause); }
+    void Pause() { GameStateMachineCore::InvokeKeepingAlive(*this, _pause); }
 
 private:
     GameStateMachineCore::StateCallback _pause;

@@ -11,7 +11,7 @@ public:
     void Enter() override;
     // Saves the game as it leaves.
     void Exit() override;
-    void Close() { engine::SafeInvoke(_close); }
+    void Close() { GameStateMachineCore::InvokeKeepingAlive(*this, _close); }
 
 private:
     GameStateMachineCore::StateCallback _close;

@@ -17,9 +17,9 @@ public:
           _next(std::move(next)) {}
 
     // The win screen's play and menu requests.
-    void Next() { engine::SafeInvoke(_next); }
-    void Menu() { engine::SafeInvoke(_backToMenu); }
-    void Restart() { engine::SafeInvoke(_restart); }
+    void Next() { GameStateMachineCore::InvokeKeepingAlive(*this, _next); }
+    void Menu() { GameStateMachineCore::InvokeKeepingAlive(*this, _backToMenu); }
+    void Restart() { GameStateMachineCore::InvokeKeepingAlive(*this, _restart); }
     void OnShopRequest();
     [[nodiscard]] int LevelIndex() const { return _levelIndex; }
     [[nodiscard]] bool IsBonusLevel() const { return _isBonusLevel; }

@@ -2,6 +2,7 @@
 // toggle, and the worked sequence of a won level followed by the next one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/states/WinState.h"
 
 using namespace GameStates;
+using GameStateMachineCore::BaseGameState;
 using GameStateMachineCore::GameStatesManager;
 
 namespace {
@@ -151,6 +153,57 @@ TEST_F(GameStateTest, LoseStateCallsItsCallbacks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"restart", "skip", "menu"}));
     WinState win(0, true, nullptr, nullptr, nullptr);
     win.Restart();  // an absent callback is skipped
+}
+
+// The owner drops the state from inside the state's own callback (as switching the parent's
+// sub-state does); the callback goes on using what it captured. Under the sanitizer build any
+// touch of the freed state or of the freed callback is reported.
+TEST_F(GameStateTest, ACallbackMayDropTheStateRunningIt) {
+    using Callback = GameStateMachineCore::StateCallback;
+    using Make = std::function<std::shared_ptr<BaseGameState>(Callback)>;
+    using Call = std::function<void(BaseGameState&)>;
+    const struct {
+        const char* what;
+        Make make;
+        Call call;
+    } cases[] = {
+        {"pause resume", [](Callback c) { return std::make_shared<PauseState>(c); },
+         [](BaseGameState& s) { static_cast<PauseState&>(s).Resume(); }},
+        {"playing pause", [](Callback c) { return std::make_shared<PlayingState>(c); },
+         [](BaseGameState& s) { static_cast<PlayingState&>(s).Pause(); }},
+        {"setting close", [](Callback c) { return std::make_shared<SettingState>(c); },
+         [](BaseGameState& s) { static_cast<SettingState&>(s).Close(); }},
+        {"win next",
+         [](Callback c) { return std::make_shared<WinState>(1, false, nullptr, nullptr, c); },
+         [](BaseGameState& s) { static_cast<WinState&>(s).Next(); }},
+        {"win menu",
+         [](Callback c) { return std::make_shared<WinState>(1, false, nullptr, c, nullptr); },
+         [](BaseGameState& s) { static_cast<WinState&>(s).Menu(); }},
+        {"win restart",
+         [](Callback c) { return std::make_shared<WinState>(1, false, c, nullptr, nullptr); },
+         [](BaseGameState& s) { static_cast<WinState&>(s).Restart(); }},
+        {"lose skip",
+         [](Callback c) { return std::make_shared<LoseState>(1, nullptr, nullptr, c); },
+         [](BaseGameState& s) { static_cast<LoseState&>(s).Skip(); }},
+        {"lose menu",
+         [](Callback c) { return std::make_shared<LoseState>(1, nullptr, c, nullptr); },
+         [](BaseGameState& s) { static_cast<LoseState&>(s).Menu(); }},
+        {"lose replay",
+         [](Callback c) { return std::make_shared<LoseState>(1, c, nullptr, nullptr); },
+         [](BaseGameState& s) { static_cast<LoseState&>(s).Replay(); }},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<BaseGameState> held;
+        auto log = std::make_shared<std::vector<std::string>>();
+        held = c.make([&held, log] {
+            held.reset();            // the last owner lets go of the state
+            log->push_back("done");  // and the callback's own captures are still used
+        });
+        BaseGameState& state = *held;
+        c.call(state);
+        EXPECT_EQ(held, nullptr) << c.what;
+        EXPECT_EQ(*log, std::vector<std::string>{"done"}) << c.what;
+    }
 }
 
 struct KitState : IState {
