@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Math.h"
+#include "game/toolkit/IGetNavAgentTargets.h"
 
 class Ball;
 class Killable;
@@ -35,7 +36,7 @@ protected:
     ~IEmojiBubble() = default;
 };
 
-class BallHolder : public engine::Component {
+class BallHolder : public engine::Component, public IGetNavAgentTargets {
 public:
     // Holders enabled and alive, in enabling order, and their transforms in step.
     static const std::vector<BallHolder*>& Active() { return *_active; }
@@ -83,6 +84,9 @@ public:
     [[nodiscard]] engine::Vector3 DestinyPosition() const;
     // Navigation-target provider: the active holders' transforms.
     [[nodiscard]] const std::vector<engine::Transform*>& Get() const { return ActiveTransform(); }
+    [[nodiscard]] const std::vector<engine::Transform*>& GetNavAgentTargets() const override {
+        return ActiveTransform();
+    }
 
     // A timeForPowerShot whose y is not above x is refused when the content is read.
     void Fields(engine::FieldVisitor& v) override;

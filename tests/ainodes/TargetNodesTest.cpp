@@ -9,10 +9,13 @@
 #include "game/ai/behaviour/BehaviourTreeRunner.h"
 #include "game/ai/behaviour/RootNode.h"
 #include "game/ai/nodes/DistanceToTarget.h"
+#include "game/ai/nodes/HasBall.h"
 #include "game/ai/nodes/IsAliveNode.h"
 #include "game/ai/nodes/IsEvadeTarget.h"
 #include "game/ai/nodes/IsPlayingNode.h"
 #include "game/ai/nodes/SetClosestChaseTargetAsEvadeTarget.h"
+#include "game/gameplay/Ball.h"
+#include "game/gameplay/BallHolder.h"
 #include "game/toolkit/ISetAsEvadeTarget.h"
 
 namespace {
@@ -201,6 +204,19 @@ TEST_F(TargetNodesTest, SetClosestChaseTargetPicksTheNearestAndFailsWhenItCannot
     engine::Transform& bare = At("Bare", {0, 0, 1});
     list.targets = {&far, &bare};
     EXPECT_EQ(node.Execute(), State::Failure);  // the nearest cannot be made the flee target
+}
+
+TEST_F(TargetNodesTest, HasBallHoldsWhileTheHolderHoldsTheBallAndHoldersProvideChaseTargets) {
+    auto& holder = character.AddComponent<BallHolder>();
+    auto& node = Bind(std::make_unique<HasBall>());
+    EXPECT_EQ(node.Execute(), State::Failure);
+    auto& ballObject = engine::GameObject::Create("Ball");
+    ballObject.SetActive(false);
+    holder.ball = &ballObject.AddComponent<Ball>();
+    EXPECT_EQ(node.Execute(), State::Success);
+    // The holder is the chase-target provider the chase nodes find on a character.
+    EXPECT_EQ(runner->GetCacheComponent<IGetNavAgentTargets>(), &holder);
+    EXPECT_EQ(&holder.GetNavAgentTargets(), &BallHolder::ActiveTransform());
 }
 
 }  // namespace

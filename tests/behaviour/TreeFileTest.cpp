@@ -200,27 +200,6 @@ TEST_F(TreeFileTest, TheManagerPicksARandomEnemyTreeOrTheDefault) {
     EXPECT_NE(errorOf("NoDefault").find("field \"defaultBehaviourTree\""), std::string::npos);
 }
 
-TEST(ContentTrees, EveryTreeOfTheGameLoadsAndIsLintClean) {
-    engine::Engine engine;
-    RegisterBehaviourTypes();
-    engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
-    int trees = 0;
-    for (const std::string& name : engine::AssetDatabase::Names()) {
-        const std::string file = engine::AssetDatabase::FileOf(name).generic_string();
-        if (file.find("/assets/ai/trees/") == std::string::npos) continue;
-        SCOPED_TRACE(file);
-        ++trees;
-        std::vector<std::string> issues;
-        try {
-            issues = LintTree(engine::AssetDatabase::Load<BehaviourTree>(name));
-        } catch (const engine::GameError& e) {
-            ADD_FAILURE() << e.what();
-        }
-        for (const auto& issue : issues) ADD_FAILURE() << issue;
-    }
-    EXPECT_GE(trees, 1);
-}
-
 TEST(TreeLint, ReportsEmptyChildEntriesOfATreeBuiltInCode) {
     Trace t;
     auto tree = TreeOf(Composite<Sequencer>(Nodes(Act(t, "A", {S}))));

@@ -3,6 +3,7 @@
 #include "game/ai/behaviour/NodeTypes.h"
 #include "game/ai/nodes/ChaseRandomTarget.h"
 #include "game/ai/nodes/DistanceToTarget.h"
+#include "game/ai/nodes/HasBall.h"
 #include "game/ai/nodes/IsAliveNode.h"
 #include "game/ai/nodes/IsEvadeTarget.h"
 #include "game/ai/nodes/IsPlayingNode.h"
@@ -16,6 +17,7 @@ void RegisterGameNodeTypes() {
     NodeTypes::Register<DistanceToTarget>("DistanceToTarget");
     NodeTypes::Register<IsEvadeTarget>("IsEvadeTarget");
     NodeTypes::Register<IsAliveNode>("IsAliveNode");
+    NodeTypes::Register<HasBall>("HasBall");
     NodeTypes::Register<IsPlayingNode>("IsPlayingNode");
     NodeTypes::Register<NavAgentChaseTargets>("NavAgentChaseTargets");
     NodeTypes::Register<ChaseRandomTarget>("ChaseRandomTarget");
