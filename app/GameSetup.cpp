@@ -19,6 +19,7 @@
 #include "game/characters/CharactersSetup.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/GameplaySetup.h"
 #include "game/gameplay/camera/CameraSetup.h"
 #include "game/localization/LocalizationSetup.h"
 #include "game/progression/ProgressionSetup.h"
@@ -45,6 +46,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAudioTypes();
     RegisterPoolTypes();
     RegisterGameplayCameraTypes();
+    RegisterGameplayTypes();
     RegisterBehaviourTypes();
     RegisterGameNodeTypes();
     RegisterCharactersTypes();

@@ -13,6 +13,7 @@
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Killable.h"
+#include "game/gameplay/camera/CameraController.h"
 #include "game/services/audio/AudioEventEmitter.h"
 
 namespace GameStates {
@@ -159,8 +160,9 @@ engine::Routine Ball::TransitionAnimation(engine::Ref<BallHolder> target, float 
 
     const bool super = speedIntensity >= SuperBallThreshold();
     if (super && GeneralGameplayManager::Instance().superBallScreenShake) {
-        // TODO(camera): the gameplay camera's shake with shakeDuration, shakeAmplitude and
-        // shakeFrequency once the camera controller exists.
+        if (CameraController* camera = CameraController::Instance()) {
+            camera->ShakeScreen(nullptr, shakeDuration, shakeAmplitude, shakeFrequency);
+        }
     }
     transform().SetRotation(StartRotation());
     float progress = 0;

@@ -4,8 +4,14 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/DeadParticles.h"
+#include "game/gameplay/DogHouse.h"
 #include "game/gameplay/Killable.h"
+#include "game/gameplay/Monster.h"
+#include "game/gameplay/MonsterPortal.h"
+#include "game/gameplay/Portal.h"
 #include "game/gameplay/Targetable.h"
+#include "game/gameplay/Teleportable.h"
+#include "game/gameplay/TeleportableTrail.h"
 #include "game/gameplay/Tomb.h"
 
 void RegisterGameplayTypes() {
@@ -13,7 +19,13 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<BallHolder>("BallHolder");
     ComponentRegistry::Register<DeadParticles>("DeadParticles");
+    ComponentRegistry::Register<DogHouse>("DogHouse");
     ComponentRegistry::Register<Killable>("Killable");
+    ComponentRegistry::Register<Monster>("Monster");
+    ComponentRegistry::Register<MonsterPortal>("MonsterPortal");
+    ComponentRegistry::Register<Portal>("Portal");
     ComponentRegistry::Register<Targetable>("Targetable");
+    ComponentRegistry::Register<Teleportable>("Teleportable");
+    ComponentRegistry::Register<TeleportableTrail>("TeleportableTrail");
     ComponentRegistry::Register<Tomb>("Tomb");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/gameplay/camera/CameraController.h"
 #include "game/toolkit/pool/SelfPoolable.h"
 #include "game/toolkit/pool/SetPooler.h"
 
@@ -86,5 +87,7 @@ void Killable::Fields(engine::FieldVisitor& v) {
 }
 
 void Killable::ShakeCamera() const {
-    // TODO(camera): shake through the gameplay camera controller once it exists.
+    if (CameraController* camera = CameraController::Instance()) {
+        camera->ShakeScreen(nullptr, shakeDuration, shakeAmplitudeOnDead, shakeFrequencyOnDead);
+    }
 }

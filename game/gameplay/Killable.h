@@ -10,13 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "game/toolkit/CoreExtentions.h"
+#include "game/toolkit/ILive.h"
 
 namespace Pooling::Poolers {
 class SetPooler;
 }
 class SelfPoolable;
 
-class Killable : public engine::Component {
+class Killable : public engine::Component, public ILive {
 public:
     // What happens to the character's own object at its death.
     enum class Type : std::int32_t { None = 0, Destroy = 1, Pool = 2 };
@@ -37,7 +38,7 @@ public:
     bool isInvulnerable = false;
     bool setAliveOnEnable = true;
 
-    [[nodiscard]] bool IsAlive() const { return _isAlive; }
+    [[nodiscard]] bool IsAlive() const override { return _isAlive; }
     [[nodiscard]] bool IsInvulnerable() const { return isInvulnerable; }
     [[nodiscard]] bool ShouldPool() const { return response == Type::Pool; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -74,6 +76,9 @@ engine::Routine Monster::AppearAnimationBoss(float duration) {
         transform().SetLocalScale(engine::Vector3(0.2f) + (finalScale - engine::Vector3(0.2f)) * k);
         if (t >= 1) break;
     }
+    if (engine::Animator* boss = animatorBoss.Get()) {
+        boss->transform().SetLocalPosition({0, 0, 0});
+    }
     StartChasingForTheFirstTime();
 }
 
@@ -104,8 +109,14 @@ void Monster::InitializeChase() {
     force = startForce;
     drag = startDrag;
     lookRotationSpeed = startLookRotationSpeed;
+    SetAnimFloat("velocity", 0);
     timeSinceAtackAnim = 0;
     didAttackAnim = false;
+    if (engine::Animator* a = animator.Get()) a->ResetTrigger("attack");
+}
+
+void Monster::SetAnimFloat(const char* name, float value) {
+    if (engine::Animator* a = animator.Get()) a->SetFloat(name, value);
 }
 
 void Monster::StopChase() {
@@ -171,13 +182,21 @@ void Monster::Update() {
         if (engine::Rigidbody* body = rb.Get()) body->SetDrag(std::max(0.0f, drag));
         if (glm::distance(transform().position(), TargetPosition()) < distanceToStartAttackAnim) {
             timeSinceAtackAnim = 0;
-            if (!didAttackAnim) didAttackAnim = true;
+            if (!didAttackAnim) {
+                didAttackAnim = true;
+                if (engine::Animator* a = animator.Get()) a->SetTrigger("attack");
+            }
         } else {
             timeSinceAtackAnim += dt;
-            if (timeSinceAtackAnim >= timeToResetAttackAnim) didAttackAnim = false;
+            if (timeSinceAtackAnim >= timeToResetAttackAnim) {
+                didAttackAnim = false;
+                if (engine::Animator* a = animator.Get()) a->ResetTrigger("attack");
+            }
         }
     }
     ShowTrail();
+    if (const engine::Rigidbody* body = rb.Get())
+        SetAnimFloat("velocity", glm::length(body->velocity()));
     UpdateLookRotation(dt);
 }
 
@@ -187,7 +206,9 @@ void Monster::ShowTrail() {
     if (!trail || !body) return;
     const float speed = glm::length(body->velocity());
     if (speed <= 3 && trail->activeSelf()) {
-        trail->SetActive(false);
+        // Hidden once the trail has mostly faded, so it never vanishes at full length.
+        const engine::TrailRenderer* points = trail_L.Get();
+        if (!points || points->positionCount() <= 13) trail->SetActive(false);
     } else if (speed > 3 && !trail->activeSelf()) {
         trail->SetActive(true);
     }
@@ -237,6 +258,7 @@ void Monster::PlaySound(int index) {
 void Monster::GameStarted() {
     SetBoss();
     timerTotal = 0;
+    if (engine::Animator* a = animator.Get()) a->SetBool("dead", false);
 }
 
 void Monster::SetBoss() {
@@ -249,6 +271,7 @@ void Monster::SetBoss() {
     engine::GameObject* shown = isBossLevel ? containerBoss.Get() : containerNormal.Get();
     engine::GameObject* hidden = isBossLevel ? containerNormal.Get() : containerBoss.Get();
     if (hidden) hidden->SetActive(false);
+    animator = isBossLevel ? animatorBoss : animatorNormal;
     if (shown) {
         shown->SetActive(true);
         if (auto* sounds = shown->GetComponentInChildren<PlayWithEvent>(true)) {
@@ -322,10 +345,14 @@ void Monster::Fields(engine::FieldVisitor& v) {
     v.Field("monsterSFXPlayer", monsterSFXPlayer);
     v.Field("containerNormal", containerNormal);
     v.Field("containerBoss", containerBoss);
+    v.Field("animatorNormal", animatorNormal);
+    v.Field("animatorBoss", animatorBoss);
+    v.Field("animator", animator);
     v.Field("target", target);
     v.Field("targetPosition", targetPosition);
     v.Field("jumpForce", jumpForce);
     v.Field("trailContainer", trailContainer);
+    v.Field("trail_L", trail_L);
     v.Field("curveAppearAnim", curveAppearAnim);
     v.Field("distanceToStartAttackAnim", distanceToStartAttackAnim);
     v.Field("timeToResetAttackAnim", timeToResetAttackAnim);

@@ -17,8 +17,10 @@
 #include "game/toolkit/CoreExtentions.h"
 
 namespace engine {
+class Animator;
 class Collider;
 class Rigidbody;
+class TrailRenderer;
 }  // namespace engine
 class AnimatedContainer;
 class BallHolder;
@@ -49,10 +51,14 @@ public:
     engine::Ref<PlayWithEvent> monsterSFXPlayer;  // index 1 leap, 2 kill; the body's own
     engine::Ref<engine::GameObject> containerNormal;
     engine::Ref<engine::GameObject> containerBoss;
+    engine::Ref<engine::Animator> animatorNormal;
+    engine::Ref<engine::Animator> animatorBoss;
+    engine::Ref<engine::Animator> animator;  // the active body's
     engine::Ref<engine::Transform> target;
     engine::Vector3 targetPosition{0.0f};
     engine::Vector2 jumpForce{5, 30};
     engine::Ref<engine::GameObject> trailContainer;
+    engine::Ref<engine::TrailRenderer> trail_L;  // whose point count decides when the trail hides
     engine::AnimationCurve curveAppearAnim = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float distanceToStartAttackAnim = 6;
     float timeToResetAttackAnim = 1;
@@ -104,6 +110,7 @@ private:
     void ShowTrail();
     void PlaySound(int index);
     void SetSensor(bool on);
+    void SetAnimFloat(const char* name, float value);
 
     bool _chasing = false;
     bool _isPlaying = false;

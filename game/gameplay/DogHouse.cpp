@@ -1,0 +1,59 @@
+#include "game/gameplay/DogHouse.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Transform.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/Monster.h"
+#include "game/services/audio/AudioEventEmitter.h"
+
+void DogHouse::BeginAnimation() {
+    if (engine::Animator* a = anim.Get()) a->SetTrigger("begin");
+    if (AudioEventEmitter* sound = audioEvent.Get()) sound->Play();
+}
+
+float DogHouse::GetAnimationDuration() const {
+    const engine::AnimationClip* clip = animClip.Get();
+    return clip ? clip->length : 0.0f;
+}
+
+void DogHouse::ExplosionParticles() {
+    if (engine::ParticleSystem* p = explosionParticles.Get()) p->Play();
+}
+
+void DogHouse::DeactiveMesh() {
+    if (engine::Animator* a = anim.Get()) a->SetEnabled(false);
+    if (engine::GameObject* mesh = meshContainer.Get()) mesh->SetActive(false);
+}
+
+void DogHouse::Awake() {
+    bossLevel_ = {GameplayEvents::OnBossLevel(), [this] { DeactiveMesh(); }};
+}
+
+void DogHouse::OnEnable() {
+    _current = engine::Ref<DogHouse>(this);
+}
+
+void DogHouse::Start() {
+    // Where the monster stands, at the house's own height.
+    if (const Monster* m = monster.Get()) {
+        const engine::Vector3 at = m->transform().position();
+        transform().SetPosition({at.x, transform().position().y, at.z});
+    }
+}
+
+void DogHouse::OnDestroy() {
+    bossLevel_.Reset();
+    if (_current->Get() == this) _current = engine::Ref<DogHouse>();
+}
+
+void DogHouse::Fields(engine::FieldVisitor& v) {
+    v.Field("anim", anim);
+    v.Field("animClip", animClip);
+    v.Field("meshContainer", meshContainer);
+    v.Field("audioEvent", audioEvent);
+    v.Field("explosionParticles", explosionParticles);
+    v.Field("monster", monster);
+}

@@ -1,0 +1,51 @@
+// The monster's house in normal levels: the ball rolls out of it and the monster bursts out of
+// it when play starts. It stands where the monster stands (its own height kept), and in a boss
+// level it is gone before play starts.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+class Animator;
+class AnimationClip;
+class ParticleSystem;
+}  // namespace engine
+class AudioEventEmitter;
+class Monster;
+
+class DogHouse : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::AnimationClip> animClip;  // the house's opening animation
+    engine::Ref<engine::GameObject> meshContainer;
+    engine::Ref<AudioEventEmitter> audioEvent;
+    engine::Ref<engine::ParticleSystem> explosionParticles;
+    engine::Ref<Monster> monster;
+
+    // The level's house (the last one enabled), or null.
+    static DogHouse* Current() { return _current->Get(); }
+
+    // Trigger "begin" and play the sound.
+    void BeginAnimation();
+    // Length of the opening clip in seconds (0 without one).
+    [[nodiscard]] float GetAnimationDuration() const;
+    void ExplosionParticles();
+    // Switch the animator off and hide the model (boss levels).
+    void DeactiveMesh();
+
+    void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::ScopedSubscription<> bossLevel_;
+    static inline engine::Static<engine::Ref<DogHouse>> _current{};
+};

@@ -1,0 +1,61 @@
+#include "game/gameplay/MonsterPortal.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/Monster.h"
+#include "game/services/audio/AudioEventEmitter.h"
+
+void MonsterPortal::OpenPortal() {
+    engine::Log::Info("OpenPortal");
+    if (AudioEventEmitter* sound = audioEvent.Get()) sound->Play();
+    _open = true;
+    if (engine::Animator* a = anim.Get()) a->SetBool(IsOpen, true);
+}
+
+void MonsterPortal::ClosePortal() {
+    engine::Log::Info("ClosePortal");
+    _open = false;
+    if (engine::Animator* a = anim.Get()) a->SetBool(IsOpen, false);
+}
+
+void MonsterPortal::StartAnimating() {
+    if (delayToStartPortal < 0) {
+        delayToStartPortal = GeneralGameplayManager::Instance().delayToStartPortal;
+    }
+    CoreExtentions::WaitAndExecute(*this, routineDelay, delayToStartPortal, false,
+                                   [this] { PlayAnimation(); });
+}
+
+void MonsterPortal::PlayAnimation() {
+    engine::Animator* a = anim.Get();
+    if (!a) return;
+    a->gameObject().SetActive(true);
+    a->SetTrigger(AnimationBegin);
+}
+
+void MonsterPortal::OnEnable() {
+    _current = engine::Ref<MonsterPortal>(this);
+}
+
+void MonsterPortal::Start() {
+    // Where the monster stands, on the ground.
+    if (const Monster* m = monster.Get()) {
+        const engine::Vector3 at = m->transform().position();
+        transform().SetPosition({at.x, 0, at.z});
+    }
+}
+
+void MonsterPortal::OnDestroy() {
+    if (_current->Get() == this) _current = engine::Ref<MonsterPortal>();
+}
+
+void MonsterPortal::Fields(engine::FieldVisitor& v) {
+    v.Field("audioEvent", audioEvent);
+    v.Field("anim", anim);
+    v.Field("monster", monster);
+    v.Field("delayToStartPortal", delayToStartPortal);
+}
