@@ -1,15 +1,199 @@
 #include "game/states/GameplayState.h"
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "game/bases/GlobalUpdate.h"
+#include "game/characters/JoystickManager.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/flow/ScenesManager.h"
+#include "game/gameplay/Ball.h"
+#include "game/gameplay/BallHolder.h"
+#include "game/gameplay/DogHouse.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/Killable.h"
+#include "game/gameplay/Monster.h"
+#include "game/gameplay/MonsterPortal.h"
+#include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/camera/CameraTarget.h"
+#include "game/saving/GameDataManager.h"
+#include "game/services/audio/MainThemePlayer.h"
+#include "game/states/LoseState.h"
 #include "game/states/PauseState.h"
 #include "game/states/PlayingState.h"
+#include "game/states/WinState.h"
+#include "game/ui/canvas/Canvas_Gameplay.h"
+#include "game/ui/canvas/Tutorial.h"
 
 namespace GameStates {
 
+namespace {
+// The computer-driven characters still in play: every active holder but the user's.
+std::vector<BallHolder*> ActiveComputerCharacters() {
+    std::vector<BallHolder*> out;
+    for (BallHolder* h : BallHolder::Active()) {
+        if (!h->isPlayer) out.push_back(h);
+    }
+    return out;
+}
+
+std::string LevelName(int levelIndex) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Level_%04d", levelIndex + 1);
+    return name;
+}
+}  // namespace
+
+engine::Event<>& GameplayState::OnGameplayStart() {
+    return GameplayEvents::OnGameplayStart();
+}
+engine::Event<>& GameplayState::OnGameplayEnd() {
+    return GameplayEvents::OnGameplayEnd();
+}
+engine::Event<>& GameplayState::OnBossLevel() {
+    return GameplayEvents::OnBossLevel();
+}
+int GameplayState::ActiveLevelIndex() {
+    return GameplayEvents::ActiveLevelIndex();
+}
+bool GameplayState::IsLoopLevel() {
+    return ActiveLevelIndex() >= static_cast<int>(ScenesManager::Instance().levels.size());
+}
+bool GameplayState::IsTutorialLevel() {
+    return GameplayEvents::IsTutorialLevel();
+}
+bool GameplayState::IsBossLevelNow() {
+    return Instance() && GameplayEvents::IsBossLevel();
+}
+
 void GameplayState::Enter() {
+    // Set before the base step: the monster reads it on the post-enter event.
+    GameplayEvents::SetBossLevel(_isBossLevel);
     GameState::Enter();
+    if (_isBossLevel) OnBossLevel().Invoke();
+    UI::Canvas::Canvas_Gameplay::Open();
+    engine::Log::Info("Gameplay started > Level " + std::to_string(ActiveLevelIndex()));
+    engine::AnalyticsClient::ProgressionEvent(engine::ProgressionStatus::Start,
+                                              LevelName(ActiveLevelIndex()));
+    OnGameplayStart().Invoke();
+    if (MainThemePlayer* theme = MainThemePlayer::Instance()) theme->Play();
+    if (Ball* ball = Ball::Instance()) ball->SetBossOrNot(_isBossLevel);
     GoToPlaying();
+    CameraController::Gameplay();
+    JoystickManager* joystick = JoystickManager::Instance();
+    if (joystick) joystick->gameObject().SetActive(true);
+    _anyDead = {Killable::OnAnyDead(), [this](Killable* k) { OnAnyDead(k); }};
+    _update = {GlobalUpdate::OnUpdateEvent(), [this] {
+                   // Development shortcut: Space wins the level.
+                   if (engine::Input::GetKey("space")) AutoWin();
+               }};
+    if (joystick) {
+        _joystickMove = {joystick->OnJoystickMove,
+                         [this](engine::Vector3 direction) { OnJoystickMove(direction); }};
+    }
+}
+
+void GameplayState::OnJoystickMove(engine::Vector3 /*direction*/) {
+    _joystickMove.Reset();
+    CoreExtentions::PlayCoroutine(Proxy(), _startRoutine, [this] { return OpeningSequence(); });
+}
+
+engine::Routine GameplayState::OpeningSequence() {
+    const auto& tunables = GeneralGameplayManager::Instance();
+    // Level objects by weak reference: the level may be left while the sequence waits.
+    const engine::Ref<MonsterPortal> portal(MonsterPortal::Current());
+    if (_isBossLevel) {
+        co_await engine::WaitForSeconds{tunables.delayToStartPortal};
+        if (MonsterPortal* p = portal.Get()) p->OpenPortal();
+    }
+    co_await engine::WaitForSeconds{tunables.ballAppearDelay};
+    Ball::InitializeGameplay(IsBossLevelNow());
+    if (IsTutorialLevel()) {
+        _userShot = false;
+        if (BallHolder* player = BallHolder::PlayerHolder()) {
+            _shotWait = {player->OnShoot, [this] { _userShot = true; }};
+        }
+        engine::WaitUntil shot{[this] { return _userShot; }};
+        co_await shot;
+        _shotWait.Reset();
+    } else {
+        co_await engine::WaitForSeconds{_isBossLevel ? tunables.delayToMonsterBoss
+                                                     : tunables.delayToMonsterNormal};
+    }
+    if (!_isBossLevel) {
+        const engine::Ref<DogHouse> house(DogHouse::Current());
+        if (DogHouse* h = house.Get()) {
+            h->BeginAnimation();
+            co_await engine::WaitForSeconds{h->GetAnimationDuration()};
+        }
+    }
+    Monster::InitializeGameplay();
+    co_await engine::WaitForSeconds{tunables.monsterWaitBeforeStartChasing};
+    if (MonsterPortal* p = portal.Get()) p->ClosePortal();
+}
+
+void GameplayState::OnAnyDead(Killable* killable) {
+    const auto& active = BallHolder::Active();
+    if (active.size() == 1) {
+        BallHolder* survivor = active.front();
+        if (!survivor->isPlayer) {
+            CameraController::ClearTargets();
+            if (auto* target = survivor->GetComponent<CameraTarget>()) {
+                CameraController::AddTarget(*target);
+            }
+        }
+        CameraController::Win(&survivor->transform());
+        if (Monster* monster = Monster::Instance()) monster->StopAll();
+        _anyDead.Reset();
+    }
+    const BallHolder* player = BallHolder::PlayerHolder();
+    if (player && player->killable.Get() == killable) {
+        GoToLose();
+    } else if (!_decided && ActiveComputerCharacters().empty()) {
+        GoToWin();
+    }
+}
+
+void GameplayState::AutoWin() {
+    for (BallHolder* h : ActiveComputerCharacters()) {
+        if (Killable* k = h->killable.Get()) k->Kill();
+    }
+}
+
+void GameplayState::StopOpening() {
+    _startRoutine.Stop();
+    _shotWait.Reset();
+    _joystickMove.Reset();
+}
+
+void GameplayState::GameplayEnd() {
+    // The level is decided: nothing of the opening sequence may follow.
+    _decided = true;
+    StopOpening();
+    engine::AnalyticsClient::ResourceEvent(engine::ResourceFlow::Source, "coin", 0, "level_end",
+                                           "pickup_coins");
+    if (MainThemePlayer* theme = MainThemePlayer::Instance()) theme->Stop();
+    OnGameplayEnd().Invoke();
+}
+
+void GameplayState::GoToWin() {
+    if (_decided) return;
+    GameplayEnd();
+    SwitchState(std::make_shared<WinState>(
+        ActiveLevelIndex(), false, [this] { Restart(); }, [this] { BackToMainMenu(); },
+        [this] { LoadNextLevel(); }));
+}
+
+void GameplayState::GoToLose() {
+    if (_decided) return;
+    GameplayEnd();
+    SwitchState(std::make_shared<LoseState>(
+        ActiveLevelIndex(), [this] { Restart(); }, [this] { BackToMainMenu(); },
+        [this] { Skip(); }));
 }
 
 void GameplayState::GoToPause() {
@@ -18,6 +202,37 @@ void GameplayState::GoToPause() {
 
 void GameplayState::GoToPlaying() {
     SwitchState(std::make_shared<PlayingState>([this] { GoToPause(); }));
+}
+
+void GameplayState::Restart() {
+    _mainGameState->GoToGameplay(true);
+}
+
+void GameplayState::LoadNextLevel() {
+    _mainGameState->GoToGameplay(true);
+}
+
+void GameplayState::Skip() {
+    GameDataManager::AdvanceLevel();
+    _mainGameState->GoToGameplay(true);
+}
+
+void GameplayState::BackToMainMenu() {
+    _mainGameState->GoToMainMenu(true);
+}
+
+void GameplayState::Exit() {
+    GameState::Exit();
+    StopOpening();
+    GameDataManager::RequestAutoSave();
+    if (UI::Canvas::Canvas_Gameplay::Instance()) UI::Canvas::Canvas_Gameplay::Close();
+    if (UI::Canvas::Tutorial::Instance()) UI::Canvas::Tutorial::Close();
+    if (JoystickManager* joystick = JoystickManager::Instance()) {
+        joystick->gameObject().SetActive(false);
+    }
+    _anyDead.Reset();
+    _update.Reset();
+    GameplayEvents::SetBossLevel(false);
 }
 
 }  // namespace GameStates

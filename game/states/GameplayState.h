@@ -1,8 +1,15 @@
-// A level being played: playing or paused below it, then a win or a lose state.
+// A level being played: playing or paused below it, then a win or a lose state. Entering it wires
+// the level to the flow (screen, camera, joystick, deaths); the first joystick move runs the
+// opening sequence (portal, ball, monster); every death is weighed to decide the level.
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
 #include "game/flow/GameState.h"
 #include "game/states/MainGameState.h"
+#include "game/toolkit/CoreExtentions.h"
+
+class Killable;
 
 namespace GameStates {
 
@@ -11,18 +18,51 @@ public:
     GameplayState(MainGameState& mainGameState, bool isBossLevel)
         : _mainGameState(&mainGameState), _isBossLevel(isBossLevel) {}
 
+    static engine::Event<>& OnGameplayStart();
+    static engine::Event<>& OnGameplayEnd();
+    static engine::Event<>& OnBossLevel();
+    [[nodiscard]] static int ActiveLevelIndex();
+    [[nodiscard]] static bool IsLoopLevel();
+    [[nodiscard]] static bool IsTutorialLevel();
+    // An entered gameplay state plays a boss level.
+    [[nodiscard]] static bool IsBossLevelNow();
+
     void Enter() override;
+    void Exit() override;
     void GoToPause();
     void GoToPlaying();
+    void GoToWin();
+    void GoToLose();
+    // The end states' callbacks.
+    void Restart();
+    void LoadNextLevel();
+    void Skip();
+    void BackToMainMenu();
+
     [[nodiscard]] bool IsBossLevel() const { return _isBossLevel; }
+    [[nodiscard]] bool IsOpeningRunning() const { return _startRoutine.IsRunning(); }
     [[nodiscard]] std::string Describe() const override {
         return _isBossLevel ? ShortName() + "(boss)" : ShortName();
     }
     [[nodiscard]] MainGameState& Main() const { return *_mainGameState; }
 
 private:
+    void OnJoystickMove(engine::Vector3 direction);
+    engine::Routine OpeningSequence();
+    void OnAnyDead(Killable* killable);
+    void AutoWin();
+    void GameplayEnd();
+    void StopOpening();
+
     MainGameState* _mainGameState;
     bool _isBossLevel;
+    RoutineSlot _startRoutine;
+    bool _decided = false;
+    bool _userShot = false;
+    engine::ScopedSubscription<Killable*> _anyDead;
+    engine::ScopedSubscription<> _update;
+    engine::ScopedSubscription<engine::Vector3> _joystickMove;
+    engine::ScopedSubscription<> _shotWait;
 };
 
 }  // namespace GameStates
