@@ -385,9 +385,8 @@ int main(int argc, char** argv) {
     }
     if (options.saveCommand != Options::SaveCommand::None) {
         if (options.dataDir) engine::ContentPaths::SetDataFolder(*options.dataDir);
-        const std::filesystem::path file = options.saveFile
-                                               ? *options.saveFile
-                                               : engine::ContentPaths::DataFolder() / "brisko.dat";
+        const std::filesystem::path file =
+            options.saveFile ? *options.saveFile : GameDataManager::SaveFilePath();
         return options.saveCommand == Options::SaveCommand::Print
                    ? SaveSystem::PrintSaveCommand(file, std::cout, std::cerr)
                    : SaveSystem::WriteSaveCommand(file, std::cin, std::cerr);

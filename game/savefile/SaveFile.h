@@ -57,8 +57,12 @@ public:
                                                 std::chrono::system_clock::time_point when,
                                                 int attempt);
 
-private:
+    // Moves the file aside as a bad one, for `reason`, and logs where to. The one quarantine
+    // routine: the loader uses it for files it cannot read, the save registry for documents it
+    // cannot convert. When the move fails, saving over the file stays refused (BadFileKept).
     LoadResult MoveAside(std::string reason);
+
+private:
     void Log(const std::string& line) const;
 
     std::filesystem::path _path;

@@ -24,6 +24,10 @@ GameDataManager::~GameDataManager() {
     if (engine::Engine::HasCurrent()) Unregister(*this);
 }
 
+std::filesystem::path GameDataManager::SaveFilePath() {
+    return SaveLoadManager::GetFilePath(FileName);
+}
+
 void GameDataManager::Initialize() {
     GameDataManager& self = Instance();
     self._currentLevel = 0;
@@ -134,34 +138,12 @@ std::optional<std::string> GameDataManager::Unconvertible(const Json& document) 
 }
 
 bool GameDataManager::MoveUnconvertibleAside() {
-    const std::filesystem::path path = SaveLoadManager::GetFilePath(FileName);
-    const auto now = std::chrono::system_clock::now();
-    SaveSystem::LoadResult result;
-    result.error = _unconvertible->value_or("");
-    try {
-        for (int attempt = 1; attempt <= 1000; ++attempt) {
-            std::filesystem::path target = SaveSystem::SaveFile::QuarantinePath(path, now, attempt);
-            if (engine::RenameWithoutReplacing(path, target)) {
-                engine::Log::Error("Save file '" + path.string() + "' is unreadable (" +
-                                   result.error + "); moved it to '" + target.string() +
-                                   "' and starting from defaults");
-                result.status = SaveSystem::LoadStatus::MovedAside;
-                result.movedTo = std::move(target);
-                _lastLoad = std::move(result);
-                _unconvertible = std::optional<std::string>();
-                return true;
-            }
-        }
-        throw engine::FileError("no free name to move it to");
-    } catch (const engine::FileError& e) {
-        engine::Log::Error("Save file '" + path.string() + "' is unreadable (" + result.error +
-                           ") and could not be moved aside (" + e.what() +
-                           "); starting from defaults, and saving is off so that it is not "
-                           "overwritten");
-        result.status = SaveSystem::LoadStatus::BadFileKept;
-        _lastLoad = std::move(result);
-        return false;
-    }
+    SaveSystem::LoadResult result =
+        SaveLoadManager::SaveFileOf(FileName).MoveAside(_unconvertible->value_or(""));
+    const bool moved = result.status == SaveSystem::LoadStatus::MovedAside;
+    if (moved) _unconvertible = std::optional<std::string>();
+    _lastLoad = std::move(result);
+    return moved;
 }
 
 void GameDataManager::Erase() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
     static constexpr int32_t EncriptionKey = SaveSystem::SecureHelper::SaveFileKey;
 
     ~GameDataManager() override;
+
+    // Where the save file is: the data folder's FileName. The support commands use it too.
+    [[nodiscard]] static std::filesystem::path SaveFilePath();
 
     // Start-up hook after the first scene: zeroes the level counters and registers "General".
     static void Initialize();

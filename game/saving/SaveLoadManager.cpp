@@ -35,6 +35,10 @@ std::string SaveLoadManager::GetFilePath(const std::string& fileName) {
     return engine::ContentPaths::DataFolder().string() + "/" + fileName;
 }
 
+SaveFile& SaveLoadManager::SaveFileOf(const std::string& fileName) {
+    return SaveFileFor(GetFilePath(fileName));
+}
+
 bool SaveLoadManager::Exists(const std::string& filePath) {
     std::error_code ec;
     return std::filesystem::exists(filePath, ec);

@@ -18,6 +18,9 @@ public:
     // The persistent data folder, "/", then `fileName`.
     [[nodiscard]] static std::string GetFilePath(const std::string& fileName);
     [[nodiscard]] static bool Exists(const std::string& filePath);
+    // The one object of the scrambled file at GetFilePath(`fileName`): it remembers across loads
+    // and saves whether the file on disk was checked and whether a bad file is in the way.
+    [[nodiscard]] static SaveSystem::SaveFile& SaveFileOf(const std::string& fileName);
 
     // Replaces the file atomically, then logs "File saved at:" and the path. Throws
     // engine::FileError when the write fails.
