@@ -6,7 +6,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/ScriptRunner.h"
 #include "engine/audio/AudioError.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundClip.h"
@@ -48,8 +47,8 @@ const fs::path& FreshScratch() {
 
 void Write(const fs::path& file, const uint8_t* data, size_t size) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 std::string Text(const uint8_t* data, size_t size) {
@@ -62,7 +61,8 @@ std::string Expect(const char* loader, F&& load) {
     try {
         load();
     } catch (const E& e) {
-        if (std::string(e.what()).empty()) return std::string(loader) + ": an error without a message";
+        if (std::string(e.what()).empty())
+            return std::string(loader) + ": an error without a message";
     } catch (const std::exception& e) {
         return std::string(loader) + ": unexpected exception: " + e.what();
     }
@@ -192,11 +192,6 @@ std::string CheckFontManifestInput(const uint8_t* data, size_t size) {
     return Expect<engine::TextError>("font manifest", [&] {
         (void)engine::FontManifest::Parse(Text(data, size), "fonts.json", "/content");
     });
-}
-
-std::string CheckScriptInput(const uint8_t* data, size_t size) {
-    return Expect<app::ScriptError>("script",
-                                    [&] { (void)app::ParseScript(Text(data, size), "s.txt"); });
 }
 
 }  // namespace fuzzing

@@ -19,6 +19,7 @@ std::string CheckLocalizationInput(const uint8_t* data, size_t size);
 std::string CheckSoundBankInput(const uint8_t* data, size_t size);
 std::string CheckWavInput(const uint8_t* data, size_t size);
 std::string CheckFontManifestInput(const uint8_t* data, size_t size);
+// In ScriptEntry.cpp: the script parser lives with the app, over the game's libraries.
 std::string CheckScriptInput(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

@@ -107,12 +107,13 @@ std::optional<std::string> SaveCodec::Validate(const Json& document, const Owner
         // Quoted and escaped, so that a key with control characters keeps the message on one line.
         const std::string quoted =
             Json(rootKey).dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (ownerName && ownerName(rootKey).empty()) continue;  // nobody's: kept unchecked
         if (!subTree.is_object()) {
             return "root key " + quoted + " holds " + subTree.type_name() + ", not an object";
         }
         auto version = subTree.find(VersionKey);
         if (version == subTree.end()) {
-            const std::string owner = ownerName ? ownerName(rootKey) : rootKey;
+            const std::string owner = ownerName ? ownerName(rootKey) : rootKey;  // not empty here
             return OneLine("El archivo NO contiene la VersionKey '" + std::string(VersionKey) +
                            "' para el tipo de archivo: " + owner);
         }

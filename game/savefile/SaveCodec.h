@@ -22,7 +22,8 @@ namespace SaveSystem {
 using Json = nlohmann::ordered_json;
 
 // Names the type that owns a root key, for the missing-"VERSION" message. Without one the root
-// key itself is named.
+// key itself is named. An empty name says no sub-system owns the key: it is not checked (a newer
+// version's data, kept as it is by the game).
 using OwnerNameFn = std::function<std::string(std::string_view rootKey)>;
 
 // What went wrong while decoding a save file, in the order the steps run.

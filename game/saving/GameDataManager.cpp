@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/content/AtomicFile.h"
@@ -71,6 +72,44 @@ std::string GameDataManager::OwnerNameOf(std::string_view rootKey) {
     return std::string(rootKey);
 }
 
+std::string GameDataManager::RegisteredOwnerOf(std::string_view rootKey) {
+    for (const Registration& entry : *_registrations) {
+        if (entry.target->RootKey() == rootKey) return engine::FullTypeName(typeid(*entry.target));
+    }
+    return {};
+}
+
+namespace {
+
+// What of a loaded document this version must keep although it cannot read it: root keys no
+// sub-system owns, and sub-trees newer than their reader. Each is logged once, at load.
+GameDataManager::Json KeptFromFile(const GameDataManager::Json& document,
+                                   const std::function<int(const std::string&)>& readerVersion) {
+    GameDataManager::Json kept = GameDataManager::Json::object();
+    for (const auto& [key, tree] : document.items()) {
+        const int reader = readerVersion(key);
+        const std::string quoted = GameDataManager::Json(key).dump();
+        if (reader < 0) {
+            engine::Log::Warning("Save file: root key " + quoted +
+                                 " belongs to no part of this version; kept as it is");
+            kept[key] = tree;
+            continue;
+        }
+        const auto version = tree.is_object() ? tree.find("VERSION") : tree.end();
+        if (version != tree.end() && version->is_number_integer() &&
+            version->get<std::int64_t>() > reader) {
+            engine::Log::Warning("Save file: root key " + quoted + " has \"VERSION\" " +
+                                 version->dump() + ", newer than this version reads (" +
+                                 std::to_string(reader) +
+                                 "); read as far as understood and kept as it is");
+            kept[key] = tree;
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
 void GameDataManager::Save(bool forceSave) {
     if (*_savingSuppressed && (*_savingSuppressed)()) return;
     const bool autoSave = *_isAutoSaveEnabled;
@@ -109,6 +148,12 @@ void GameDataManager::Load() {
                 _unconvertible = *reason;
                 MoveUnconvertibleAside();
             } else {
+                _keptFromFile = KeptFromFile(*document, [](const std::string& key) {
+                    for (const Registration& entry : *_registrations) {
+                        if (entry.target->RootKey() == key) return entry.target->CurrentVersion();
+                    }
+                    return -1;
+                });
                 SetSaveData(*document);
             }
         }
@@ -160,6 +205,21 @@ void GameDataManager::Erase() {
 GameDataManager::Json GameDataManager::GetSaveData() {
     Json document = Json::object();
     _onSaveDataRequest->Invoke(document);
+    for (const auto& [key, tree] : _keptFromFile->items()) {
+        auto written = document.find(key);
+        if (written == document.end()) {
+            // No sub-system owns it (any more): back as it was read.
+            if (RegisteredOwnerOf(key).empty()) document[key] = tree;
+            continue;
+        }
+        // A newer sub-tree keeps its version and the members this version does not know; the
+        // members it knows carry this run's values.
+        Json merged = tree;
+        for (const auto& [member, value] : written->items()) {
+            if (member != SaveSystem::ISaveAsJsonUtilities::VersionKey) merged[member] = value;
+        }
+        *written = std::move(merged);
+    }
     return document;
 }
 

@@ -90,6 +90,9 @@ public:
     [[nodiscard]] static const SaveSystem::LoadResult& LastLoadResult() { return *_lastLoad; }
     // The registered type that owns `rootKey` (namespace-qualified), or the key itself.
     [[nodiscard]] static std::string OwnerNameOf(std::string_view rootKey);
+    // The registered type that owns `rootKey`, or empty when no sub-system owns it: such a key
+    // (a newer version's, or a hand edit) is not checked, and is kept and written back as it is.
+    [[nodiscard]] static std::string RegisteredOwnerOf(std::string_view rootKey);
 
     // The "General" sub-system.
     [[nodiscard]] int CurrentVersion() const override { return 0; }
@@ -123,6 +126,10 @@ private:
     static inline engine::Static<engine::Event<>> _onLoadDone{};
     static inline engine::Static<std::vector<Registration>> _registrations{};
     static inline engine::Static<SaveSystem::LoadResult> _lastLoad{};
+    // From the last file loaded: the root keys no sub-system owns, and the sub-trees written by
+    // a newer version than their reader; both go back into the document unchanged (a newer
+    // sub-tree with this version's values for the members it knows).
+    static inline engine::Static<Json> _keptFromFile{Json::object()};
     // Set while an unconvertible file could not be moved aside: the reason it is unreadable.
     static inline engine::Static<std::optional<std::string>> _unconvertible{};
 };

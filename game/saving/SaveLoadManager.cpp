@@ -24,7 +24,7 @@ SaveFile& SaveFileFor(const std::string& path) {
     if (!slot) {
         slot = std::make_shared<SaveFile>(
             path, [](std::string_view line) { engine::Log::Error(line); },
-            [](std::string_view rootKey) { return GameDataManager::OwnerNameOf(rootKey); });
+            [](std::string_view rootKey) { return GameDataManager::RegisteredOwnerOf(rootKey); });
     }
     return *slot;
 }
@@ -84,8 +84,9 @@ LoadResult SaveLoadManager::LoadEncryptedJson(const std::string& fileName, int32
     if (!bytes) return result;  // Missing
     SaveSystem::DecodeResult decoded =
         encriptionKey != 0
-            ? SaveSystem::SaveCodec::Decode(*bytes, encriptionKey, GameDataManager::OwnerNameOf)
-            : SaveSystem::SaveCodec::ParseDocument(*bytes, GameDataManager::OwnerNameOf);
+            ? SaveSystem::SaveCodec::Decode(*bytes, encriptionKey,
+                                            GameDataManager::RegisteredOwnerOf)
+            : SaveSystem::SaveCodec::ParseDocument(*bytes, GameDataManager::RegisteredOwnerOf);
     if (!decoded) {
         result.status = LoadStatus::BadFileKept;
         result.error = decoded.error;

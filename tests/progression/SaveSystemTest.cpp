@@ -232,6 +232,43 @@ TEST_F(SaveSystemTest, AMissingRootKeyLeavesThatSubSystemAtItsStartValues) {
     EXPECT_EQ(PlayerInventory::GetCoin(), 0) << "a sub-tree without \"Items\" keeps the counts";
 }
 
+TEST_F(SaveSystemTest, WhatThisVersionCannotReadSurvivesARoundTrip) {
+    game->StartMainGame();
+    Json document = GameDataManager::GetSaveData();
+    document["General"]["CurrentLevel"] = 3;
+    // A root key of a newer version (or a hand edit), and a sub-tree a newer version wrote.
+    document["FutureThing"] = Json::parse(R"({"x": 1, "list": [1, "a"]})");
+    document["Skins"]["VERSION"] = 99;
+    document["Skins"]["Sparkle"] = "gold";
+    engine::WriteFileAtomically(game->SavePath(), SaveSystem::SaveCodec::Encode(document));
+
+    Restart();
+    game->StartMainGame();
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 3) << "progress kept";
+    EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::Loaded);
+    int futureLines = 0, newerLines = 0;
+    for (const std::string& line : game->log.Lines()) {
+        futureLines +=
+            line.find("root key \"FutureThing\" belongs to no part") != std::string::npos;
+        newerLines +=
+            line.find("root key \"Skins\" has \"VERSION\" 99, newer") != std::string::npos;
+    }
+    EXPECT_EQ(futureLines, 1);
+    EXPECT_EQ(newerLines, 1);
+
+    GameDataManager::AdvanceLevel();
+    GameDataManager::Save(true);
+    SaveSystem::DecodeResult decoded = SaveSystem::SaveCodec::Decode(
+        ReadBytes(game->SavePath()), SaveSystem::SecureHelper::SaveFileKey,
+        GameDataManager::RegisteredOwnerOf);
+    ASSERT_TRUE(decoded) << decoded.error;
+    const Json saved = *decoded.document;
+    EXPECT_EQ(saved["FutureThing"], document["FutureThing"]) << "written back unchanged";
+    EXPECT_EQ(saved["Skins"]["VERSION"], 99) << "never downgraded";
+    EXPECT_EQ(saved["Skins"]["Sparkle"], "gold");
+    EXPECT_EQ(saved["General"]["CurrentLevel"], 4) << "this run's values where it understands";
+}
+
 TEST_F(SaveSystemTest, TryGetValueReadsAPathAndCanReloadEverythingFirst) {
     game->StartMainGame();
     GeneralGameplayManager::SetVibration(false);
