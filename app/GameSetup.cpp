@@ -16,10 +16,12 @@
 #include "game/ai/behaviour/BehaviourSetup.h"
 #include "game/ai/behaviour/TreeOverlay.h"
 #include "game/ai/nodes/NodesSetup.h"
+#include "game/art/AnimationArt.h"
 #include "game/characters/CharactersSetup.h"
 #include "game/flow/FlowSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplaySetup.h"
+#include "game/gameplay/appearance/AppearanceSetup.h"
 #include "game/gameplay/camera/CameraSetup.h"
 #include "game/localization/LocalizationSetup.h"
 #include "game/progression/ProgressionSetup.h"
@@ -47,6 +49,8 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterPoolTypes();
     RegisterGameplayCameraTypes();
     RegisterGameplayTypes();
+    RegisterAppearanceTypes();
+    Art::RegisterAnimationArt();
     RegisterBehaviourTypes();
     RegisterGameNodeTypes();
     RegisterCharactersTypes();

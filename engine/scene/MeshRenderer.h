@@ -37,10 +37,15 @@ struct MaterialSettings {
     }
 };
 
+class MaterialAsset;
+
 class MeshRenderer final : public Component {
 public:
     std::string mesh;                                // art library name
     std::vector<MaterialSettings> materialSettings;  // content field "materials"
+    // Content field "sharedMaterials": slot i draws with the shared asset's material instead of
+    // its own (null entries keep their own); the list may be longer than "materials".
+    std::vector<Ref<MaterialAsset>> sharedMaterials;
 
     void Fields(FieldVisitor& v) override;
 
@@ -52,6 +57,17 @@ public:
     // Re-reads `mesh` and `materialSettings` (after changing them from code). Throws GameError
     // naming the object for an unknown mesh or shader; an empty mesh name draws nothing.
     void Rebuild();
+    // Draws slot `index` with a material owned elsewhere (a skin's, a palette's) from the next
+    // frame on; null goes back to the slot's own. The material must outlive its use here.
+    // An index past the list extends it (new slots draw the last sub-mesh, as extra materials
+    // do); a negative one is ignored.
+    void SetSharedMaterial(int index, Material* material);
+    // Replaces the whole list of what is drawn.
+    void SetMaterials(std::span<Material* const> list);
+
+    // A material built from content settings.
+    [[nodiscard]] static Material BuildMaterial(const MaterialSettings& s, ShaderKind kind,
+                                                const std::string& name);
 
     // Enabled renderers of active objects, in the order they were enabled.
     [[nodiscard]] static const std::vector<MeshRenderer*>& Enabled();
@@ -68,6 +84,8 @@ private:
     const MeshData* mesh_ = nullptr;
     std::vector<Material> materials_;
     std::vector<Material*> pointers_;
+    std::vector<Material*> overrides_;  // by slot; null keeps what Rebuild chose
+    void ApplyOverrides();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/scene/FrameContributor.h"
 #include "engine/scene/LightAndFog.h"
 #include "engine/scene/MeshRenderer.h"
+#include "engine/scene/RenderSettings.h"
 #include "engine/scene/SceneAssets.h"
 #include "engine/scene/SceneCamera.h"
 #include "engine/widgets/Canvas.h"
@@ -73,6 +74,12 @@ void SceneRenderer::AddScene(FrameData& frame) {
     } else {
         frame.light = DirectionalLight{};
         frame.fog = Fog{};
+    }
+    // The run's own fog and clear colour (a palette) hold over whatever scene is loaded.
+    if (const auto& fog = RenderSettings::FogOverride()) frame.fog = *fog;
+    if (const auto& clear = RenderSettings::ClearColorOverride()) {
+        frame.camera.clearColor = *clear;
+        frame.camera.gradientBottom = *clear;
     }
     for (const MeshRenderer* r : MeshRenderer::Enabled()) {
         const MeshData* mesh = r->meshData();

@@ -1,7 +1,9 @@
 #include "engine/scene/SceneTypes.h"
 
+#include "engine/content/AssetTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/scene/LightAndFog.h"
+#include "engine/scene/MaterialAsset.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/SceneCamera.h"
 #include "engine/widgets/Canvas.h"
@@ -12,6 +14,7 @@ void RegisterSceneTypes() {
     ComponentRegistry::Register<SceneCamera>("Camera");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<LightAndFog>("LightAndFog");
+    AssetTypes::Register<MaterialAsset>("Material");
     Canvas::SetWorldToScreen([](const Vector3& world) -> Vector2 {
         if (const SceneCamera* cam = SceneCamera::main()) {
             const Vector3 p = cam->WorldToScreenPoint(world);

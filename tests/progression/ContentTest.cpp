@@ -3,6 +3,8 @@
 // pool matches its table.
 #include <gtest/gtest.h>
 
+#include "engine/content/Prefabs.h"
+
 #include <set>
 
 #include "app/GameSetup.h"
@@ -111,7 +113,8 @@ TEST_F(ProgressionContent, CatalogueItemsAndTheArtTheyName) {
             EXPECT_GT(skin->price, 0) << skin->Id();
         }
         for (const auto& extra : skin->skinExtras) {
-            EXPECT_NE(Art::ArtLibrary::SlotForExtra(extra), nullptr) << skin->Id() << ": " << extra;
+            ASSERT_TRUE(extra) << skin->Id();
+            EXPECT_TRUE(engine::Prefabs::TemplateOf(*extra).has_value()) << skin->Id();
         }
     }
     EXPECT_EQ(ids.size(), skins.skins.size()) << "ids are unique";

@@ -1,7 +1,8 @@
 // A character skin: a settings asset whose name is its id. It names its art: the head and body
 // pictures (shop, rewards), the colour of the body material (the body is always drawn lit, so
-// the colour is all a skin changes of it), and the extras mounted on bone slots (mesh names of
-// the art library, such as "extra_crown"). Priced in coins for the shop.
+// the colour is all a skin changes of it), and the extras mounted on bone slots (equipment
+// prefabs such as {"prefab": "extras/Crown"}, each carrying an Equipment with its slot). Priced
+// in coins for the shop.
 #pragma once
 
 #include <string>
@@ -9,15 +10,17 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
 class CharacterSkin : public engine::Asset {
 public:
-    std::string iconHead;                 // sprite name
-    std::string iconBody;                 // sprite name: the shop and reward picture
-    engine::Color color;                  // the body material's "_Color"
-    std::vector<std::string> skinExtras;  // extra mesh names, mounted on bone slots
-    int price = 10;                       // coins
+    std::string iconHead;  // sprite name
+    std::string iconBody;  // sprite name: the shop and reward picture
+    engine::Color color;   // the body material's "_Color"
+    std::vector<engine::Ref<engine::GameObject>> skinExtras;  // equipment prefab templates
+    int price = 10;                                           // coins
 
     [[nodiscard]] const std::string& Id() const { return GetName(); }
     [[nodiscard]] const std::string& IconHead() const { return iconHead; }
