@@ -29,6 +29,7 @@
 #include "game/services/analytics/AnalyticsInitializer.h"
 #include "game/services/audio/AudioSetup.h"
 #include "game/states/StatesSetup.h"
+#include "game/toolkit/motion/MotionSetup.h"
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/ui/UiSetup.h"
 
@@ -47,6 +48,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterAnalyticsTypes();
     RegisterAudioTypes();
     RegisterPoolTypes();
+    RegisterMotionTypes();
     RegisterGameplayCameraTypes();
     RegisterGameplayTypes();
     RegisterAppearanceTypes();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/Material.h"
+#include "engine/render/NormalMatrix.h"
 
 namespace engine {
 
@@ -133,7 +134,7 @@ void FrameEncoder::Batch(const std::vector<EncodedDraw>& draws, std::vector<Draw
     for (const EncodedDraw& d : draws) {
         InstanceData inst;
         inst.world = d.world;
-        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.world)));
+        const glm::mat3 n = NormalMatrix(d.world);
         for (int c = 0; c < 3; ++c) {
             for (int r = 0; r < 3; ++r) inst.normal[c * 3 + r] = n[c][r];
         }

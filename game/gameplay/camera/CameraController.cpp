@@ -92,7 +92,8 @@ engine::Routine CameraController::WinCameraTransitionRoutine() {
     DoSetActiveCamera(between);
     engine::Ref<VirtualCamera> held = between;
     while (true) {
-        engine::CameraBrain* b = brain.Get();
+        // The scene's brain when none was set (the camera rig is a prefab outside the camera).
+        engine::CameraBrain* b = brain ? brain.Get() : engine::CameraBrain::Current();
         const bool settled = !b || (!b->IsBlending() && held && b->IsLive(*held));
         if (settled || !held) {
             DoSetActiveCamera(winCamera.Get());

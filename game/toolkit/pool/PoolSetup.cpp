@@ -4,6 +4,7 @@
 #include "game/toolkit/pool/GameObjectPoolController.h"
 #include "game/toolkit/pool/IndexedPooler.h"
 #include "game/toolkit/pool/IntKeyedPooler.h"
+#include "game/toolkit/pool/PoolableParticles.h"
 #include "game/toolkit/pool/QuickPooler.h"
 #include "game/toolkit/pool/SelfPoolable.h"
 #include "game/toolkit/pool/SetPooler.h"
@@ -19,4 +20,5 @@ void RegisterPoolTypes() {
     ComponentRegistry::Register<StringKeyedPooler>("StringKeyedPooler");
     ComponentRegistry::Register<QuickPooler>("QuickPooler");
     ComponentRegistry::Register<SelfPoolable>("SelfPoolable");
+    ComponentRegistry::Register<PoolableParticles>("PoolableParticles");
 }

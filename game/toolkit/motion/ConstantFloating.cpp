@@ -1,0 +1,25 @@
+#include "game/toolkit/motion/ConstantFloating.h"
+
+#include <cmath>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+void ConstantFloating::Start() {
+    _offset = transform().localPosition();
+    started_ = true;
+}
+
+void ConstantFloating::Update() {
+    if (!started_) return;
+    _time += engine::Time::deltaTime() * speed * 3.1415927f;
+    engine::Vector3 p = transform().localPosition();
+    p.y = _offset.y + std::sin(_time) * height;
+    transform().SetLocalPosition(p);
+}
+
+void ConstantFloating::Fields(engine::FieldVisitor& v) {
+    v.Field("speed", speed);
+    v.Field("height", height);
+}

@@ -1,0 +1,17 @@
+#include "game/toolkit/motion/ConstantRotation.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+void ConstantRotation::Update() {
+    _time += engine::Time::deltaTime();
+    transform().SetLocalEulerAngles(offset + speed * _time);
+}
+
+void ConstantRotation::Fields(engine::FieldVisitor& v) {
+    v.Field("offset", offset);
+    v.Field("speed", speed);
+    v.Field("timeOffset", timeOffset);
+    v.Field("resetOnDisable", resetOnDisable);
+}
