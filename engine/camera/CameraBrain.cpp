@@ -45,9 +45,10 @@ float CameraBrain::BlendProgress() const {
 
 void CameraBrain::ManualUpdate(float dt) {
     const double now = Time::time();
-    for (VirtualCamera* c : std::vector<VirtualCamera*>(VirtualCamera::Enabled())) {
-        c->UpdateCameraState(dt, now);
-    }
+    // By index, without a copy: a camera update changes no camera's enabled state, and a steady
+    // frame must not allocate.
+    const std::vector<VirtualCamera*>& cameras = VirtualCamera::Enabled();
+    for (std::size_t i = 0; i < cameras.size(); ++i) cameras[i]->UpdateCameraState(dt, now);
     VirtualCamera* live = VirtualCamera::Live();
     if (live != live_.Get()) {
         if (live && hasOutput_ && blendDuration > 0) {
