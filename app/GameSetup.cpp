@@ -19,6 +19,7 @@
 #include "game/art/AnimationArt.h"
 #include "game/characters/CharactersSetup.h"
 #include "game/flow/FlowSetup.h"
+#include "game/gameplay/GameplaySetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplaySetup.h"
 #include "game/gameplay/appearance/AppearanceSetup.h"
@@ -55,6 +56,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     Art::RegisterAnimationArt();
     RegisterBehaviourTypes();
     RegisterGameNodeTypes();
+    RegisterGameplayTypes();
     RegisterCharactersTypes();
     engine::RegisterSceneTypes();
     engine::RegisterAnimTypes();

@@ -53,11 +53,17 @@ bool MeshRenderer::ParseShader(const std::string& name, ShaderKind& out) {
     return false;
 }
 
+void MeshRenderer::SetMeshData(const MeshData* data) {
+    runtimeMesh_ = data;
+    mesh_ = data ? data : (mesh.empty() ? nullptr : SceneAssets::FindMesh(mesh));
+}
+
 void MeshRenderer::Rebuild() {
     const std::string where = "MeshRenderer on \"" + gameObject().GetPath() + "\": ";
     // No mesh named yet (a renderer added from code, filled in afterwards): nothing to draw.
     mesh_ = mesh.empty() ? nullptr : SceneAssets::FindMesh(mesh);
     if (!mesh_ && !mesh.empty()) throw GameError(where + "unknown mesh '" + mesh + "'");
+    if (runtimeMesh_) mesh_ = runtimeMesh_;
     materials_.clear();
     materials_.reserve(materialSettings.size());
     for (const MaterialSettings& s : materialSettings) {

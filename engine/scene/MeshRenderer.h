@@ -68,6 +68,9 @@ public:
     // A material built from content settings.
     [[nodiscard]] static Material BuildMaterial(const MaterialSettings& s, ShaderKind kind,
                                                 const std::string& name);
+    // Draws a mesh made by game code instead of the named one (a fan rebuilt every frame, which
+    // calls MarkChanged). The caller keeps it alive while it is set; null goes back to `mesh`.
+    void SetMeshData(const MeshData* data);
 
     // Enabled renderers of active objects, in the order they were enabled.
     [[nodiscard]] static const std::vector<MeshRenderer*>& Enabled();
@@ -82,6 +85,7 @@ protected:
 
 private:
     const MeshData* mesh_ = nullptr;
+    const MeshData* runtimeMesh_ = nullptr;
     std::vector<Material> materials_;
     std::vector<Material*> pointers_;
     std::vector<Material*> overrides_;  // by slot; null keeps what Rebuild chose

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/characters/ContentChecks.h"
-#include "game/characters/StateEvents.h"
 #include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/GameplayEvents.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -31,9 +31,8 @@ engine::Color JoystickManager::JoystickColor() {
 
 void JoystickManager::Start() {
     MonoSingleton::Start();
-    _onWin = engine::ScopedSubscription<>(CharacterStateEvents::OnWin(), [this] { OnWinOrLose(); });
-    _onLose =
-        engine::ScopedSubscription<>(CharacterStateEvents::OnLose(), [this] { OnWinOrLose(); });
+    _onWin = engine::ScopedSubscription<>(GameplayEvents::OnWin(), [this] { OnWinOrLose(); });
+    _onLose = engine::ScopedSubscription<>(GameplayEvents::OnLose(), [this] { OnWinOrLose(); });
 }
 
 void JoystickManager::OnDestroy() {

@@ -17,8 +17,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "game/characters/JoystickManager.h"
-#include "game/characters/StateEvents.h"
 #include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/GameplayEvents.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ TEST_F(JoystickTest, DecidedLevelResetsTheKnobSoTheNextLevelStartsAtForceZero) {
     Move(kCentre + Vector2(100, 0));
     Frames(1);
     ASSERT_NEAR(joystick->GetStickForce(), 1, 1e-5f);
-    CharacterStateEvents::OnLose().Invoke();
+    GameplayEvents::OnLose().Invoke();
     EXPECT_FALSE(joystick->gameObject().activeSelf());
     EXPECT_FALSE(joystick->IsTouched());
     EXPECT_EQ(joystick->GetStickForce(), 0);

@@ -45,7 +45,12 @@ TEST(LevelNavigation, EveryLevelBakesAMeshItsCharactersStandOnAndObstaclesAreCut
         engine::NavMeshHit hit;
         const Vector3 spawn = root.transform().Find("Spawn")->position();
         ASSERT_TRUE(nav.SamplePosition(spawn, hit, 1.0f, engine::kNavAllAreas));
-        for (engine::Transform* c : root.transform().Find("Characters")->children()) {
+        // The characters standing in the level and the points enemies are spawned at.
+        std::vector<engine::Transform*> places = root.transform().Find("Characters")->children();
+        if (engine::Transform* points = root.transform().Find("EnemiesSpawner/SpawnPoints")) {
+            places.insert(places.end(), points->children().begin(), points->children().end());
+        }
+        for (engine::Transform* c : places) {
             const Vector3 p = c->position();
             EXPECT_TRUE(nav.SamplePosition(p, hit, 1.0f, engine::kNavAllAreas))
                 << c->gameObject().GetName();

@@ -32,8 +32,9 @@ void Walk(const json& object, const std::string& path, Found& found) {
         const json fields = c.value("fields", json::object());
         if (type == "MeshRenderer") {
             ++found.renderers;
+            // No mesh name: the renderer draws a mesh its owner builds at run time.
             const std::string mesh = fields.value("mesh", "");
-            if (!Art::ArtLibrary::Has(mesh))
+            if (!mesh.empty() && !Art::ArtLibrary::Has(mesh))
                 found.errors.push_back(here + ": unknown mesh '" + mesh + "'");
             for (const json& m : fields.value("materials", json::array())) {
                 engine::ShaderKind kind{};

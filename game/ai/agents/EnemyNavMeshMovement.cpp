@@ -1,0 +1,195 @@
+#include "game/ai/agents/EnemyNavMeshMovement.h"
+
+#include <cmath>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/ai/agents/GameplayEntry.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/Monster.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr int kWalkableArea = 1;
+
+float LengthSquared(const Vector3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+
+const GeneralGameplayManager* Tunables() {
+    return GeneralGameplayManager::IsInitialized() ? &GeneralGameplayManager::Instance() : nullptr;
+}
+
+// A uniform random point inside the unit ball.
+Vector3 InsideUnitSphere() {
+    while (true) {
+        const Vector3 p(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
+                        engine::Random::Range(-1.0f, 1.0f));
+        if (LengthSquared(p) <= 1) return p;
+    }
+}
+
+}  // namespace
+
+void EnemyNavMeshMovement::Fields(engine::FieldVisitor& v) {
+    v.Field("navMeshAgent", navMeshAgent);
+    v.Field("walkRadius", walkRadius);
+    v.Field("evadeRadius", evadeRadius);
+    v.Field("changeDirectionTimerMinMax", changeDirectionTimerMinMax);
+    v.Field("destinationReachedThreshold", destinationReachedThreshold);
+    v.Field("timerDistributionCurve", timerDistributionCurve);
+    v.Field("speedTrail", speedTrail);
+    v.Field("evadeTimerMinMax", evadeTimerMinMax);
+    v.Field("delayToStartMoving", delayToStartMoving);
+    v.Field("evadingDistance", evadingDistance);
+    v.Field("tutorialEvadingDistance", tutorialEvadingDistance);
+    v.Field("useBehaviourTree", useBehaviourTree);
+}
+
+void EnemyNavMeshMovement::Awake() {
+    if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
+    _curveSampler = std::make_unique<AnimationCurveSampler>(timerDistributionCurve, 100);
+    const float distance =
+        GameplayEvents::IsTutorialLevel() ? tutorialEvadingDistance : evadingDistance;
+    _evadingDistanceSqr = distance * distance;
+}
+
+float EnemyNavMeshMovement::EnemiesSpeed() const {
+    const GeneralGameplayManager* t = Tunables();
+    return t ? t->enemiesSpeed : 4;
+}
+
+void EnemyNavMeshMovement::OnEnable() {
+    _playing = false;
+    _starting = false;
+    _changeDirectionCountdown = {};
+    _evadeCountdown = {};
+    _speedPowerUpTimer = {};
+    if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
+    monster = Monster::Instance();
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
+        const GeneralGameplayManager* t = Tunables();
+        agent->SetSpeed(EnemiesSpeed());
+        agent->SetAcceleration(t ? t->enemyCharacterAcceleration : 20);
+        agent->SetAngularSpeed(t ? t->enemyCharacterAngularSpeed : 280);
+    }
+    _gameplayEntered = {GameplayEntry::PostEnter(), [this] { Initialize(); }};
+    // Enabled after the gameplay state was entered (the spawner's enemies start a frame after
+    // the level): that entry has already been announced, so start from here.
+    if (GameplayEntry::Entered()) Initialize();
+}
+
+void EnemyNavMeshMovement::OnDisable() {
+    _gameplayEntered.Reset();
+    _playing = false;
+    _starting = false;
+}
+
+void EnemyNavMeshMovement::EnabledAgent() {
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get()) agent->SetEnabled(true);
+}
+
+void EnemyNavMeshMovement::DisableAgent() {
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get()) agent->SetEnabled(false);
+}
+
+void EnemyNavMeshMovement::Initialize() {
+    if (_starting || _playing) return;
+    _starting = true;
+    // A routine of this component: it never runs once the character is disabled or gone.
+    StartCoroutine(StartAfter(engine::Random::Range(delayToStartMoving.x, delayToStartMoving.y)));
+}
+
+engine::Routine EnemyNavMeshMovement::StartAfter(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    _starting = false;
+    _playing = true;
+    ResetEvadeTimer();
+    // The agent's first destination is where it stands: play starts with a wandering point.
+    if (!useBehaviourTree) SetNextRandomPosition();
+}
+
+void EnemyNavMeshMovement::FixedUpdate() {
+    engine::NavMeshAgent* agent = navMeshAgent.Get();
+    if (agent) {
+        // The animator's movement: the agent's speed now as a share of its configured speed.
+        const float configured = agent->speed();
+        const float speed = std::sqrt(LengthSquared(agent->velocity()));
+        _moveAnimation = configured > 0 ? speed / configured : 0.0f;
+    }
+    const float step = engine::Time::fixedDeltaTime();
+    // The power-up is a duration: it runs out whoever steers the character.
+    if (_playing && _speedPowerUpTimer.Tick(step)) StopSpeedPowerUp();
+    if (!_playing || useBehaviourTree || !agent) return;
+    if (_changeDirectionCountdown.Tick(step)) SetNextRandomPosition();
+    const Vector3 here = transform().position();
+    if (LengthSquared(here - agent->destination()) <
+        destinationReachedThreshold * destinationReachedThreshold) {
+        SetNextRandomPosition();
+    }
+    if (Monster* m = monster.Get()) {
+        if (LengthSquared(m->transform().position() - here) < _evadingDistanceSqr) {
+            if (_evadeCountdown.Tick(step)) SetEvadePosition();
+        }
+    }
+}
+
+void EnemyNavMeshMovement::SetNextRandomPosition() {
+    engine::NavMeshAgent* agent = navMeshAgent.Get();
+    if (agent) {
+        const Vector3 wish = transform().position() + InsideUnitSphere() * walkRadius;
+        engine::NavMeshHit hit;
+        if (engine::NavMesh::SamplePosition(wish, hit, walkRadius, kWalkableArea)) {
+            agent->SetDestination(hit.position);
+        }
+    }
+    ResetChangeDirectionTimer();
+}
+
+void EnemyNavMeshMovement::ResetChangeDirectionTimer() {
+    _changeDirectionCountdown.Set(_curveSampler->SampleBetween(changeDirectionTimerMinMax));
+}
+
+void EnemyNavMeshMovement::ResetEvadeTimer() {
+    _evadeCountdown.Set(_curveSampler->SampleBetween(evadeTimerMinMax));
+}
+
+void EnemyNavMeshMovement::SetEvadePosition() {
+    Monster* m = Monster::Instance();
+    engine::NavMeshAgent* agent = navMeshAgent.Get();
+    if (m && agent && m->gameObject().activeInHierarchy() && m->IsPlaying()) {
+        const Vector3 away = transform().position() - m->transform().position();
+        // A monster standing exactly on the character gives no direction to flee in.
+        if (engine::HasDirection(away)) {
+            const Vector3 d = away / std::sqrt(LengthSquared(away));
+            engine::NavMeshHit hit;
+            if (engine::NavMesh::SamplePosition(transform().position() + d * evadeRadius, hit,
+                                                evadeRadius, kWalkableArea)) {
+                agent->SetDestination(hit.position);
+            }
+            ResetChangeDirectionTimer();
+        }
+    }
+    ResetEvadeTimer();
+}
+
+void EnemyNavMeshMovement::UsePowerUp(float extraSpeed, float duration) {
+    if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(true);
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get())
+        agent->SetSpeed(EnemiesSpeed() + extraSpeed);
+    _speedPowerUpTimer.Set(duration);
+}
+
+void EnemyNavMeshMovement::StopSpeedPowerUp() {
+    _speedPowerUpTimer.running = false;
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get()) agent->SetSpeed(EnemiesSpeed());
+    if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
+}

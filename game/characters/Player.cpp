@@ -1,0 +1,209 @@
+#include "game/characters/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/characters/CharacterInvisibility.h"
+#include "game/characters/JoystickManager.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/BallHolder.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/Killable.h"
+#include "game/progression/skins/SkinManager.h"
+
+using engine::Vector3;
+
+namespace {
+
+float DistanceSquared(const Vector3& a, const Vector3& b) {
+    const Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+}  // namespace
+
+void Player::Fields(engine::FieldVisitor& v) {
+    MonoSingleton::Fields(v);
+    v.Field("rb", rb);
+    v.Field("fieldOfView", fieldOfView);
+    v.Field("ballHolder", ballHolder);
+    v.Field("invisibility", invisibility);
+    v.Field("speedTrail", speedTrail);
+}
+
+void Player::Awake() {
+    MonoSingleton::Awake();
+    _killable = GetComponent<Killable>();
+}
+
+void Player::OnEnable() {
+    if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
+    const bool tunables = GeneralGameplayManager::IsInitialized();
+    _movementSpeed = tunables ? GeneralGameplayManager::Instance().playerSpeed : 5;
+    _bonusSpeed = 0;
+    _speedPowerUpTimer.reset();
+    _rotationSpeed = tunables ? GeneralGameplayManager::Instance().playerCharacterRotation : 5;
+    _collectedCoins = 0;
+    if (CharacterSkin* skin =
+            Skins::SkinManager::IsInitialized() ? Skins::SkinManager::ActiveSkin() : nullptr) {
+        OnSkinSelected(skin);
+    }
+    transform().SetRotation(engine::EulerDegrees({0, 0, 0}));
+}
+
+void Player::Start() {
+    MonoSingleton::Start();
+    if (JoystickManager* joystick = JoystickManager::Instance()) {
+        _move = {joystick->OnJoystickMove, [this](Vector3 dir) { Move(dir); }};
+        _stop = {joystick->OnJoystickRelease, [this] { Stop(); }};
+        _release = {joystick->OnJoystickRelease, [this] { OnRelease(); }};
+    }
+    _skinSelected = {Skins::SkinManager::OnSkinSelected(),
+                     [this](CharacterSkin* s) { OnSkinSelected(s); }};
+    _win = {GameplayEvents::OnWin(), [this] { OnWin(); }};
+    if (BallHolder* holder = ballHolder.Get()) {
+        _ballSet = {holder->OnBallSet, [this](bool has) { OnBallSet(has); }};
+        _shoot = {holder->OnShoot, [] { OnShootBall().Invoke(); }};
+    }
+    if (FieldOfView* fov = fieldOfView.Get()) {
+        _targetsUpdate = {fov->OnVisibleTargetsUpdate,
+                          [this](const FieldOfView::Targets& t) { OnFieldOfViewTargetsUpdate(t); }};
+    }
+    if (Killable* killable = _killable.Get()) {
+        _dead = {killable->OnDead, [this] { OnDead(); }};
+        _tombAppear = {killable->OnTombAppear, [this] { OnTombAppear(); }};
+    }
+}
+
+void Player::OnDestroy() {
+    // The joystick lives in the interface scene and may go first; the subscriptions hold only a
+    // pointer to its events, so they are dropped while it still exists.
+    if (JoystickManager::Instance()) {
+        _move.Reset();
+        _stop.Reset();
+        _release.Reset();
+    } else {
+        _move = {};
+        _stop = {};
+        _release = {};
+    }
+    MonoSingleton::OnDestroy();
+}
+
+void Player::Update() {
+    // The bonus runs down on game time whatever drives the character.
+    if (!_speedPowerUpTimer) return;
+    _tickingSpeedTimer = true;
+    _speedPowerUpTimer->Tick(engine::Time::deltaTime());
+    _tickingSpeedTimer = false;
+    if (_speedPowerUpTimer->Completed()) _speedPowerUpTimer.reset();
+}
+
+float Player::StickForce() const {
+    const JoystickManager* joystick = JoystickManager::Instance();
+    return joystick ? joystick->GetStickForce() : 0;
+}
+
+void Player::SetVelocity(const Vector3& v) {
+    if (engine::Rigidbody* body = rb.Get()) body->SetVelocity(v);
+}
+
+void Player::Move(Vector3 dir) {
+    const float force = StickForce();
+    SetVelocity(dir * TotalSpeed() * force);
+    const auto look = engine::TryLookRotation(dir);
+    if (!look) return;
+    // Clamped: a long frame must not turn past the running direction and back.
+    transform().SetRotation(engine::SlerpClamped(transform().rotation(), *look,
+                                                 _rotationSpeed * engine::Time::deltaTime()));
+}
+
+void Player::Stop() {
+    SetVelocity(Vector3(0.0f));
+}
+
+void Player::OnRelease() {
+    FieldOfView* fov = fieldOfView.Get();
+    BallHolder* own = ballHolder.Get();
+    if (!fov || !own) return;
+    const FieldOfView::Targets targets = fov->VisibleTargets();
+    const Vector3 here = transform().position();
+    BallHolder* nearest = nullptr;
+    float best = 0;
+    for (const auto& ref : targets) {
+        engine::Transform* target = ref.Get();
+        if (!target) continue;  // gone since the search
+        // Only holders can receive the ball; anything else the cone saw is skipped.
+        BallHolder* holder = target->gameObject().GetComponentInParent<BallHolder>();
+        if (!holder || holder == own) continue;
+        const float d = DistanceSquared(target->position(), here);
+        if (!nearest || d < best) {
+            nearest = holder;
+            best = d;
+        }
+    }
+    if (nearest) own->ShootAt(nearest);
+}
+
+void Player::OnBallSet(bool hasBall) {
+    if (FieldOfView* fov = fieldOfView.Get()) fov->gameObject().SetActive(hasBall);
+}
+
+void Player::OnFieldOfViewTargetsUpdate(const FieldOfView::Targets& targets) {
+    const BallHolder* holder = ballHolder.Get();
+    if (!holder || !holder->HasBall()) return;
+    if (!targets.empty()) {
+        engine::SafeInvoke(OnTargetOnRange);
+    } else {
+        engine::SafeInvoke(OnTargetsOutOfRange);
+    }
+}
+
+void Player::UsePowerUp(float extraSpeed, float duration) {
+    if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(true);
+    _bonusSpeed = extraSpeed;
+    _speedPowerUpTimer =
+        std::make_unique<AutoCountdown>(duration, false, [this] { StopBonusSpeed(); });
+}
+
+void Player::StopBonusSpeed() {
+    // From inside the countdown's own completion the countdown is dropped once Tick returns.
+    if (!_tickingSpeedTimer) _speedPowerUpTimer.reset();
+    _bonusSpeed = 0;
+    if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
+}
+
+void Player::MakeInvisible() {
+    CharacterInvisibility* inv = invisibility.Get();
+    if (!inv) return;
+    const float duration = GeneralGameplayManager::IsInitialized()
+                               ? GeneralGameplayManager::Instance().startInvisibilityDuration
+                               : 25.0f;
+    inv->UsePowerUp(duration);
+}
+
+void Player::OnSkinSelected(CharacterSkin*) {
+    // The skin is worn by the appearance controller of the character once it exists.
+}
+
+void Player::OnDead() {
+    _move.Reset();
+    if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
+    SetVelocity(Vector3(0.0f));
+}
+
+void Player::OnTombAppear() {
+    gameObject().SetActive(false);
+}
+
+void Player::OnWin() {
+    transform().SetRotation(engine::EulerDegrees({0, 180, 0}));
+    if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
+    SetVelocity(Vector3(0.0f));
+}

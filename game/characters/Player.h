@@ -1,0 +1,94 @@
+// The user's character: runs where the joystick points with a speed scaled by how far the knob
+// is pushed, turns smoothly toward its running direction, and passes the ball when the finger is
+// lifted, to the nearest character its field of view sees. It counts the coins picked up in the
+// level and can run faster for a while with the speed power-up.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "game/ai/perception/FieldOfView.h"
+#include "game/flow/MonoSingleton.h"
+#include "game/toolkit/AutoCountdown.h"
+
+namespace engine {
+class Rigidbody;
+}
+class BallHolder;
+class CharacterInvisibility;
+class CharacterSkin;
+class Killable;
+
+class Player final : public MonoSingleton<Player> {
+public:
+    // Raised each time the user's character passes the ball while alive.
+    static engine::Event<>& OnShootBall() { return *_onShootBall; }
+
+    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<FieldOfView> fieldOfView;
+    engine::Ref<BallHolder> ballHolder;
+    engine::Ref<CharacterInvisibility> invisibility;
+    engine::Ref<engine::GameObject> speedTrail;  // shown while the speed bonus lasts
+
+    // Set by the tutorial: the field of view updated while holding the ball, with or without
+    // a target in sight.
+    std::function<void()> OnTargetOnRange;
+    std::function<void()> OnTargetsOutOfRange;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+    [[nodiscard]] float TotalSpeed() const { return _movementSpeed + _bonusSpeed; }
+    [[nodiscard]] float BonusSpeed() const { return _bonusSpeed; }
+
+    void Move(engine::Vector3 dir);
+    void Stop();
+    void OnRelease();
+    // The speed power-up: extra speed for `duration` seconds; a second one replaces the first.
+    void UsePowerUp(float extraSpeed, float duration);
+    void StopBonusSpeed();
+    // The menu's rewarded invisibility, for the tunables' startInvisibilityDuration.
+    void MakeInvisible();
+    void AddCollectedCoins(int coins) { _collectedCoins += coins; }
+    [[nodiscard]] int GetCollectedCoins() const { return _collectedCoins; }
+    void OnSkinSelected(CharacterSkin* skin);
+    void OnWin();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnBallSet(bool hasBall);
+    void OnFieldOfViewTargetsUpdate(const FieldOfView::Targets& targets);
+    void OnDead();
+    void OnTombAppear();
+    void SetVelocity(const engine::Vector3& v);
+    [[nodiscard]] float StickForce() const;
+
+    float _rotationSpeed = 5;
+    float _movementSpeed = 5;
+    float _bonusSpeed = 0;
+    int _collectedCoins = 0;
+    std::unique_ptr<AutoCountdown> _speedPowerUpTimer;
+    bool _tickingSpeedTimer = false;
+    engine::Ref<Killable> _killable;
+
+    engine::ScopedSubscription<engine::Vector3> _move;
+    engine::ScopedSubscription<> _stop;
+    engine::ScopedSubscription<> _release;
+    engine::ScopedSubscription<CharacterSkin*> _skinSelected;
+    engine::ScopedSubscription<> _win;
+    engine::ScopedSubscription<bool> _ballSet;
+    engine::ScopedSubscription<const FieldOfView::Targets&> _targetsUpdate;
+    engine::ScopedSubscription<> _dead;
+    engine::ScopedSubscription<> _tombAppear;
+    engine::ScopedSubscription<> _shoot;
+
+    static inline engine::Static<engine::Event<>> _onShootBall{};
+};
