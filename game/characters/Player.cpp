@@ -60,9 +60,10 @@ void Player::OnEnable() {
 void Player::Start() {
     MonoSingleton::Start();
     if (JoystickManager* joystick = JoystickManager::Instance()) {
-        _move = {joystick->OnJoystickMove, [this](Vector3 dir) { Move(dir); }};
-        _stop = {joystick->OnJoystickRelease, [this] { Stop(); }};
-        _release = {joystick->OnJoystickRelease, [this] { OnRelease(); }};
+        _joystick = joystick;
+        _move = joystick->OnJoystickMove.Subscribe([this](Vector3 dir) { Move(dir); });
+        _stop = joystick->OnJoystickRelease.Subscribe([this] { Stop(); });
+        _release = joystick->OnJoystickRelease.Subscribe([this] { OnRelease(); });
     }
     _skinSelected = {Skins::SkinManager::OnSkinSelected(),
                      [this](CharacterSkin* s) { OnSkinSelected(s); }};
@@ -82,16 +83,10 @@ void Player::Start() {
 }
 
 void Player::OnDestroy() {
-    // The joystick lives in the interface scene and may go first; the subscriptions hold only a
-    // pointer to its events, so they are dropped while it still exists.
-    if (JoystickManager::Instance()) {
-        _move.Reset();
-        _stop.Reset();
-        _release.Reset();
-    } else {
-        _move = {};
-        _stop = {};
-        _release = {};
+    if (JoystickManager* joystick = _joystick.Get()) {
+        joystick->OnJoystickMove.Unsubscribe(_move);
+        joystick->OnJoystickRelease.Unsubscribe(_stop);
+        joystick->OnJoystickRelease.Unsubscribe(_release);
     }
     MonoSingleton::OnDestroy();
 }
@@ -193,7 +188,7 @@ void Player::OnSkinSelected(CharacterSkin*) {
 }
 
 void Player::OnDead() {
-    _move.Reset();
+    if (JoystickManager* joystick = _joystick.Get()) joystick->OnJoystickMove.Unsubscribe(_move);
     if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
     SetVelocity(Vector3(0.0f));
 }

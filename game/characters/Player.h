@@ -18,6 +18,7 @@ namespace engine {
 class Rigidbody;
 }
 class BallHolder;
+class JoystickManager;
 class CharacterInvisibility;
 class CharacterSkin;
 class Killable;
@@ -79,9 +80,12 @@ private:
     bool _tickingSpeedTimer = false;
     engine::Ref<Killable> _killable;
 
-    engine::ScopedSubscription<engine::Vector3> _move;
-    engine::ScopedSubscription<> _stop;
-    engine::ScopedSubscription<> _release;
+    // The joystick lives in the interface scene and may be gone first: its subscriptions are
+    // ended through a weak handle, only while it still exists.
+    engine::Ref<JoystickManager> _joystick;
+    engine::EventToken _move;
+    engine::EventToken _stop;
+    engine::EventToken _release;
     engine::ScopedSubscription<CharacterSkin*> _skinSelected;
     engine::ScopedSubscription<> _win;
     engine::ScopedSubscription<bool> _ballSet;

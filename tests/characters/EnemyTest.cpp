@@ -1,0 +1,97 @@
+// Enemies: the registry of living ones and the holder registry empty after a level unloads
+// whatever the teardown order, and a dead enemy leaving at once.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/Player.h"
+#include "game/gameplay/Targetable.h"
+#include "tests/gameplay/GameplayTestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class EnemyTest : public gameplay_test::GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        engine::Log::SetConsoleEnabled(false);
+        engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
+        level = &GameObject::Create("Level");
+    }
+    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
+
+    static void Collider(GameObject& o) {
+        auto& s = o.AddComponent<engine::SphereCollider>();
+        s.SetRadius(0.4f);
+        s.SetLayer("Characters");
+    }
+    Enemy& MakeEnemy(const std::string& name, Vector3 position) {
+        auto& object = GameObject::Create(name, level->transform());
+        object.SetActive(false);
+        object.transform().SetPosition(position);
+        Collider(object);
+        object.AddComponent<Killable>();
+        object.AddComponent<Targetable>();
+        auto& holder = object.AddComponent<BallHolder>();
+        auto& coneObject = GameObject::Create("Cone", object.transform());
+        coneObject.SetActive(false);
+        auto& cone = coneObject.AddComponent<FieldOfView>();
+        cone.viewRadius = 8;
+        cone.viewAngle = 360;
+        cone.growDuration = 0.05f;
+        cone.targetLayer = engine::LayerMask::Of({"Characters"});
+        cone.obstaclesLayer = engine::LayerMask::Of({"Obstacles"});
+        cone.currentOwner = &object.transform();
+        auto& enemy = object.AddComponent<Enemy>();
+        enemy.ballHolder = &holder;
+        enemy.fieldOfView = &cone;
+        object.SetActive(true);
+        return enemy;
+    }
+    BallHolder& Mate(const std::string& name, Vector3 position, bool player = false) {
+        auto& object = GameObject::Create(name, level->transform());
+        object.SetActive(false);
+        object.transform().SetPosition(position);
+        Collider(object);
+        object.AddComponent<Killable>();
+        auto& holder = object.AddComponent<BallHolder>();
+        holder.isPlayer = player;
+        if (player) object.AddComponent<Player>();
+        object.SetActive(true);
+        return holder;
+    }
+
+    GameObject* level = nullptr;
+};
+
+TEST_F(EnemyTest, RegistriesAreEmptyAfterTheLevelUnloadsWhateverTheTeardownOrder) {
+    Enemy& a = MakeEnemy("A", {0, 0, 0});
+    Enemy& b = MakeEnemy("B", {2, 0, 0});
+    Enemy& c = MakeEnemy("C", {4, 0, 0});
+    EXPECT_EQ(Enemy::AllActive(), (std::vector<Enemy*>{&a, &b, &c}));
+    EXPECT_EQ(a.gameObject().GetName(), "Enemy 1");
+    EXPECT_EQ(c.gameObject().GetName(), "Enemy 3");
+
+    // A dead enemy leaves at once, before the game hears of the death.
+    std::size_t seenAtDeath = 99;
+    engine::ScopedSubscription<Killable*> any(
+        Killable::OnAnyDead(), [&](Killable*) { seenAtDeath = Enemy::AllActive().size(); });
+    b.killable->Kill();
+    EXPECT_EQ(seenAtDeath, 2u);
+    EXPECT_EQ(Enemy::AllActive(), (std::vector<Enemy*>{&a, &c}));
+
+    // Unload: one child goes first at once, the rest with the level.
+    engine::DestroyImmediate(c.gameObject());
+    engine::Destroy(*level);
+    Frames(1);
+    EXPECT_TRUE(Enemy::AllActive().empty());
+    EXPECT_TRUE(Enemy::AllActiveTransforms().empty());
+    EXPECT_TRUE(BallHolder::Active().empty());
+}
+
+}  // namespace
