@@ -221,6 +221,6 @@ bool Enemy::IsAlive() const {
 }
 
 engine::Transform* Enemy::GetNavAgentTarget() const {
-    Monster* monster = Monster::Instance();
+    engine::Component* monster = static_cast<engine::Component*>(Monster::Instance());
     return monster ? &monster->transform() : nullptr;
 }

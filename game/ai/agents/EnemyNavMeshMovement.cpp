@@ -74,7 +74,7 @@ void EnemyNavMeshMovement::OnEnable() {
     _evadeCountdown = {};
     _speedPowerUpTimer = {};
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
-    monster = Monster::Instance();
+    monster = static_cast<engine::Component*>(Monster::Instance());
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
         const GeneralGameplayManager* t = Tunables();
         agent->SetSpeed(EnemiesSpeed());
@@ -135,7 +135,7 @@ void EnemyNavMeshMovement::FixedUpdate() {
         destinationReachedThreshold * destinationReachedThreshold) {
         SetNextRandomPosition();
     }
-    if (Monster* m = monster.Get()) {
+    if (engine::Component* m = monster.Get()) {
         if (LengthSquared(m->transform().position() - here) < _evadingDistanceSqr) {
             if (_evadeCountdown.Tick(step)) SetEvadePosition();
         }
@@ -163,9 +163,11 @@ void EnemyNavMeshMovement::ResetEvadeTimer() {
 }
 
 void EnemyNavMeshMovement::SetEvadePosition() {
-    Monster* m = Monster::Instance();
+    // The monster is seen through its component base only: whether it is out of its house is
+    // told by its object being active in the level.
+    engine::Component* m = static_cast<engine::Component*>(Monster::Instance());
     engine::NavMeshAgent* agent = navMeshAgent.Get();
-    if (m && agent && m->gameObject().activeInHierarchy() && m->IsPlaying()) {
+    if (m && agent && m->gameObject().activeInHierarchy()) {
         const Vector3 away = transform().position() - m->transform().position();
         // A monster standing exactly on the character gives no direction to flee in.
         if (engine::HasDirection(away)) {

@@ -94,7 +94,7 @@ private:
     Timer _changeDirectionCountdown;
     Timer _evadeCountdown;
     Timer _speedPowerUpTimer;
-    engine::Ref<Monster> monster;
+    engine::Ref<engine::Component> monster;  // the level's monster
     float _evadingDistanceSqr = 25;
     float _moveAnimation = 0;
     bool _playing = false;
