@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "game/ai/perception/FieldOfView.h"
-#include "game/flow/MonoSingleton.h"
+#include "game/bases/MonoSingleton.h"
 #include "game/toolkit/AutoCountdown.h"
 
 namespace engine {
