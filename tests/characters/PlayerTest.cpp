@@ -15,6 +15,8 @@
 #include "game/characters/Player.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Targetable.h"
+#include "game/services/ads/AdManager.h"
+#include "game/ui/canvas/MainMenu.h"
 #include "tests/characters/CharacterTestSupport.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 
@@ -205,6 +207,27 @@ TEST_F(PlayerTest, MakeInvisibleHidesFromFieldsOfViewForTheTunedDuration) {
     Frames(static_cast<int>(tunables->startInvisibilityDuration * 60) + 5);
     EXPECT_TRUE(player->GetComponent<Targetable>()->IsTargetable());
     EXPECT_FALSE(invisibility->IsInvisible());
+}
+
+// The menu's rewarded "play invisible": the level starts and its user character turns invisible;
+// a level without one says so.
+TEST_F(PlayerTest, PlayInvisibleReachesTheUserCharacter) {
+    GameObject& services = GameObject::Create("Services");
+    services.AddComponent<AdManager>();
+    GameObject& menuObject = GameObject::Create("MainMenu");
+    auto& menu = menuObject.AddComponent<UI::Canvas::MainMenu>();
+    int playRequests = 0;
+    UI::Canvas::MainMenu::OnPlayRequest().Subscribe([&] { ++playRequests; });
+    menu.PlayWithInvisibility();
+    EXPECT_EQ(playRequests, 1);
+    EXPECT_TRUE(invisibility->IsInvisible());
+
+    engine::DestroyImmediate(player->gameObject());
+    engine::LogCapture log;
+    menu.PlayWithInvisibility();
+    EXPECT_EQ(playRequests, 2);
+    EXPECT_TRUE(log.Contains("Play invisible: the level has no user character"))
+        << "said, not skipped";
 }
 
 }  // namespace

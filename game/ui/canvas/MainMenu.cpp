@@ -1,5 +1,7 @@
 #include "game/ui/canvas/MainMenu.h"
 
+#include "engine/core/Log.h"
+#include "game/characters/Player.h"
 #include "game/services/ads/AdManager.h"
 
 namespace UI::Canvas {
@@ -27,7 +29,13 @@ void MainMenu::PlayWithInvisibility() {
 
 void MainMenu::OnVideoInvisibilitySuccess() {
     _onPlayRequest->Invoke();
-    // The player character's MakeInvisible() joins here once the player exists in the game.
+    // The level is already loaded under the menu, so its user character exists; without one
+    // the reward cannot be given, and that is said rather than passed over.
+    if (Player* player = Player::Instance()) {
+        player->MakeInvisible();
+    } else {
+        engine::Log::Warning("Play invisible: the level has no user character to make invisible");
+    }
 }
 
 }  // namespace UI::Canvas
