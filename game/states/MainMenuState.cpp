@@ -50,15 +50,15 @@ void MainMenuState::GoToGameplay() {
 }
 
 void MainMenuState::OpenSettings() {
-    // A second press cannot open a second settings state.
-    UI::Canvas::Main::OnSettingsRequest().Unsubscribe(_settingsToken);
-    _settingsToken = {};
+    // A second press cannot open a second settings state. The button stays subscribed: the
+    // settings may also end without their close (the shop replaces them), and the next press
+    // must open them again.
+    if (SettingState::Instance()) return;
     SwitchState(std::make_shared<SettingState>([this] { CloseSettings(); }));
 }
 
 void MainMenuState::CloseSettings() {
     ExitSubState();
-    SubscribeOpenSettings();
 }
 
 void MainMenuState::GoToBonusLevel() {

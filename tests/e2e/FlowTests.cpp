@@ -116,6 +116,24 @@ TEST(Flow, SettingsButtonTwiceOpensOneSettingsStateAndClosingSaves) {
     EXPECT_GT(IndexOf(lines, "states: MainMenuState MainGameState RootState", open), open);
 }
 
+// The shop may replace the open settings (its button stays pressable under them); back from
+// the shop, the settings button opens the settings again.
+TEST(Flow, SettingsOpenAgainAfterTheShopReplacedThem) {
+    TempDir dir;
+    WriteSave(dir, 3);
+    const auto r = RunScript(
+        dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kSettings +
+                 "\nwait 0.6\nclick " + kShop + "\nwait 1\ndump-states\nclick " + kShopBack +
+                 "\nwait 1\nclick " + kSettings + "\nwait 0.6\ndump-states\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = r.OutLines();
+    const int shop = IndexOf(lines, "states: ShopState MainMenuState");
+    ASSERT_GE(shop, 0) << r.out;
+    EXPECT_GT(IndexOf(lines, "states: SettingState MainMenuState MainGameState RootState", shop),
+              shop)
+        << r.out;
+}
+
 TEST(Flow, ShopHidesTheMenuAndLeavingShowsItAgain) {
     TempDir shown, hidden;
     WriteSave(shown, 3);
