@@ -12,6 +12,7 @@
 #include "game/services/audio/OneShotSound.h"
 #include "game/services/audio/PlayWithEvent.h"
 #include "game/services/audio/SFXPlayer.h"
+#include "game/ui/layout/UI_Foldable.h"
 #include "tests/services/AudioTestSupport.h"
 
 namespace {
@@ -148,6 +149,17 @@ TEST_F(SoundEvents, ListenerFollowsItsObjectAndStaysUnique) {
     EXPECT_THAT(ErrorOf([&] { second.AddComponent<MainAudioListener>(); }),
                 testing::HasSubstr("Mono Singleton Instance Error"));
     EXPECT_EQ(MainAudioListener::Instance(), camera.GetComponent<MainAudioListener>());
+}
+
+// A foldable panel's sound is an event emitter: opening and closing each play it.
+TEST_F(SoundEvents, AFoldablePlaysItsEmitterWhenItOpensAndCloses) {
+    AudioEventEmitter& popup = Emitter("Panel", "event:/UI/Popup");
+    auto& foldable = popup.gameObject().AddComponent<UI::UI_Foldable>();
+    foldable.sound = &popup;
+    foldable.Open();
+    EXPECT_EQ(VoicesOf("event:/UI/Popup").size(), 1u);
+    foldable.Close();
+    EXPECT_EQ(VoicesOf("event:/UI/Popup").size(), 2u);
 }
 
 }  // namespace

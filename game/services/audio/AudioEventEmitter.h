@@ -9,13 +9,14 @@
 
 #include "engine/audio/AudioEmitter.h"
 #include "engine/core/Component.h"
+#include "game/toolkit/IPlayableSound.h"
 
-class AudioEventEmitter : public engine::Component {
+class AudioEventEmitter : public engine::Component, public UI::IPlayableSound {
 public:
     std::string eventPath;  // "event:/SFX/Coin"
 
     // An error naming the path when the sound bank has no such event.
-    void Play();
+    void Play() override;
     void Stop();  // every sound it started
     [[nodiscard]] bool IsPlaying() const { return _emitter.IsPlaying(); }
 

@@ -5,19 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/toolkit/AnimatedContainer.h"
+#include "game/toolkit/IPlayableSound.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace UI {
-
-// What a foldable plays when it moves; the audio side's event emitter component implements it.
-class IPlayableSound {
-public:
-    virtual ~IPlayableSound() = default;
-    virtual void Play() = 0;
-};
 
 class UI_Foldable : public engine::Component {
 public:
