@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "engine/audio/AudioError.h"
 
@@ -22,12 +27,49 @@ SoundClip::SoundClip(int sampleRate, int channels, std::vector<float> samples)
     }
 }
 
+namespace {
+
+constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
+
+// SDL's loader believes the sizes a file's chunks claim and allocates for them, so a damaged file
+// of a few bytes can ask for gigabytes. Every chunk of a RIFF file must fit in what the file
+// holds; anything that is not a RIFF file at all is left to SDL to explain.
+std::optional<std::string> ChunkProblem(const std::vector<char>& bytes) {
+    if (bytes.size() > kMaxSoundFileBytes) return "the sound file is larger than 64 MB";
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at + 4);
+        const std::uint32_t size =
+            p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        const std::size_t remaining = bytes.size() - at - 8;
+        if (size > remaining) {
+            return "the sound file is damaged: its \"" + std::string(bytes.data() + at, 4) +
+                   "\" chunk claims " + std::to_string(size) + " bytes and " +
+                   std::to_string(remaining) + " remain";
+        }
+        at += 8 + size + (size & 1u);  // chunks are padded to an even length
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 SoundClip SoundClip::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AudioError(name + ": cannot decode the sound file (it cannot be opened)");
+    const std::vector<char> contents((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    if (const auto problem = ChunkProblem(contents)) throw AudioError(name + ": " + *problem);
     SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(name.c_str(), &wavFormat, &data, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size())), 1,
+                        &wavFormat, &data, &length)) {
         throw AudioError(name + ": cannot decode the sound file (" + SDL_GetError() + ")");
     }
     if (data == nullptr || length == 0) {

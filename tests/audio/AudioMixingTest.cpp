@@ -309,6 +309,12 @@ TEST(AudioLoad, ASoundThatDoesNotDecodeFailsNamingBankEventAndFile) {
         {"not a wav", "this is not a sound", "shot.wav: cannot decode the sound file"},
         {"empty data chunk", WavWithData(""), "shot.wav: the sound file holds no samples"},
         {"half a sample", WavWithData("\x01"), "shot.wav: the sound file holds no samples"},
+        // Four bytes of samples under a data chunk that claims two gigabytes: refused before
+        // anything is allocated for it.
+        {"a chunk longer than the file",
+         WavWithData("\x01\x02\x03\x04").replace(40, 4, std::string("\xff\xff\xff\x7f", 4)),
+         "shot.wav: the sound file is damaged: its \"data\" chunk claims 2147483647 bytes and 4 "
+         "remain"},
     };
     for (const auto& c : cases) {
         audiotest::TempDir dir;
