@@ -194,15 +194,15 @@ TEST_F(GameStateTest, ACallbackMayDropTheStateRunningIt) {
     };
     for (const auto& c : cases) {
         std::shared_ptr<BaseGameState> held;
-        auto log = std::make_shared<std::vector<std::string>>();
-        held = c.make([&held, log] {
-            held.reset();            // the last owner lets go of the state
-            log->push_back("done");  // and the callback's own captures are still used
+        auto calls = std::make_shared<std::vector<std::string>>();
+        held = c.make([&held, calls] {
+            held.reset();              // the last owner lets go of the state
+            calls->push_back("done");  // and the callback's own captures are still used
         });
         BaseGameState& state = *held;
         c.call(state);
         EXPECT_EQ(held, nullptr) << c.what;
-        EXPECT_EQ(*log, std::vector<std::string>{"done"}) << c.what;
+        EXPECT_EQ(*calls, std::vector<std::string>{"done"}) << c.what;
     }
 }
 

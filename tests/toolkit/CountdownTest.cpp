@@ -112,7 +112,9 @@ TEST(AutoCountdown, AnOwnerMayDropOrReplaceItsCountdownInsideItsEvents) {
         owned->Tick(c.step);
         EXPECT_EQ(raised, 1) << c.what;
         EXPECT_EQ(owned != nullptr, c.replace) << c.what;
-        if (owned) EXPECT_EQ(owned->CurrentValue(), 0) << c.what << ": the new one is untouched";
+        if (owned) {
+            EXPECT_EQ(owned->CurrentValue(), 0) << c.what << ": the new one is untouched";
+        }
     }
 }
 
