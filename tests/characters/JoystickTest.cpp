@@ -19,6 +19,7 @@
 #include "game/characters/JoystickManager.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "tests/characters/CharacterTestSupport.h"
 
 namespace {
 
@@ -34,36 +35,8 @@ protected:
     JoystickTest() {
         engine::Log::SetConsoleEnabled(false);
         engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
-        engine::Canvas::SetScreenSize({1080, 1920});
         GeneralGameplayManager::SetShowJoystick(true);
-        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        auto& canvasObject = engine::GameObject::Create("Canvas");
-        canvasObject.AddComponent<engine::RectTransform>();
-        canvasObject.AddComponent<engine::Canvas>();
-
-        auto& area = engine::GameObject::Create("Joystick", canvasObject.transform());
-        area.SetActive(false);
-        auto& areaRect = area.AddComponent<engine::RectTransform>();
-        areaRect.anchorMin = {0, 0};
-        areaRect.anchorMax = {1, 1};
-        areaRect.sizeDelta = {0, 0};
-        area.AddComponent<engine::Image>().color = {1, 1, 1, 0};
-        auto& base = engine::GameObject::Create("Base", area.transform());
-        auto& baseRect = base.AddComponent<engine::RectTransform>();
-        baseRect.sizeDelta = {200, 200};
-        auto& baseImage = base.AddComponent<engine::Image>();
-        baseImage.raycastTarget = false;
-        auto& knob = engine::GameObject::Create("Stick", base.transform());
-        auto& knobRect = knob.AddComponent<engine::RectTransform>();
-        knobRect.sizeDelta = {100, 100};
-        auto& knobImage = knob.AddComponent<engine::Image>();
-        knobImage.raycastTarget = false;
-
-        joystick = &area.AddComponent<JoystickManager>();
-        joystick->joystickBackground = &baseRect;
-        joystick->stick = &knobRect;
-        joystick->imagerRenderers = {&baseImage, &knobImage};
-        area.SetActive(true);
+        joystick = &characterstest::MakeJoystick();
         moves = joystick->OnJoystickMove.Subscribe([this](Vector3 dir) {
             directions.push_back(dir);
             forces.push_back(joystick->GetStickForce());
