@@ -100,9 +100,13 @@ const Json* Value(std::string_view key) {
     return it == s.values.end() ? nullptr : &*it;
 }
 
+// Setting a key to the value it holds changes nothing, so Save does not rewrite the file for it
+// (the quality level is set again at every start).
 void Put(std::string_view key, Json value) {
     State& s = Get();
-    s.values[std::string(key)] = std::move(value);
+    Json& slot = s.values[std::string(key)];
+    if (slot == value) return;
+    slot = std::move(value);
     s.dirty = true;
 }
 
