@@ -10,9 +10,12 @@ export CCACHE_BASEDIR="$PWD"
 # Includes and target links only point down the layers of tools/layers.txt.
 echo "== layer check"
 python3 tools/check_layers.py
+# CI needs file and line in failures, not full debug information: line tables build faster.
+extra=()
+if [ "${CI:-}" = "true" ]; then extra=(-DBRISKO_DEBUG_LINES=ON); fi
 for preset in dev asan; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" "${extra[@]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
