@@ -29,6 +29,7 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsInitializer.h"
 #include "game/services/audio/AudioSetup.h"
+#include "game/stages/StagesSetup.h"
 #include "game/states/StatesSetup.h"
 #include "game/toolkit/motion/MotionSetup.h"
 #include "game/toolkit/pool/PoolSetup.h"
@@ -52,6 +53,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterMotionTypes();
     RegisterGameplayCameraTypes();
     RegisterGameplayTypes();
+    RegisterStagesTypes();
     RegisterAppearanceTypes();
     Art::RegisterAnimationArt();
     RegisterBehaviourTypes();

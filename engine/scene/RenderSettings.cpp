@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 Static<std::optional<Fog>> fogOverride{};
 Static<std::optional<Color>> clearOverride{};
+Static<std::optional<Color>> gradientTopOverride{};
 }  // namespace
 
 void RenderSettings::SetFog(const Fog& fog) {
@@ -25,9 +26,14 @@ void RenderSettings::SetClearColor(const Color& color) {
     clearOverride = color;
 }
 
+void RenderSettings::SetGradientTop(const Color& color) {
+    gradientTopOverride = color;
+}
+
 void RenderSettings::Clear() {
     fogOverride = std::nullopt;
     clearOverride = std::nullopt;
+    gradientTopOverride = std::nullopt;
 }
 
 const std::optional<Fog>& RenderSettings::FogOverride() {
@@ -36,6 +42,10 @@ const std::optional<Fog>& RenderSettings::FogOverride() {
 
 const std::optional<Color>& RenderSettings::ClearColorOverride() {
     return *clearOverride;
+}
+
+const std::optional<Color>& RenderSettings::GradientTopOverride() {
+    return *gradientTopOverride;
 }
 
 }  // namespace engine

@@ -81,6 +81,7 @@ void SceneRenderer::AddScene(FrameData& frame) {
         frame.camera.clearColor = *clear;
         frame.camera.gradientBottom = *clear;
     }
+    if (const auto& top = RenderSettings::GradientTopOverride()) frame.camera.gradientTop = *top;
     for (const MeshRenderer* r : MeshRenderer::Enabled()) {
         const MeshData* mesh = r->meshData();
         if (!mesh) continue;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/stages/StagesPalettesManager.h"
 #include "game/states/PauseState.h"
 #include "game/states/PlayingState.h"
 
@@ -9,6 +10,12 @@ namespace GameStates {
 
 void BonusLevelState::Enter() {
     GameState::Enter();
+    // The bonus level has its own look over whatever its scene's controller applied.
+    if (StagesPalettesManager::IsInitialized()) {
+        if (StagePreset* palette = StagesPalettesManager::Instance().bonusLevelPalette.Get()) {
+            StagesPalettesManager::Apply(*palette);
+        }
+    }
     GoToPlaying();
 }
 
