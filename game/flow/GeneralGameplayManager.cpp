@@ -1,10 +1,10 @@
 #include "game/flow/GeneralGameplayManager.h"
 
-#include <limits>
-
 #include "engine/core/Engine.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/platform/Haptics.h"
 #include "game/saving/GameDataManager.h"
+#include "game/saving/SaveRanges.h"
 
 GeneralGameplayManager::~GeneralGameplayManager() {
     if (!engine::Engine::HasCurrent()) return;
@@ -125,16 +125,18 @@ void GeneralGameplayManager::Load(const Json& data) {
         SetPlayerName(it->get<std::string>());
     }
     boolean("ShowJoystick", &SetShowJoystick);
-    if (auto it = data.find("JoystickSize"); it != data.end() && it->is_number()) {
-        SetJoystickSize(it->get<float>());
+    const std::string root = RootKey();
+    float size = JoystickSize();
+    if (SaveSystem::ReadFloat(data, "JoystickSize", {root, "JoystickSize"}, MinJoystickSize,
+                              MaxJoystickSize, size) == SaveSystem::MemberRead::Taken) {
+        SetJoystickSize(size);
     }
-    if (auto it = data.find("GraphicsQuality"); it != data.end() && it->is_number()) {
-        // Out-of-range numbers would make the conversion undefined; they leave the value.
-        const double quality = it->get<double>();
-        if (quality >= std::numeric_limits<int>::min() &&
-            quality <= std::numeric_limits<int>::max()) {
-            SetGraphicsQuality(static_cast<int>(quality));
-        }
+    int quality = GraphicsQuality();
+    if (SaveSystem::ReadInteger(data, "GraphicsQuality", {root, "GraphicsQuality"}, 0,
+                                engine::QualitySettings::kLevelCount - 1, quality,
+                                SaveSystem::IntegerForm::AnyNumber) ==
+        SaveSystem::MemberRead::Taken) {
+        SetGraphicsQuality(quality);
     }
 }
 

@@ -76,6 +76,9 @@ public:
     static void SetShowJoystick(bool value) { _showJoystick = value; }
     [[nodiscard]] static const std::string& PlayerName() { return *_playerName; }
     static void SetPlayerName(std::string value) { _playerName = std::move(value); }
+    // The joystick sizes a save file may hold (a scale of the default size).
+    static constexpr double MinJoystickSize = 0.1;
+    static constexpr double MaxJoystickSize = 10.0;
     [[nodiscard]] static float JoystickSize() { return *_joystickSize; }
     static void SetJoystickSize(float value) { _joystickSize = value; }
     [[nodiscard]] static int GraphicsQuality() { return *_graphicsQuality; }

@@ -11,6 +11,7 @@
 #include "engine/core/TypeName.h"
 #include "game/saving/ISaveAsJsonUtilities.h"
 #include "game/saving/SaveLoadManager.h"
+#include "game/saving/SaveRanges.h"
 
 namespace {
 
@@ -242,34 +243,12 @@ GameDataManager::Json GameDataManager::GetSave() {
     return json;
 }
 
-namespace {
-
-// A level count read from the save file, or nothing (logged) when it is out of range: a negative
-// or absurd count would stop every start or overflow the level rules, so it keeps its default.
-std::optional<int> LevelCount(const GameDataManager::Json& data, const char* member) {
-    auto it = data.find(member);
-    if (it == data.end() || !it->is_number_integer()) return std::nullopt;
-    const bool inRange = it->is_number_unsigned()
-                             ? it->get<std::uint64_t>() <= GameDataManager::MaxLevelCount
-                             : it->get<std::int64_t>() >= 0 &&
-                                   it->get<std::int64_t>() <= GameDataManager::MaxLevelCount;
-    if (!inRange) {
-        engine::Log::Error(std::string("Save file: \"General\".\"") + member + "\" is " +
-                           it->dump() + ", outside 0 to " +
-                           std::to_string(GameDataManager::MaxLevelCount) +
-                           "; keeping the default");
-        return std::nullopt;
-    }
-    return it->get<int>();
-}
-
-}  // namespace
-
 void GameDataManager::Load(const Json& data) {
-    if (std::optional<int> level = LevelCount(data, "CurrentLevel")) _currentLevel = *level;
-    if (std::optional<int> bonus = LevelCount(data, "CurrentBonusLevel")) {
-        _currentBonusLevel = *bonus;
-    }
+    // A negative or absurd count would stop every start or overflow the level rules.
+    SaveSystem::ReadInteger(data, "CurrentLevel", {"General", "CurrentLevel"}, 0, MaxLevelCount,
+                            _currentLevel);
+    SaveSystem::ReadInteger(data, "CurrentBonusLevel", {"General", "CurrentBonusLevel"}, 0,
+                            MaxLevelCount, _currentBonusLevel);
 }
 
 void GameDataManager::UpdateSaveData(Json&) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/content/AtomicFile.h"
@@ -172,7 +173,7 @@ TEST_F(SaveSystemTest, AWrittenFileRestoresEveryMemberOfEveryRootKey) {
     GeneralGameplayManager::SetGraphicsQuality(0);
     PlayerInventory::Modify("Coin", 42, false);
     PlayerInventory::AddKeys(3, false);
-    PlayerInventory::Modify("Gem", -2, false);
+    PlayerInventory::Modify("Gem", 2, false);
     SkinManager::SetCurrentUnlockingSkinIndex(4);
     SkinManager::Unlock(2);
     SkinManager::Unlock(*game->skinAssets[3], true);
@@ -199,7 +200,7 @@ TEST_F(SaveSystemTest, AWrittenFileRestoresEveryMemberOfEveryRootKey) {
     EXPECT_EQ(GeneralGameplayManager::GraphicsQuality(), 0);
     EXPECT_EQ(PlayerInventory::GetCoin(), 42);
     EXPECT_EQ(PlayerInventory::GetKeys(), 3);
-    EXPECT_EQ(PlayerInventory::Get("Gem"), -2);
+    EXPECT_EQ(PlayerInventory::Get("Gem"), 2);
     EXPECT_EQ(SkinManager::GetNotOwnedIndexes(), (std::vector<int>{1, 4}));
     EXPECT_EQ(SkinManager::CurrentUnlockingSkinIndex(), 4);
     ASSERT_NE(SkinManager::ActiveSkin(), nullptr);
@@ -267,6 +268,72 @@ TEST_F(SaveSystemTest, WhatThisVersionCannotReadSurvivesARoundTrip) {
     EXPECT_EQ(saved["Skins"]["VERSION"], 99) << "never downgraded";
     EXPECT_EQ(saved["Skins"]["Sparkle"], "gold");
     EXPECT_EQ(saved["General"]["CurrentLevel"], 4) << "this run's values where it understands";
+}
+
+TEST_F(SaveSystemTest, AnOutOfRangeMemberKeepsItsDefaultAndCostsNothingElse) {
+    using Pointer = Json::json_pointer;
+    struct Case {
+        const char* member;  // a JSON pointer into the document
+        Json value;
+        const char* logged;  // in the one line logged
+        std::function<void(const Json& saved)> expect;
+    };
+    const Case cases[] = {
+        {"/General/CurrentLevel", -3,
+         R"(Save file: "General"."CurrentLevel" is -3, outside 0 to 1000000000; keeping the default)",
+         [](const Json& saved) { EXPECT_EQ(saved["General"]["CurrentLevel"], 0); }},
+        {"/General/CurrentLevel", 2147483648u, R"("CurrentLevel" is 2147483648, outside 0 to)",
+         [](const Json& saved) { EXPECT_EQ(saved["General"]["CurrentLevel"], 0); }},
+        {"/General/CurrentBonusLevel", -7, R"("General"."CurrentBonusLevel" is -7, outside 0 to)",
+         [](const Json& saved) { EXPECT_EQ(saved["General"]["CurrentBonusLevel"], 0); }},
+        {"/GeneralGameplay/JoystickSize", 1e300,
+         R"("GeneralGameplay"."JoystickSize" is 1e+300, outside 0.1 to 10.0; keeping the default)",
+         [](const Json& saved) { EXPECT_EQ(saved["GeneralGameplay"]["JoystickSize"], 1.0); }},
+        {"/GeneralGameplay/JoystickSize", -5, R"("JoystickSize" is -5, outside 0.1 to 10.0)",
+         [](const Json& saved) { EXPECT_EQ(saved["GeneralGameplay"]["JoystickSize"], 1.0); }},
+        {"/GeneralGameplay/GraphicsQuality", 99, R"("GraphicsQuality" is 99, outside 0 to 2)",
+         [](const Json& saved) { EXPECT_EQ(saved["GeneralGameplay"]["GraphicsQuality"], 2); }},
+        {"/GeneralGameplay/GraphicsQuality", -3.5, R"("GraphicsQuality" is -3.5, outside 0 to 2)",
+         [](const Json& saved) { EXPECT_EQ(saved["GeneralGameplay"]["GraphicsQuality"], 2); }},
+        {"/Player Inventory/Items/Coin", -500,
+         R"("Player Inventory"."Items"."Coin" is -500, outside 0 to 2147483647)",
+         [](const Json& saved) {
+             EXPECT_EQ(saved["Player Inventory"]["Items"], Json({{"Key", 3}}));
+         }},
+        {"/Rewards/remainingWins", -1, R"("Rewards"."remainingWins" is -1, outside 0 to)",
+         [](const Json& saved) { EXPECT_EQ(saved["Rewards"]["remainingWins"], 0); }},
+        {"/Pets/Owned", Json::array({-4, 2}), R"("Pets"."Owned" is -4, outside 0 to)",
+         [](const Json& saved) { EXPECT_EQ(saved["Pets"]["Owned"], Json::array({2})); }},
+        {"/Skins/CurrentUnlockSkinId", 5, R"("Skins"."CurrentUnlockSkinId" is 5, outside -1 to 4)",
+         [](const Json& saved) {
+             // Out of the catalogue: a new target is drawn from the locked skins.
+             const Json target = saved["Skins"]["CurrentUnlockSkinId"];
+             EXPECT_TRUE(target.is_number_integer() && target >= 1 && target <= 4) << target;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        Restart();
+        fs::remove_all(dataFolder);
+        Json document = GameDataManager::GetSaveData();
+        // What must load beside the bad member.
+        document["GeneralGameplay"]["PlayerName"] = "Ana";
+        document["Player Inventory"]["Items"]["Key"] = 3;
+        document[Pointer(c.member)] = c.value;
+        fs::create_directories(dataFolder);
+        engine::WriteFileAtomically(game->SavePath(), SaveSystem::SaveCodec::Encode(document));
+
+        Restart();
+        game->StartMainGame();
+        EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::Loaded);
+        EXPECT_EQ(game->CountLines(c.logged), 1);
+        EXPECT_EQ(game->CountLines("outside"), 1) << "one line, for the bad member only";
+        EXPECT_EQ(GeneralGameplayManager::PlayerName(), "Ana");
+        EXPECT_EQ(PlayerInventory::GetKeys(), 3);
+
+        GameDataManager::Save(true);
+        c.expect(ReadDocument(game->SavePath()));
+    }
 }
 
 TEST_F(SaveSystemTest, TryGetValueReadsAPathAndCanReloadEverythingFirst) {

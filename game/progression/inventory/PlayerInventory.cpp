@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/saving/GameDataManager.h"
+#include "game/saving/SaveRanges.h"
 
 namespace Inventory {
 
@@ -79,14 +80,15 @@ void PlayerInventory::Load(const Json& data) {
     auto it = data.find("Items");
     if (it == data.end() || !it->is_object()) return;
     std::map<std::string, int> items;
+    const std::string root = RootKey();
     for (const auto& [id, count] : it->items()) {
-        // A count that is not a whole number in range is not a count: the item is dropped.
-        if (!count.is_number_integer()) continue;
-        const auto value = count.get<long long>();
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            continue;
+        // A count that is not a whole number from 0 up is not a count: the item is dropped.
+        int value = 0;
+        if (SaveSystem::ReadIntegerValue(count, {root, "Items", id}, 0,
+                                         std::numeric_limits<int>::max(),
+                                         value) == SaveSystem::MemberRead::Taken) {
+            items[id] = value;
         }
-        items[id] = static_cast<int>(value);
     }
     _items = std::move(items);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/progression/inventory/PlayerInventory.h"
 #include "game/saving/GameDataManager.h"
+#include "game/saving/SaveRanges.h"
 
 namespace Pets {
 
@@ -96,14 +97,14 @@ void PetsManager::Load(const Json& data) {
     auto it = data.find("Owned");
     if (it == data.end() || !it->is_array()) return;
     std::set<int> owned;
+    const std::string root = RootKey();
     for (const Json& entry : *it) {
-        if (!entry.is_number_integer()) continue;
-        const auto index = entry.get<long long>();
-        // An index beyond the catalogue stays (it matches no product); one past int is no index.
-        if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max()) {
-            continue;
+        // An index beyond the catalogue stays (it matches no product); a negative one is no index.
+        int index = 0;
+        if (SaveSystem::ReadIntegerValue(entry, {root, "Owned"}, 0, std::numeric_limits<int>::max(),
+                                         index) == SaveSystem::MemberRead::Taken) {
+            owned.insert(index);
         }
-        owned.insert(static_cast<int>(index));
     }
     _owned = std::move(owned);
 }

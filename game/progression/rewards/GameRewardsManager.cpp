@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/saving/GameDataManager.h"
+#include "game/saving/SaveRanges.h"
 
 GameRewardsManager::~GameRewardsManager() {
     if (!engine::Engine::HasCurrent()) return;
@@ -38,11 +39,8 @@ GameRewardsManager::Json GameRewardsManager::GetSave() {
 }
 
 void GameRewardsManager::Load(const Json& data) {
-    auto it = data.find("remainingWins");
-    if (it == data.end() || !it->is_number_integer()) return;
-    const auto wins = it->get<long long>();
-    if (wins < std::numeric_limits<int>::min() || wins > std::numeric_limits<int>::max()) return;
-    _remainingWinsForVideoReward = static_cast<int>(wins);
+    SaveSystem::ReadInteger(data, "remainingWins", {RootKey(), "remainingWins"}, 0,
+                            std::numeric_limits<int>::max(), _remainingWinsForVideoReward);
 }
 
 void GameRewardsManager::UpdateSaveData(Json&) {

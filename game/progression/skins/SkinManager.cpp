@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/progression/inventory/PlayerInventory.h"
 #include "game/saving/GameDataManager.h"
+#include "game/saving/SaveRanges.h"
 #include "game/toolkit/CoreExtentions.h"
 
 namespace Skins {
@@ -173,13 +174,14 @@ SkinManager::Json SkinManager::GetSave() {
 }
 
 void SkinManager::Load(const Json& data) {
-    if (auto it = data.find("CurrentUnlockSkinId"); it != data.end() && it->is_number()) {
-        // A target outside the catalogue (it shrank since the save) would be an invalid index
-        // for every reader; -1 lets the next read draw a new one.
-        const double target = it->get<double>();
-        _currentUnlockingSkinIndex = target >= 0 && target < static_cast<double>(skins.size())
-                                         ? static_cast<int>(target)
-                                         : -1;
+    // A target outside the catalogue (it shrank since the save) would be an invalid index for
+    // every reader; -1 lets the next read draw a new one.
+    int target = -1;
+    if (SaveSystem::ReadInteger(data, "CurrentUnlockSkinId", {RootKey(), "CurrentUnlockSkinId"}, -1,
+                                static_cast<int>(skins.size()) - 1, target,
+                                SaveSystem::IntegerForm::AnyNumber) !=
+        SaveSystem::MemberRead::Absent) {
+        _currentUnlockingSkinIndex = target;
     }
     if (auto it = data.find("OwnedIds"); it != data.end() && it->is_array()) {
         _ownedIndexes.clear();
