@@ -33,7 +33,7 @@ constexpr Color kPanelLight{0.96f, 0.95f, 1.0f, 1};
 constexpr Color kPanelDark{0.10f, 0.13f, 0.28f, 0.85f};
 constexpr Color kCurtain{0.55f, 0.22f, 0.62f, 1};
 
-constexpr std::array<SpriteLook, 25> kLooks{{
+constexpr std::array<SpriteLook, 33> kLooks{{
     {"ui/button_green", "panel", P::kGreen, true},
     {"ui/button_grey", "panel", kGrey, true},
     {"ui/button_purple", "panel", P::kPurple, true},
@@ -59,6 +59,15 @@ constexpr std::array<SpriteLook, 25> kLooks{{
     {"ui/tutorial_drag", "arrow_right", kWhite, false},
     {"ui/tutorial_release", "play", kWhite, false},
     {"ui/tutorial_search", "info", kWhite, false},
+    // The level strip, the wins counter and the gameplay screen's icon row.
+    {"ui/level_complete", "disc", P::kGreen, false},
+    {"ui/level_current", "disc", P::kGold, false},
+    {"ui/level_locked", "disc", kGrey, false},
+    {"ui/level_boss", "disc", P::kBoss, false},
+    {"ui/level_link", "panel", kWhite, true},
+    {"ui/level_ring", "ring", P::kGoldLight, false},
+    {"ui/slot_won", "star", P::kGold, false},
+    {"ui/icon_cross", "close", P::kRed, false},
 }};
 
 engine::SpriteImage Tinted(std::string_view icon, const Color& tint, bool panel) {

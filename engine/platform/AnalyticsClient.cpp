@@ -145,6 +145,15 @@ void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::stri
     Write(j.dump());
 }
 
+void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& progression01,
+                                       int score) {
+    Json j = Stamped("analytics", "progression");
+    j["status"] = StatusName(status);
+    j["progression01"] = progression01;
+    j["score"] = score;
+    Write(j.dump());
+}
+
 void AnalyticsClient::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                     const std::string& itemType, const std::string& itemId) {
     Json j = Stamped("analytics", "resource");

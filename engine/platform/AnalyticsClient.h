@@ -26,6 +26,9 @@ public:
     static void RequestTrackingAuthorization();
 
     static void ProgressionEvent(ProgressionStatus status, const std::string& progression01);
+    // The same with a score (a completed level's coins).
+    static void ProgressionEvent(ProgressionStatus status, const std::string& progression01,
+                                 int score);
     static void ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                               const std::string& itemType, const std::string& itemId);
     static void StartTimer(const std::string& key);

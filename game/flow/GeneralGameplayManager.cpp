@@ -1,5 +1,6 @@
 #include "game/flow/GeneralGameplayManager.h"
 
+#include "engine/content/JsonFieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/platform/Haptics.h"
@@ -48,6 +49,11 @@ void GeneralGameplayManager::Fields(engine::FieldVisitor& v) {
     v.Field("firstBonusLevelIndex", firstBonusLevelIndex);
     v.Field("bonusLevelCycle", bonusLevelCycle);
     v.Field("bonusLevelDuration", bonusLevelDuration);
+    // A bonus level of no time would never end: its countdown starts completed.
+    if (auto* reader = dynamic_cast<engine::JsonFieldReader*>(&v);
+        reader && !(bonusLevelDuration > 0)) {
+        reader->location().Fail("bonusLevelDuration", "must be greater than 0");
+    }
     v.Field("delayToStartPortal", delayToStartPortal);
     v.Field("ballAppearDelay", ballAppearDelay);
     v.Field("delayToMonsterNormal", delayToMonsterNormal);

@@ -76,6 +76,7 @@ void GameplayState::Enter() {
     GameState::Enter();
     if (_isBossLevel) OnBossLevel().Invoke();
     UI::Canvas::Canvas_Gameplay::Open();
+    UI::Canvas::Canvas_Gameplay::Instance()->Initialize(BallHolder::Active());
     engine::Log::Info("Gameplay started > Level " + std::to_string(ActiveLevelIndex()));
     engine::AnalyticsClient::ProgressionEvent(engine::ProgressionStatus::Start,
                                               LevelName(ActiveLevelIndex()));

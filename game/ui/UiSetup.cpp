@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "game/toolkit/AnimatedContainer.h"
+#include "game/ui/Framerate.h"
 #include "game/ui/canvas/BossLevel.h"
 #include "game/ui/canvas/CanvasSkinUnlocked.h"
 #include "game/ui/canvas/Canvas_Gameplay.h"
@@ -30,7 +31,12 @@
 #include "game/ui/modal/ModalWindowsController.h"
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageWindow.h"
-#include "game/ui/Framerate.h"
+#include "game/ui/progress/UI_IconCharacter.h"
+#include "game/ui/progress/UI_InventoryCounter.h"
+#include "game/ui/progress/UI_LevelNumber.h"
+#include "game/ui/progress/UI_LevelText.h"
+#include "game/ui/progress/UI_LevelsCounter.h"
+#include "game/ui/progress/WinsCounter.h"
 #include "game/ui/settings/BtnExternalLink.h"
 #include "game/ui/settings/LegalLinks.h"
 #include "game/ui/settings/LinkToggleToGameData.h"
@@ -76,6 +82,12 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<UI::BtnExternalLink>("BtnExternalLink");
     ComponentRegistry::Register<UI::LinkToggleToGameData>("LinkToggleToGameData");
     ComponentRegistry::Register<Framerate>("Framerate");
+    ComponentRegistry::Register<UI::UI_LevelNumber>("UI_LevelNumber");
+    ComponentRegistry::Register<UI::UI_LevelsCounter>("UI_LevelsCounter");
+    ComponentRegistry::Register<UI::UI_LevelText>("UI_LevelText");
+    ComponentRegistry::Register<UI::WinsCounter>("WinsCounter");
+    ComponentRegistry::Register<UI::UI_InventoryCounter>("UI_InventoryCounter");
+    ComponentRegistry::Register<UI::UI_IconCharacter>("UI_IconCharacter");
     engine::AssetTypes::Register<UI::LegalLinks>("LegalLinks");
     engine::AssetTypes::Register<UI::ModalWindows::Core::ModalWindowManager>("ModalWindowManager");
 }

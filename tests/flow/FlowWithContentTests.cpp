@@ -171,6 +171,9 @@ TEST_F(RealGame, WonLevelFollowedByTheNextOneExitsTheBranchThenLoads) {
     auto h = watch(SceneLoadState::OnPostEnter(), "Load.PostEnter");
     auto i = watch(GameplayState::OnPostEnter(), "Gameplay.PostEnter");
     log.Clear();
+    // The win moved the saved level to index 1, a bonus index: marked as played, the next level
+    // is an ordinary one.
+    GameDataManager::SetBonusLevel(GameDataManager::CurrentLevel());
     WinState::Instance()->Next();
     ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
     EXPECT_EQ(order,

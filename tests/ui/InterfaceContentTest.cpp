@@ -23,6 +23,10 @@
 #include "game/localization/LanguageSettings.h"
 #include "game/localization/LocalizationSetup.h"
 #include "game/localization/UI_LanguageSelector.h"
+#include "game/progression/ProgressionSetup.h"
+#include "game/services/audio/AudioSetup.h"
+#include "game/toolkit/motion/MotionSetup.h"
+#include "game/toolkit/pool/PoolSetup.h"
 #include "game/ui/canvas/BossLevel.h"
 #include "game/ui/canvas/CanvasSkinUnlocked.h"
 #include "game/ui/canvas/Canvas_Gameplay.h"
@@ -58,6 +62,10 @@ protected:
         RegisterUiTypes();
         RegisterLocalizationTypes();
         RegisterCharactersTypes();
+        RegisterPoolTypes();
+        RegisterMotionTypes();
+        RegisterAudioTypes();
+        RegisterProgressionTypes();
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
         // The settings screen binds its controls to the player's preferences.
         tunables = std::make_unique<GeneralGameplayManager>();

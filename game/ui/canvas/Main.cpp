@@ -7,6 +7,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "game/ui/progress/UI_LevelText.h"
+#include "game/ui/progress/UI_LevelsCounter.h"
 
 namespace UI::Canvas {
 
@@ -42,7 +44,16 @@ void Main::SettingsBtn(bool show) {
 }
 
 void Main::LevelsContainer(AnimatedContainer::Order order) {
-    Require().levelsCounter->Execute(order, nullptr);
+    AnimatedContainer& panel = *Require().levelsCounter;
+    panel.Execute(order, nullptr);
+    // An already open panel is not enabled again: the strip and its caption follow the saved
+    // level on every open.
+    if (order == AnimatedContainer::Order::Open || order == AnimatedContainer::Order::Show) {
+        for (auto* strip : panel.gameObject().GetComponentsInChildren<UI::UI_LevelsCounter>(false))
+            strip->Initialize();
+        for (auto* caption : panel.gameObject().GetComponentsInChildren<UI::UI_LevelText>(false))
+            caption->UpdateText();
+    }
 }
 void Main::KeysContainer(AnimatedContainer::Order order) {
     Require().keysContainer->Execute(order, nullptr);

@@ -1,11 +1,96 @@
-// The win screen: the level's coins, the doubling offer, the wins counter, continue.
-// Its layout lives in the interface scene; its behaviour is added with the screen's own work.
+// The win screen: the level's coins with the offer to double them for a rewarded video, the wins
+// counter towards the next skin offer, and continue, menu, replay and shop. It hosts the skin
+// offer and the chest room through two openers that the rewards side hands in. It holds no flow
+// logic: its buttons raise static requests that the win state listens to.
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/core/Statics.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/canvas/CanvasSingleton.h"
+
+namespace engine {
+class Text;
+}
+class AudioEventEmitter;
+
+namespace UI {
+class WinsCounter;
+}
 
 namespace UI::Canvas {
 
-class Win : public CanvasSingleton<Win> {};
+class Win : public CanvasSingleton<Win> {
+public:
+    using Action = std::function<void()>;
+    // Opens the skin-for-video offer; runs its argument once the offer has closed.
+    using SkinOfferOpener = std::function<void(Action onClosed)>;
+    // Opens the chest room.
+    using ChestRoomOpener = std::function<void()>;
+
+    engine::Ref<engine::Text> textCoins;
+    engine::Ref<engine::GameObject> coinsContainer;  // the coin line and its double-coins button
+    engine::Ref<AudioEventEmitter> victoryClip;
+    engine::Ref<UI::WinsCounter> winsCounter;
+    engine::Ref<engine::GameObject> restartBtn;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Button> menuButton;
+    engine::Ref<engine::Button> shopButton;
+    engine::Ref<engine::Button> doubleCoinsButton;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+    static engine::Event<>& OnPlayRequest() { return *_onPlayRequest; }
+    static engine::Event<>& OnMenuRequest() { return *_onMenuRequest; }
+    static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
+    static engine::Event<>& OnRestartRequest() { return *_onRestartRequest; }
+
+    // After opening: the wins counter, the clip stopped, the coin line for the level's coins.
+    static void Initialize();
+    // Shows the replay button when the level can be played again.
+    static void SetRestartButton(bool canRestart);
+    // Offers the skin for a video; play and menu wait until the offer has closed, then
+    // `onClosed` runs. Without an offer panel the offer closes at once.
+    static void OfferVideoRewardSkin(Action onClosed);
+    static void OpenChestsClaim();
+    void SetSkinOfferOpener(SkinOfferOpener opener) { skinOfferOpener_ = std::move(opener); }
+    void SetChestRoomOpener(ChestRoomOpener opener) { chestRoomOpener_ = std::move(opener); }
+
+    void PlayClip();
+    void StopClip();
+
+    // Button actions.
+    void PlayButtonPressed();
+    void Menu();
+    void Shop() { _onShopRequest->Invoke(); }
+    void Restart();
+    void CoinsVideoReward();
+
+    [[nodiscard]] bool CanExit() const { return canExit_; }
+    [[nodiscard]] int LevelCoins() const { return coins_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static Win& Require();
+    void OnCoinsVideoRewardWatched();
+    void OnVideoRewardOfferClose();
+
+    bool canExit_ = true;
+    int coins_ = 0;
+    bool coinsTaken_ = false;  // the doubling was given for this win
+    Action onCloseVideoRewardOffer_;
+    SkinOfferOpener skinOfferOpener_;
+    ChestRoomOpener chestRoomOpener_;
+
+    static inline engine::Static<engine::Event<>> _onPlayRequest{};
+    static inline engine::Static<engine::Event<>> _onMenuRequest{};
+    static inline engine::Static<engine::Event<>> _onShopRequest{};
+    static inline engine::Static<engine::Event<>> _onRestartRequest{};
+};
 
 }  // namespace UI::Canvas
