@@ -97,11 +97,14 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
 void EventSystem::Update() {
     if (Input::touchCount() == 0) return;
     const Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) {
+    const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    // A finger that went down and up between two frames reads as Ended only: it is still a
+    // press followed by its release (a quick tap must click).
+    if (touch.phase == TouchPhase::Began || (ended && Input::GetMouseButtonDown(0))) {
+        if (down_) PointerUp(data_.position);  // an earlier finger ended in the same gap
         PointerDown(touch.position);
-    } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-        PointerUp(touch.position);
     }
+    if (ended) PointerUp(touch.position);
 }
 
 }  // namespace engine

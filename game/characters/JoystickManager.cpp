@@ -31,6 +31,8 @@ engine::Color JoystickManager::JoystickColor() {
 
 void JoystickManager::Start() {
     MonoSingleton::Start();
+    // Nothing shows until a finger goes down, whatever the content left visible.
+    if (!touched) ShowJoystickUI(false);
     _onWin = engine::ScopedSubscription<>(GameplayEvents::OnWin(), [this] { OnWinOrLose(); });
     _onLose = engine::ScopedSubscription<>(GameplayEvents::OnLose(), [this] { OnWinOrLose(); });
 }
@@ -51,11 +53,15 @@ void JoystickManager::OnPointerDown(const engine::PointerEventData&) {
     CheckCurrentTouchPosition();
     if (touched) return;
     touched = true;
+    _movedSinceTouch = false;
     _initialTouchPosition = _currentTouchPos;
     ShowJoystickUI(true);
 }
 
 void JoystickManager::OnPointerUp(const engine::PointerEventData&) {
+    // A touch lifted before any frame reported it still moved the stick once (by nothing):
+    // listeners of the first move, such as the level's start, see every touch.
+    if (touched && !_movedSinceTouch) OnJoystickMove.Invoke(Vector3(0, 0, 0));
     _stickPosition = Vector2(0, 0);
     touched = false;
     OnJoystickRelease.Invoke();
@@ -69,6 +75,7 @@ void JoystickManager::Update() {
     const float length = std::sqrt(drag.x * drag.x + drag.y * drag.y);
     const Vector2 n = length > 0 ? Vector2(drag.x / length, drag.y / length) : Vector2(0, 0);
     // Listeners read GetStickForce during the event: the knob of the previous frame.
+    _movedSinceTouch = true;
     OnJoystickMove.Invoke(Vector3(n.x, 0, n.y));
     SetStickPosition(Vector2(drag.x, drag.y));
     if (!isImmovable) AdjustJoystickPosition(drag);

@@ -65,6 +65,7 @@ private:
     engine::Vector2 _stickPosition{0, 0};
     engine::Touch _touch;
     bool touched = false;
+    bool _movedSinceTouch = false;  // a move was reported for the current touch
     engine::ScopedSubscription<> _onWin;
     engine::ScopedSubscription<> _onLose;
 };

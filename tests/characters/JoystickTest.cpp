@@ -3,6 +3,7 @@
 // the reset on a decided level and the content check of the knob range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/content/ContentPaths.h"
@@ -80,6 +81,31 @@ TEST_F(JoystickTest, TapWithoutMovementReportsZeroMovesAndOneRelease) {
     EXPECT_EQ(releases, 1);
     EXPECT_FALSE(joystick->IsTouched());
     EXPECT_FALSE(Base().gameObject().activeSelf());
+}
+
+TEST_F(JoystickTest, TapWithinOneFrameStillReportsOneMoveBeforeItsRelease) {
+    EXPECT_FALSE(Base().gameObject().activeSelf()) << "hidden before the first touch";
+    std::vector<char> order;
+    auto move = joystick->OnJoystickMove.Subscribe([&](Vector3) { order.push_back('m'); });
+    auto release = joystick->OnJoystickRelease.Subscribe([&] { order.push_back('r'); });
+    engine::Input::PushTouchDown(kCentre);
+    engine::Input::PushTouchUp();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<char>{'m', 'r'}));
+    ASSERT_EQ(directions.size(), 1u);
+    EXPECT_EQ(directions[0], Vector3(0, 0, 0));
+    EXPECT_FALSE(joystick->IsTouched());
+    EXPECT_FALSE(Base().gameObject().activeSelf());
+
+    // A touch held over frames reports no extra move at its release.
+    order.clear();
+    Down(kCentre);
+    Frames(2);
+    Up();
+    EXPECT_EQ(std::count(order.begin(), order.end(), 'm'), 3);
+    EXPECT_EQ(order.back(), 'r');
+    joystick->OnJoystickMove.Unsubscribe(move);
+    joystick->OnJoystickRelease.Unsubscribe(release);
 }
 
 TEST_F(JoystickTest, DragMapsScreenAxesOntoTheGroundPlane) {

@@ -103,6 +103,22 @@ TEST_F(PointerTest, ClickNeedsTheReleaseOverThePressedButton) {
     engine::Input::PushTouchUp();
     engine.Step(1.0f / 60);
     EXPECT_EQ(b, 1);
+
+    // A finger down and up between two frames is still a press and its release.
+    engine::Input::PushTouchDown(At({200, 0}));
+    engine::Input::PushTouchUp();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(events->pressed(), nullptr);
+    // So is a quick tap on A that follows the release of a finger held on B.
+    engine::Input::PushTouchDown(At({200, 0}));
+    engine.Step(1.0f / 60);
+    engine::Input::PushTouchUp();
+    engine::Input::PushTouchDown(At({-200, 0}));
+    engine::Input::PushTouchUp();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(a, 1);
 }
 
 TEST_F(PointerTest, DisabledOrNonInteractableButtonsDoNotClick) {
