@@ -139,7 +139,7 @@ void Ball::GoTo(BallHolder* nBallHolder, float speedIntensity) {
     _routine.Stop();
     if (BallHolder* bound = ballHolder.Get()) bound->SetBall(nullptr);
     nBallHolder->SetAvailable(false);
-    transform().SetParent(nullptr, true);
+    Unparent();
     _inPlay = true;
     gameObject().SetActive(true);
     if (engine::GameObject* k = kameHaParticles.Get()) k->SetActive(false);
@@ -155,7 +155,7 @@ engine::Routine Ball::TransitionAnimation(engine::Ref<BallHolder> target, float 
     const float speed =
         engine::Lerp(speedMinMax.x, speedMinMax.y, std::clamp(speedIntensity, 0.0f, 1.0f));
     TransitionStart();
-    transform().SetParent(nullptr, true);
+    Unparent();
     SetBallHolder(target.Get());
 
     const bool super = speedIntensity >= SuperBallThreshold();
@@ -195,11 +195,8 @@ engine::Routine Ball::TransitionAnimation(engine::Ref<BallHolder> target, float 
     BallHolder* holder = target.Get();
     if (!holder) co_return;
     holder->SetBall(this);
-    if (engine::Transform* destiny = holder->ballDestinyTransform.Get()) {
-        transform().SetParent(destiny, false);
-    } else {
-        transform().SetParent(&holder->transform(), false);
-    }
+    engine::Transform* point = holder->ballDestinyTransform.Get();
+    ParentTo(point ? *point : holder->transform());
     transform().SetLocalPosition({0, 0, 0});
     transform().SetLocalRotation(StartRotation());
     TransitionEnd();
@@ -284,7 +281,7 @@ void Ball::DropHolderDead() {
 
 void Ball::OnHolderDead() {
     DropHolderDead();
-    transform().SetParent(nullptr, true);
+    Unparent();
 }
 
 void Ball::ShowEmojiOnPrevious() {
@@ -337,8 +334,23 @@ void Ball::SetTrailAndParticles(bool on) {
     if (engine::GameObject* effect = trailAndParticles.Get()) effect->SetActive(on);
 }
 
+void Ball::Unparent() {
+    transform().SetParent(nullptr, true);
+    transform().SetLocalScale(ownScale_);
+}
+
+void Ball::ParentTo(engine::Transform& parent) {
+    transform().SetParent(&parent, false);
+    // The ball keeps its own size in the world whatever the scale of the character holding it.
+    const engine::Vector3 p = parent.lossyScale();
+    const auto part = [](float own, float by) { return by != 0 ? own / by : own; };
+    transform().SetLocalScale(
+        {part(ownScale_.x, p.x), part(ownScale_.y, p.y), part(ownScale_.z, p.z)});
+}
+
 void Ball::Awake() {
     MonoSingleton<Ball>::Awake();
+    ownScale_ = transform().lossyScale();
     SetTrailEmitting(false);
     win_ = {GameplayEvents::OnWin(), [this] { OnWin(); }};
     preExit_ = {GameStateMachineCore::GameState<GameStates::GameplayState>::OnPreExit(),

@@ -91,11 +91,15 @@ private:
     void OnHolderDead();
     void SetTrailEmitting(bool on);
     void SetTrailAndParticles(bool on);
+    // Off any parent, and onto a holder's ball point, both at the ball's own world size.
+    void Unparent();
+    void ParentTo(engine::Transform& parent);
 
     RoutineSlot _routine;
     RoutineSlot routineAnim;
     RoutineSlot routineDelay;
-    bool _inPlay = false;  // InitializeGameplay has run
+    bool _inPlay = false;                // InitializeGameplay has run
+    engine::Vector3 ownScale_{1, 1, 1};  // world scale at creation
     engine::ScopedSubscription<> win_;
     engine::ScopedSubscription<> preExit_;
     // The bound holder's death subscription; its Killable may be destroyed first.

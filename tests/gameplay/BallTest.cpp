@@ -43,6 +43,34 @@ TEST_F(BallTest, NormalFlightLandsOneFrameAfterReachingTheTarget) {
     EXPECT_EQ(ball.transform().localPosition(), engine::Vector3(0, 0, 0));
 }
 
+TEST_F(BallTest, KeepsItsOwnSizePassAfterPassBetweenScaledCharacters) {
+    auto& object = engine::GameObject::Create("Ball");
+    object.transform().SetPosition({0, 1, 0});
+    object.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    Ball& ball = object.AddComponent<Ball>();
+    Frames(1);
+    // Scaled characters as the enemy prefab has them, and one whose ball point is scaled too.
+    BallHolder& a = Character("A", {0, 0, 3});
+    a.transform().SetLocalScale({1.25f, 1.25f, 1.25f});
+    BallHolder& b = Character("B", {0, 0, -3});
+    b.transform().SetLocalScale({1.25f, 1.25f, 1.25f});
+    b.ballDestinyTransform->SetLocalScale({2, 2, 2});
+    const auto worldSize = [&] { return ball.transform().lossyScale(); };
+    ASSERT_NEAR(worldSize().x, 0.5f, 1e-5f);
+    for (int pass = 0; pass < 4; ++pass) {
+        BallHolder& to = pass % 2 == 0 ? a : b;
+        ball.GoTo(&to, 0);
+        Frames(1);
+        EXPECT_NEAR(worldSize().x, 0.5f, 1e-5f) << "in flight, pass " << pass;
+        ASSERT_GT(FramesToLand(ball, 200), 0) << pass;
+        EXPECT_EQ(ball.transform().parent(), to.ballDestinyTransform.Get());
+        const engine::Vector3 size = worldSize();
+        EXPECT_NEAR(size.x, 0.5f, 1e-5f) << "held, pass " << pass;
+        EXPECT_NEAR(size.y, 0.5f, 1e-5f) << "held, pass " << pass;
+        EXPECT_NEAR(size.z, 0.5f, 1e-5f) << "held, pass " << pass;
+    }
+}
+
 TEST_F(BallTest, SuperFlightCurvesOntoATargetBehindAndArrivesAtAnySpeed) {
     // {power, frame time}: a strong shot at 30 units/s and a coarse frame, which steps 1 unit a
     // frame, twice the arrival radius.
