@@ -160,6 +160,7 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> found;  // this step's contacts (reused)
     std::vector<Pair> next;   // reused while diffing
     std::vector<PendingEvent> events;
+    std::vector<PendingEvent> ordered;  // reused while ordering the events
     bool dispatching = false;
     std::uint64_t steps = 0;
     int liveBodies = 0, liveColliders = 0;
@@ -748,11 +749,15 @@ struct PhysicsWorld::Impl {
                 ++j;
             }
         }
-        // Enters, then stays, then exits.
-        std::stable_sort(events.begin(), events.end(),
-                         [](const PendingEvent& x, const PendingEvent& y) {
-                             return static_cast<int>(x.kind) < static_cast<int>(y.kind);
-                         });
+        // Enters, then stays, then exits, each kind in pair order. Three passes into a reused
+        // buffer: a stable sort would take a heap buffer at every step with contacts.
+        ordered.clear();
+        for (const EventKind kind : {EventKind::Enter, EventKind::Stay, EventKind::Exit}) {
+            for (const PendingEvent& e : events) {
+                if (e.kind == kind) ordered.push_back(e);
+            }
+        }
+        events.swap(ordered);
         pairs.swap(next);
     }
 

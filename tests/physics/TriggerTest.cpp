@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/TriggerRelay.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/render/AllocationCounter.h"
 
 namespace physicstest {
 namespace {
@@ -72,6 +73,18 @@ TEST_F(TriggerFixture, PassingThroughGivesOneEnterStaysAndOneExitToBothSides) {
     EXPECT_EQ(zoneEar_.stays, ballEar_.stays);
     // The trigger did not slow the ball down.
     EXPECT_NEAR(ball_.GetComponent<Rigidbody>()->velocity().x, 10.0f, 1e-4f);
+}
+
+TEST_F(TriggerFixture, StepsWithLastingContactsAllocateNothing) {
+    StepInside();
+    ball_.GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    Ball("Second", {0.5f, 0, 0}).AddComponent<Ear>();
+    Steps(3);
+    const int before = zoneEar_.stays;
+    render_test::AllocationCounter counter;
+    Steps(30);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(zoneEar_.stays, before + 60) << "both balls stay inside at every step";
 }
 
 TEST_F(TriggerFixture, LeavingTheWorldInsideATriggerEndsTheContactOnce) {
