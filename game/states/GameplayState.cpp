@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "game/bases/GlobalUpdate.h"
+#include "game/characters/Enemy.h"
 #include "game/characters/JoystickManager.h"
+#include "game/characters/Player.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/ScenesManager.h"
 #include "game/gameplay/Ball.h"
@@ -32,15 +34,6 @@
 namespace GameStates {
 
 namespace {
-// The computer-driven characters still in play: every active holder but the user's.
-std::vector<BallHolder*> ActiveComputerCharacters() {
-    std::vector<BallHolder*> out;
-    for (BallHolder* h : BallHolder::Active()) {
-        if (!h->isPlayer) out.push_back(h);
-    }
-    return out;
-}
-
 std::string LevelName(int levelIndex) {
     char name[32];
     std::snprintf(name, sizeof name, "Level_%04d", levelIndex + 1);
@@ -140,8 +133,10 @@ engine::Routine GameplayState::OpeningSequence() {
 void GameplayState::OnAnyDead(Killable* killable) {
     const auto& active = BallHolder::Active();
     if (active.size() == 1) {
+        // The last one standing strikes the victory pose and the camera turns to it.
         BallHolder* survivor = active.front();
-        if (!survivor->isPlayer) {
+        if (Enemy* enemy = survivor->GetComponent<Enemy>()) {
+            enemy->Win();
             CameraController::ClearTargets();
             if (auto* target = survivor->GetComponent<CameraTarget>()) {
                 CameraController::AddTarget(*target);
@@ -154,14 +149,19 @@ void GameplayState::OnAnyDead(Killable* killable) {
     const BallHolder* player = BallHolder::PlayerHolder();
     if (player && player->killable.Get() == killable) {
         GoToLose();
-    } else if (!_decided && ActiveComputerCharacters().empty()) {
+    } else if (Enemy::AllActive().empty()) {
         GoToWin();
     }
 }
 
 void GameplayState::AutoWin() {
-    for (BallHolder* h : ActiveComputerCharacters()) {
-        if (Killable* k = h->killable.Get()) k->Kill();
+    // A copy: every death takes its enemy out of the live list.
+    const std::vector<Enemy*> enemies = Enemy::AllActive();
+    std::vector<engine::Ref<Killable>> lives;
+    lives.reserve(enemies.size());
+    for (Enemy* e : enemies) lives.emplace_back(e->killable.Get());
+    for (const auto& life : lives) {
+        if (Killable* k = life.Get(); k && k->IsAlive()) k->Kill();
     }
 }
 
@@ -175,7 +175,9 @@ void GameplayState::GameplayEnd() {
     // The level is decided: nothing of the opening sequence may follow.
     _decided = true;
     StopOpening();
-    engine::AnalyticsClient::ResourceEvent(engine::ResourceFlow::Source, "coin", 0, "level_end",
+    const Player* player = Player::Instance();
+    engine::AnalyticsClient::ResourceEvent(engine::ResourceFlow::Source, "coin",
+                                           player ? player->GetCollectedCoins() : 0, "level_end",
                                            "pickup_coins");
     if (MainThemePlayer* theme = MainThemePlayer::Instance()) theme->Stop();
     OnGameplayEnd().Invoke();
