@@ -32,10 +32,23 @@ void Animator::Prepare() {
     if (prepared_ || !controller) return;
     controller->Prepare();
     prepared_ = true;
+    // A state blends at most two neighbouring clips: the lists never grow on a later frame.
+    motions_.reserve(2);
+    lengthMotions_.reserve(2);
+    Rebind();
+    Restart();
+}
+
+void Animator::Restart() {
+    if (!prepared_) {
+        Prepare();  // prepares from the defaults, which is a restart
+        return;
+    }
     values_.clear();
     for (const AnimatorParameterDef& p : controller->parameters) values_.push_back(p.defaultValue);
-    Rebind();
     Enter(controller->DefaultStateIndex(), 0);
+    previous_ = Playing{};
+    fadeTime_ = 0;
     fadeDuration_ = 0;
     Evaluate(0);
 }
@@ -245,10 +258,9 @@ void Animator::Motions(int state, std::vector<std::pair<const AnimationClip*, fl
 }
 
 float Animator::StateLength(int state) const {
-    std::vector<std::pair<const AnimationClip*, float>> m;
-    Motions(state, m);
+    Motions(state, lengthMotions_);
     float length = 0;
-    for (const auto& [clip, w] : m) length += clip->length * w;
+    for (const auto& [clip, w] : lengthMotions_) length += clip->length * w;
     return length > 0 ? length : 1.0f;
 }
 

@@ -73,6 +73,9 @@ public:
     void Evaluate(float dt);
     // Binds the controller's clips to the objects below again (after changing the hierarchy).
     void Rebind();
+    // Starts over as if just awoken: every parameter at its default, the default state from
+    // its beginning, no cross-fade, and the pose written at once (a pooled object coming back).
+    void Restart();
 
 protected:
     void Awake() override;
@@ -121,6 +124,7 @@ private:
     float fadeDuration_ = 0;
     std::vector<Pose> poseA_, poseB_, scratch_;
     std::vector<std::pair<const AnimationClip*, float>> motions_;
+    mutable std::vector<std::pair<const AnimationClip*, float>> lengthMotions_;
     mutable std::set<std::string> warned_;
     bool prepared_ = false;
 };

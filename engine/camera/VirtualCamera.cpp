@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
+#include "engine/widgets/Canvas.h"
 
 namespace engine {
 
@@ -77,8 +78,13 @@ void VirtualCamera::UpdateCameraState(float dt, double time) {
             float radius = 0;
             const float length = glm::length(offset);
             if (group->Bounds(centre, radius) && length > kDirectionEpsilon) {
-                // Far enough that the group's sphere fits in the narrower of the view's angles.
-                const float half = 0.5f * std::clamp(fieldOfView, 1.0f, 179.0f) * kDeg2Rad;
+                // Far enough that the group's sphere fits in the narrower of the view's angles:
+                // the vertical one on a landscape screen, the horizontal one on a portrait one.
+                const float halfVertical = 0.5f * std::clamp(fieldOfView, 1.0f, 179.0f) * kDeg2Rad;
+                const Vector2 screen = Canvas::ScreenSize();
+                const float aspect = screen.x > 0 && screen.y > 0 ? screen.x / screen.y : 1.0f;
+                const float halfHorizontal = std::atan(std::tan(halfVertical) * aspect);
+                const float half = std::min(halfVertical, halfHorizontal);
                 const float needed =
                     std::min(maxFramingDistance, radius * groupFramingPadding / std::sin(half));
                 if (needed > length) offset *= needed / length;

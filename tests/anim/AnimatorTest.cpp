@@ -209,6 +209,35 @@ TEST_F(AnimatorTest, ClipEventsCallTheNamedMethodOncePerPass) {
     EXPECT_EQ(warnings, 2);
 }
 
+TEST_F(AnimatorTest, RestartGoesBackToTheFirstStateAndTheDefaults) {
+    Animator& a = Make();
+    a.SetBool("moving", true);
+    a.SetFloat("stickForce", 1);
+    a.SetTrigger("win");
+    a.Evaluate(0.3f);
+    a.SetInteger("dance", 3);
+    a.Evaluate(0.4f);
+    a.Evaluate(0.01f);
+    ASSERT_EQ(a.CurrentStateName(), "Dance");
+    a.SetTrigger("win");                     // pending when the object went back to its pool
+    controller.transitions[0].duration = 1;  // and a cross-fade would be running
+    a.Evaluate(0.01f);
+    ASSERT_TRUE(a.IsInTransition());
+    a.SetTrigger("win");
+
+    a.Restart();
+    EXPECT_EQ(a.CurrentStateName(), "Idle");
+    EXPECT_FALSE(a.IsInTransition());
+    EXPECT_FLOAT_EQ(a.CurrentNormalizedTime(), 0.0f);
+    EXPECT_FALSE(a.GetBool("moving"));
+    EXPECT_FALSE(a.GetBool("win"));
+    EXPECT_EQ(a.GetFloat("stickForce"), 0.0f);
+    EXPECT_EQ(a.GetInteger("dance"), 0);
+    EXPECT_EQ(body->localPosition(), Vector3(0, 0.5f, 0));  // the rest pose, written at once
+    a.Evaluate(0.1f);
+    EXPECT_EQ(a.CurrentStateName(), "Idle");  // no trigger was left to fire
+}
+
 TEST(AnimatorControllerContent, MistakesAreContentErrorsNamingTheController) {
     AnimationClip clip;
     clip.SetName("Clip");

@@ -1,6 +1,8 @@
 // Virtual cameras stepped frame by frame through the brain on a scene camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraTargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
@@ -8,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/SceneCamera.h"
+#include "engine/widgets/Canvas.h"
 
 using namespace engine;
 
@@ -121,6 +124,45 @@ TEST_F(CameraTest, AGroupPushesTheCameraBackUntilItsMembersFit) {
     EXPECT_TRUE(group.IsEmpty());
     Frames(1);
     EXPECT_NEAR(groupObject.transform().position().x, -1.0f, 1e-4f);
+}
+
+TEST_F(CameraTest, AGroupFitsTheNarrowerAngleOfTheScreen) {
+    // Two members side by side, seen from straight behind: on a portrait screen the
+    // horizontal angle is the narrow one and decides how far back the camera goes.
+    GameObject& groupObject = GameObject::Create("Group");
+    CameraTargetGroup& group = groupObject.AddComponent<CameraTargetGroup>();
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    a.transform().SetPosition({-6, 0, 0});
+    b.transform().SetPosition({6, 0, 0});
+    group.AddMember(a.transform(), 1, 1);
+    group.AddMember(b.transform(), 1, 1);
+    VirtualCamera& cam = MakeCamera("Gameplay", {0, 0, 0});
+    cam.follow = &groupObject.transform();
+    cam.lookAt = &groupObject.transform();
+    cam.followOffset = {0, 0, -2};
+    cam.fieldOfView = 50;
+
+    struct Case {
+        Vector2 screen;
+    };
+    const Vector2 before = Canvas::ScreenSize();
+    const Case cases[] = {{{1920, 1080}}, {{1080, 1920}}, {{1000, 1000}}};
+    for (const Case& c : cases) {
+        Canvas::SetScreenSize(c.screen);
+        Frames(1);
+        const Vector3 eye = cam.transform().position();
+        // Both members inside the left and right edges and the top and bottom ones.
+        const float halfV = 0.5f * cam.fieldOfView * kDeg2Rad;
+        const float halfH = std::atan(std::tan(halfV) * c.screen.x / c.screen.y);
+        for (const Transform* member : {&a.transform(), &b.transform()}) {
+            const Vector3 d = member->position() - eye;
+            const float across = std::atan2(std::abs(d.x), d.z);
+            EXPECT_LT(across, halfH) << c.screen.x << "x" << c.screen.y;
+            EXPECT_LT(across, halfV) << c.screen.x << "x" << c.screen.y;
+        }
+    }
+    Canvas::SetScreenSize(before);
 }
 
 TEST_F(CameraTest, TheBrainCutsToTheFirstCameraAndBlendsBetweenTheNext) {
