@@ -1,5 +1,7 @@
 #include "game/characters/CharacterInvisibility.h"
 
+#include <span>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -28,6 +30,7 @@ void CharacterInvisibility::Fields(engine::FieldVisitor& v) {
     v.Field("targetAlpha", targetAlpha);
     v.Field("canvasName", canvasName);
     v.Field("renderers", renderers);
+    v.Field("renderersIndex", renderersIndex);
     v.Field("renderersRoot", renderersRoot);
 }
 
@@ -43,7 +46,6 @@ void CharacterInvisibility::OnEnable() {
 void CharacterInvisibility::OnDisable() {
     _timer.reset();
     Visible();
-    _originalMaterials.clear();
 }
 
 void CharacterInvisibility::Update() {
@@ -58,21 +60,49 @@ void CharacterInvisibility::UsePowerUp(float duration) {
     Invisible();
 }
 
+void CharacterInvisibility::Fade(engine::MeshRenderer& renderer) {
+    const std::vector<engine::Material*>& drawn = renderer.materialPointers();
+    if (drawn.empty()) return;
+    Faded f{&renderer, drawn, {}};
+    for (std::size_t i = 0; i < f.drawn.size(); ++i) {
+        // Every pass of the body fades (the outline too), so no opaque shell stays drawn.
+        auto copy = std::make_unique<engine::Material>(*f.drawn[i]);
+        engine::Color c = copy->GetColor(engine::kPropColor);
+        c.a = targetAlpha;
+        copy->SetColor(engine::kPropColor, c);
+        ToTransparentMode(*copy);
+        renderer.SetSharedMaterial(static_cast<int>(i), copy.get());
+        f.copies.push_back(std::move(copy));
+    }
+    _faded.push_back(std::move(f));
+}
+
+void CharacterInvisibility::Restore() {
+    for (Faded& f : _faded) {
+        engine::MeshRenderer* renderer = f.renderer.Get();
+        if (!renderer) continue;
+        const std::span<engine::Material> own = renderer->materials();
+        for (std::size_t i = 0; i < f.copies.size(); ++i) {
+            const std::vector<engine::Material*>& now = renderer->materialPointers();
+            if (i >= now.size() || now[i] != f.copies[i].get()) continue;  // replaced meanwhile
+            engine::Material* before = f.drawn[i];
+            const bool wasOwn = i < own.size() && before == &own[i];
+            renderer->SetSharedMaterial(static_cast<int>(i), wasOwn ? nullptr : before);
+        }
+    }
+    _faded.clear();
+}
+
 void CharacterInvisibility::Invisible() {
+    // A second use while invisible keeps the first fade (fading the faded copies again would
+    // remember them as what to put back).
+    if (_invisible) return;
     if (targetAlpha > 0) {
-        _originalMaterials.clear();
-        for (const auto& ref : renderers) {
-            engine::MeshRenderer* renderer = ref.Get();
-            if (!renderer || renderer->materials().empty()) continue;
-            Remembered r{renderer, {}};
-            for (const engine::Material& m : renderer->materials()) r.materials.push_back(m);
-            _originalMaterials.push_back(std::move(r));
-            // Every pass of the body fades (the outline too), so no opaque shell stays drawn.
-            for (engine::Material& m : renderer->materials()) {
-                engine::Color c = m.GetColor(engine::kPropColor);
-                c.a = targetAlpha;
-                m.SetColor(engine::kPropColor, c);
-                ToTransparentMode(m);
+        if (RenderersIndex* index = renderersIndex.Get()) {
+            for (engine::MeshRenderer* r : index->Living()) Fade(*r);
+        } else {
+            for (const auto& ref : renderers) {
+                if (engine::MeshRenderer* r = ref.Get()) Fade(*r);
             }
         }
     } else if (engine::GameObject* root = renderersRoot.Get()) {
@@ -89,15 +119,7 @@ void CharacterInvisibility::Invisible() {
 void CharacterInvisibility::Visible() {
     if (!_invisible) return;
     if (targetAlpha > 0) {
-        for (Remembered& r : _originalMaterials) {
-            engine::MeshRenderer* renderer = r.renderer.Get();
-            if (!renderer) continue;
-            auto materials = renderer->materials();
-            for (std::size_t i = 0; i < materials.size() && i < r.materials.size(); ++i) {
-                materials[i] = r.materials[i];
-            }
-        }
-        _originalMaterials.clear();
+        Restore();
     } else if (engine::GameObject* root = renderersRoot.Get()) {
         root->SetActive(true);
     }

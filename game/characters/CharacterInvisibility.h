@@ -1,6 +1,13 @@
 // Makes a character see-through and untargetable for a while: the invisibility power-up and the
-// invisibility bought in the menu. Its renderers fade to targetAlpha (or the body hides when it
-// is 0), fields of view stop seeing the character, and the killable may turn invulnerable.
+// invisibility bought in the menu. What its renderers draw fades to targetAlpha (or the body
+// hides when it is 0), fields of view stop seeing the character, and the killable may turn
+// invulnerable.
+//
+// The fade draws faded copies of the materials each renderer draws at that moment (a worn
+// skin's shared material included, which must not change for the other characters wearing it)
+// and puts back what was drawn before when the character shows again. A slot whose material
+// was replaced meanwhile (a new skin) keeps its new one. With a rig's renderers index, the
+// renderers are the index's at the moment of fading (the body and the mounted extras).
 #pragma once
 
 #include <memory>
@@ -9,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "game/gameplay/appearance/RenderersIndex.h"
 #include "game/toolkit/AutoCountdown.h"
 
 namespace engine {
@@ -21,7 +29,8 @@ class CharacterInvisibility final : public engine::Component {
 public:
     float targetAlpha = 0.2f;                                  // opacity while invisible, 0..1
     engine::Ref<engine::GameObject> canvasName;                // the name tag
-    std::vector<engine::Ref<engine::MeshRenderer>> renderers;  // the body's renderers
+    std::vector<engine::Ref<engine::MeshRenderer>> renderers;  // used without an index
+    engine::Ref<RenderersIndex> renderersIndex;                // the rig's, when it has one
     engine::Ref<engine::GameObject> renderersRoot;  // the body, hidden when targetAlpha is 0
 
     void Fields(engine::FieldVisitor& v) override;
@@ -39,14 +48,18 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Remembered {
+    struct Faded {
         engine::Ref<engine::MeshRenderer> renderer;
-        std::vector<engine::Material> materials;
+        std::vector<engine::Material*> drawn;                   // by slot, before the fade
+        std::vector<std::unique_ptr<engine::Material>> copies;  // by slot, drawn while faded
     };
+
+    void Fade(engine::MeshRenderer& renderer);
+    void Restore();
 
     engine::Ref<Targetable> _targetable;
     engine::Ref<Killable> _killable;
     std::unique_ptr<AutoCountdown> _timer;
-    std::vector<Remembered> _originalMaterials;
+    std::vector<Faded> _faded;
     bool _invisible = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,8 @@
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
 #include "game/gameplay/Targetable.h"
+#include "game/gameplay/appearance/CharacterAnimatorController.h"
+#include "game/gameplay/appearance/CharacterSkinController.h"
 #include "game/progression/skins/SkinManager.h"
 
 using engine::Vector3;
@@ -39,6 +42,8 @@ void EraseFirst(std::vector<T*>& list, T* item) {
 
 void Enemy::Fields(engine::FieldVisitor& v) {
     v.Field("behaviourTreeRunner", behaviourTreeRunner);
+    v.Field("animatorController", animatorController);
+    v.Field("characterSkinController", characterSkinController);
     v.Field("killable", killable);
     v.Field("enemyNav", enemyNav);
     v.Field("ballHolder", ballHolder);
@@ -97,6 +102,10 @@ void Enemy::OnEnable() {
     }
     if (BallHolder* holder = ballHolder.Get()) holder->SetEnabled(true);
     transform().SetLocalRotation(engine::EulerDegrees({0, 0, 0}));
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        // A pooled enemy comes back standing, not in the pose of its last death or win.
+        if (engine::Animator* animator = anim->anim.Get()) animator->Restart();
+    }
     if (GeneralGameplayManager::IsInitialized() &&
         GeneralGameplayManager::Instance().isRecordingVideo) {
         randomSkinOnEnable = false;
@@ -104,6 +113,7 @@ void Enemy::OnEnable() {
     if (!Skins::SkinManager::IsInitialized()) return;
     if (GameplayEvents::IsTutorialLevel() || !randomSkinOnEnable) {
         _skin = &Skins::SkinManager::DefaultEnemySkin();
+        if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(_skin);
     } else {
         EquipRandomSkin();
     }
@@ -122,6 +132,7 @@ void Enemy::EquipRandomSkin() {
         pick = &Skins::SkinManager::GetRandom();
     }
     _skin = pick;
+    if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(_skin);
 }
 
 void Enemy::OnBallSet(bool hasBall) {
@@ -196,6 +207,9 @@ void Enemy::OnDead() {
     }
     if (BallHolder* holder = ballHolder.Get()) holder->SetEnabled(false);
     if (auto* targetable = GetComponent<Targetable>()) targetable->SetTargetable(false);
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        anim->CharacterAnimationDead();
+    }
     Unregister();
 }
 
@@ -208,6 +222,9 @@ void Enemy::Win() {
     if (BallHolder* holder = ballHolder.Get()) {
         if (Ball* ball = holder->ball.Get()) ball->gameObject().SetActive(false);
         holder->SetBall(nullptr);
+    }
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        anim->CharacterAnimationWin();
     }
     if (EnemyNavMeshMovement* nav = enemyNav.Get()) {
         nav->DisableAgent();

@@ -18,7 +18,9 @@ class BallHolder;
 namespace BehaviourTreeSystem::Runtime::Core {
 class BehaviourTreeRunner;
 }
+class CharacterAnimatorController;
 class CharacterSkin;
+class CharacterSkinController;
 class EnemyNavMeshMovement;
 class Killable;
 
@@ -31,6 +33,8 @@ public:
     }
 
     engine::Ref<BehaviourTreeSystem::Runtime::Core::BehaviourTreeRunner> behaviourTreeRunner;
+    engine::Ref<CharacterAnimatorController> animatorController;
+    engine::Ref<CharacterSkinController> characterSkinController;
     engine::Ref<Killable> killable;  // the same object's when not set
     engine::Ref<EnemyNavMeshMovement> enemyNav;
     engine::Ref<BallHolder> ballHolder;
@@ -50,7 +54,7 @@ public:
     [[nodiscard]] bool IsAlive() const override;
     [[nodiscard]] engine::Transform* GetNavAgentTarget() const override;
     void EquipRandomSkin();
-    // The skin chosen at the last enabling.
+    // The skin worn since the last enabling.
     [[nodiscard]] CharacterSkin* Skin() const { return _skin; }
 
 protected:

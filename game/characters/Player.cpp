@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,8 @@
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Killable.h"
+#include "game/gameplay/appearance/CharacterAnimatorController.h"
+#include "game/gameplay/appearance/CharacterSkinController.h"
 #include "game/progression/skins/SkinManager.h"
 
 using engine::Vector3;
@@ -30,9 +33,11 @@ float DistanceSquared(const Vector3& a, const Vector3& b) {
 
 void Player::Fields(engine::FieldVisitor& v) {
     MonoSingleton::Fields(v);
+    v.Field("characterSkinController", characterSkinController);
     v.Field("rb", rb);
     v.Field("fieldOfView", fieldOfView);
     v.Field("ballHolder", ballHolder);
+    v.Field("animatorController", animatorController);
     v.Field("invisibility", invisibility);
     v.Field("speedTrail", speedTrail);
 }
@@ -55,6 +60,14 @@ void Player::OnEnable() {
         OnSkinSelected(skin);
     }
     transform().SetRotation(engine::EulerDegrees({0, 0, 0}));
+    if (CharacterSkinController* skins = characterSkinController.Get()) {
+        skins->SetOutline(kOutlinePlaying);
+    }
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        // A level starts from the standing pose, whatever the last one ended in.
+        if (engine::Animator* animator = anim->anim.Get()) animator->Restart();
+        anim->CharacterAnimationMove(0);
+    }
 }
 
 void Player::Start() {
@@ -112,6 +125,9 @@ void Player::SetVelocity(const Vector3& v) {
 void Player::Move(Vector3 dir) {
     const float force = StickForce();
     SetVelocity(dir * TotalSpeed() * force);
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        anim->CharacterAnimationMove(force);
+    }
     const auto look = engine::TryLookRotation(dir);
     if (!look) return;
     // Clamped: a long frame must not turn past the running direction and back.
@@ -121,6 +137,9 @@ void Player::Move(Vector3 dir) {
 
 void Player::Stop() {
     SetVelocity(Vector3(0.0f));
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        anim->CharacterAnimationMove(0);
+    }
 }
 
 void Player::OnRelease() {
@@ -183,14 +202,17 @@ void Player::MakeInvisible() {
     inv->UsePowerUp(duration);
 }
 
-void Player::OnSkinSelected(CharacterSkin*) {
-    // The skin is worn by the appearance controller of the character once it exists.
+void Player::OnSkinSelected(CharacterSkin* skin) {
+    if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(skin);
 }
 
 void Player::OnDead() {
     if (JoystickManager* joystick = _joystick.Get()) joystick->OnJoystickMove.Unsubscribe(_move);
     if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
     SetVelocity(Vector3(0.0f));
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        anim->CharacterAnimationDead();
+    }
 }
 
 void Player::OnTombAppear() {
@@ -201,4 +223,11 @@ void Player::OnWin() {
     transform().SetRotation(engine::EulerDegrees({0, 180, 0}));
     if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
     SetVelocity(Vector3(0.0f));
+    if (CharacterAnimatorController* anim = animatorController.Get()) {
+        anim->CharacterAnimationWin();
+    }
+    // The win close-up is near: a thinner outline.
+    if (CharacterSkinController* skins = characterSkinController.Get()) {
+        skins->SetOutline(kOutlineWin);
+    }
 }

@@ -18,6 +18,8 @@ namespace engine {
 class Rigidbody;
 }
 class BallHolder;
+class CharacterAnimatorController;
+class CharacterSkinController;
 class JoystickManager;
 class CharacterInvisibility;
 class CharacterSkin;
@@ -28,9 +30,14 @@ public:
     // Raised each time the user's character passes the ball while alive.
     static engine::Event<>& OnShootBall() { return *_onShootBall; }
 
+    static constexpr float kOutlinePlaying = 0.04f;
+    static constexpr float kOutlineWin = 0.02f;
+
+    engine::Ref<CharacterSkinController> characterSkinController;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<FieldOfView> fieldOfView;
     engine::Ref<BallHolder> ballHolder;
+    engine::Ref<CharacterAnimatorController> animatorController;
     engine::Ref<CharacterInvisibility> invisibility;
     engine::Ref<engine::GameObject> speedTrail;  // shown while the speed bonus lasts
 

@@ -13,6 +13,7 @@
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Monster.h"
+#include "game/gameplay/appearance/CharacterAnimatorController.h"
 
 using engine::Vector3;
 
@@ -56,6 +57,7 @@ void EnemyNavMeshMovement::Fields(engine::FieldVisitor& v) {
 
 void EnemyNavMeshMovement::Awake() {
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
+    _animatorController = gameObject().GetComponentInChildren<CharacterAnimatorController>(true);
     _curveSampler = std::make_unique<AnimationCurveSampler>(timerDistributionCurve, 100);
     const float distance =
         GameplayEvents::IsTutorialLevel() ? tutorialEvadingDistance : evadingDistance;
@@ -124,6 +126,9 @@ void EnemyNavMeshMovement::FixedUpdate() {
         const float configured = agent->speed();
         const float speed = std::sqrt(LengthSquared(agent->velocity()));
         _moveAnimation = configured > 0 ? speed / configured : 0.0f;
+        if (CharacterAnimatorController* anim = _animatorController.Get()) {
+            anim->CharacterAnimationMove(_moveAnimation);
+        }
     }
     const float step = engine::Time::fixedDeltaTime();
     // The power-up is a duration: it runs out whoever steers the character.

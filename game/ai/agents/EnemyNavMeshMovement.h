@@ -19,6 +19,7 @@ namespace engine {
 class NavMeshAgent;
 }
 class Monster;
+class CharacterAnimatorController;
 
 class EnemyNavMeshMovement final : public engine::Component, public IPlay {
 public:
@@ -94,7 +95,8 @@ private:
     Timer _changeDirectionCountdown;
     Timer _evadeCountdown;
     Timer _speedPowerUpTimer;
-    engine::Ref<engine::Component> monster;  // the level's monster
+    engine::Ref<engine::Component> monster;                        // the level's monster
+    engine::Ref<CharacterAnimatorController> _animatorController;  // the character's rig's
     float _evadingDistanceSqr = 25;
     float _moveAnimation = 0;
     bool _playing = false;
