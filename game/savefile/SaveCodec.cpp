@@ -2,6 +2,7 @@
 #include "game/savefile/SaveCodec.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "game/savefile/Utf16.h"
 
@@ -61,7 +62,16 @@ std::optional<std::string> SaveCodec::Unscramble(std::string_view bytes, int32_t
     return text;
 }
 
+std::optional<std::string> SaveCodec::TooLarge(std::uintmax_t bytes) {
+    if (bytes <= MaxBytes) return std::nullopt;
+    return "too large: " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(MaxBytes) + " a save file may hold";
+}
+
 DecodeResult SaveCodec::Decode(std::string_view bytes, int32_t key, const OwnerNameFn& ownerName) {
+    if (std::optional<std::string> problem = TooLarge(bytes.size())) {
+        return Failure(DecodeStage::TooLarge, std::move(*problem));
+    }
     DecodeResult result;
     std::optional<std::string> text = Unscramble(bytes, key, result);
     if (!text) return result;
@@ -69,21 +79,47 @@ DecodeResult SaveCodec::Decode(std::string_view bytes, int32_t key, const OwnerN
 }
 
 DecodeResult SaveCodec::ParseDocument(std::string_view text, const OwnerNameFn& ownerName) {
+    if (std::optional<std::string> problem = TooLarge(text.size())) {
+        return Failure(DecodeStage::TooLarge, std::move(*problem));
+    }
     bool tooDeep = false;
-    // Values nested past the limit are dropped as soon as they open, so the parse itself (which
-    // does not recurse) never builds a deep tree.
-    Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            depth >= MaxDepth) {
-            tooDeep = true;
-            return false;
+    std::optional<std::string> tooMany;
+    // Keys counted so far in the open object at each depth, and in all.
+    std::vector<std::size_t> keysAtDepth;
+    std::size_t keys = 0;
+    // Values nested past the limit are dropped as soon as they open, and keys past the limits
+    // before they are inserted, so the parse itself (which does not recurse) never builds a
+    // deep or wide tree.
+    Json::parser_callback_t limitShape = [&](int depth, Json::parse_event_t event, Json&) {
+        if (tooDeep || tooMany) return false;
+        const auto level = static_cast<std::size_t>(depth);
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                if (depth >= MaxDepth) {
+                    tooDeep = true;
+                    return false;
+                }
+                // The keys of this object arrive one level further in.
+                if (keysAtDepth.size() < level + 2) keysAtDepth.resize(level + 2);
+                keysAtDepth[level + 1] = 0;
+                return true;
+            case Json::parse_event_t::key:
+                if (keysAtDepth.size() <= level) keysAtDepth.resize(level + 1);
+                if (++keysAtDepth[level] > MaxKeysPerObject) {
+                    tooMany =
+                        "an object holds more than " + std::to_string(MaxKeysPerObject) + " keys";
+                } else if (++keys > MaxKeys) {
+                    tooMany = "the document holds more than " + std::to_string(MaxKeys) + " keys";
+                }
+                return !tooMany;
+            default:
+                return true;
         }
-        return true;
     };
     Json document;
     try {
-        document = Json::parse(text.begin(), text.end(), limitDepth);
+        document = Json::parse(text.begin(), text.end(), limitShape);
     } catch (const Json::exception& e) {
         return Failure(DecodeStage::Parse, OneLine(std::string("not JSON: ") + e.what()));
     }
@@ -91,6 +127,7 @@ DecodeResult SaveCodec::ParseDocument(std::string_view text, const OwnerNameFn& 
         return Failure(DecodeStage::Parse,
                        "JSON nested deeper than " + std::to_string(MaxDepth) + " levels");
     }
+    if (tooMany) return Failure(DecodeStage::TooLarge, "too large: " + *tooMany);
     if (std::optional<std::string> problem = Validate(document, ownerName)) {
         return Failure(DecodeStage::Document, std::move(*problem));
     }

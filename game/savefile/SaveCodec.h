@@ -7,6 +7,7 @@
 // whatever a player types round-trips and the scrambled text is always valid (see SecureHelper).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,7 @@ enum class DecodeStage {
     Utf8,      // the bytes are not UTF-8
     Scramble,  // the unscrambled code units are not valid UTF-16
     Parse,     // the text is not JSON, or nests deeper than MaxDepth
+    TooLarge,  // more bytes, or more keys in one object or in all, than a save file holds
     Document,  // JSON, but not a save document
 };
 
@@ -49,6 +51,16 @@ public:
     // Save documents nest three levels deep. The limit keeps hostile files from exhausting the
     // stack in the library's recursive printing and comparison.
     static constexpr int MaxDepth = 64;
+    // A save file is about a kilobyte: these limits are far past any player's, and keep a
+    // hostile or damaged file from costing the start-up seconds (the ordered objects look keys
+    // up one by one, so loading one object of n keys takes n * n steps).
+    static constexpr std::uintmax_t MaxBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxKeysPerObject = 1024;
+    static constexpr std::size_t MaxKeys = 16384;
+
+    // Why a file (or text) of `bytes` bytes is not read as a save file, or nothing when its size
+    // is fine. Callers check the size on disk before reading.
+    static std::optional<std::string> TooLarge(std::uintmax_t bytes);
 
     // The document as the file's plain text: tab-indented, ASCII only. Strings that are not
     // valid UTF-8 get U+FFFD in place of their bad bytes rather than failing the save.
@@ -65,7 +77,9 @@ public:
     static std::optional<std::string> Unscramble(std::string_view bytes, int32_t key,
                                                  DecodeResult& result);
 
-    // Parses plain JSON text (raw UTF-8 or escaped) and validates it as a save document.
+    // Parses plain JSON text (raw UTF-8 or escaped) and validates it as a save document. Text
+    // past MaxBytes, an object past MaxKeysPerObject keys and a document past MaxKeys keys are
+    // refused (TooLarge) without building them.
     static DecodeResult ParseDocument(std::string_view text, const OwnerNameFn& ownerName = {});
 
     // Why `document` is not a save document (an object whose members are objects, each with an

@@ -22,6 +22,13 @@ int Fail(std::ostream& err, std::string message) {
 }  // namespace
 
 int PrintSaveCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError) {
+        if (std::optional<std::string> problem = SaveCodec::TooLarge(size)) {
+            return Fail(err, "'" + file.string() + "' is not a save file: " + *problem);
+        }
+    }
     std::string bytes;
     std::string error;
     switch (engine::ReadWholeFile(file, bytes, error)) {

@@ -39,6 +39,14 @@ LoadResult SaveFile::Load() {
     engine::RemoveStaleTemporaries(_path);
 
     LoadResult result;
+    // A file too large to be a save file is refused from its size, before it is read.
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(_path, sizeError);
+    if (!sizeError) {
+        if (std::optional<std::string> problem = SaveCodec::TooLarge(size)) {
+            return MoveAside(std::move(*problem));
+        }
+    }
     std::string bytes;
     std::string readError;
     switch (engine::ReadWholeFile(_path, bytes, readError)) {

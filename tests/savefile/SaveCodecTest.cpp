@@ -93,6 +93,17 @@ std::string Nested(int depth) {
            std::string(depth - 2, ']') + "}}";
 }
 
+// {"r0":{"VERSION":0,"k0":0,...},...}: `roots` sub-trees of `keysEach` keys besides "VERSION".
+std::string Wide(int roots, int keysEach) {
+    std::string text = "{";
+    for (int r = 0; r < roots; ++r) {
+        text += (r ? ",\"r" : "\"r") + std::to_string(r) + "\":{\"VERSION\":0";
+        for (int k = 0; k < keysEach; ++k) text += ",\"" + std::to_string(k) + "\":0";
+        text += "}";
+    }
+    return text + "}";
+}
+
 TEST(SaveCodec, DecodeRefusesWhatIsNotASaveFile) {
     struct Case {
         const char* what;
@@ -119,6 +130,15 @@ TEST(SaveCodec, DecodeRefusesWhatIsNotASaveFile) {
          DecodeStage::Document, "\"VERSION\" that is not an integer"},
         {"too deep", Scrambled(Nested(SaveCodec::MaxDepth + 1)), DecodeStage::Parse,
          "nested deeper than 64"},
+        {"more bytes than a save file holds", std::string(SaveCodec::MaxBytes + 1, 'x'),
+         DecodeStage::TooLarge, "too large: 4194305 bytes, more than the 4194304"},
+        {"an object of 1025 keys", Scrambled(Wide(1, 1024)), DecodeStage::TooLarge,
+         "too large: an object holds more than 1024 keys"},
+        // Once five and a half seconds to load: each key was looked up among all before it.
+        {"an object of 100,000 keys", Scrambled(Wide(1, 100'000)), DecodeStage::TooLarge,
+         "an object holds more than 1024 keys"},
+        {"more keys in all than a save file holds", Scrambled(Wide(17, 1000)),
+         DecodeStage::TooLarge, "too large: the document holds more than 16384 keys"},
     };
     for (const Case& c : cases) {
         DecodeResult result = SaveCodec::Decode(c.bytes);
@@ -135,6 +155,8 @@ TEST(SaveCodec, DecodeAcceptsEdgesOfASaveDocument) {
         "{}",
         Nested(SaveCodec::MaxDepth),
         "{\"General\": {\"VERSION\": 0}, \"Unknown\": {\"VERSION\": 3, \"x\": null}}",
+        Wide(1, 1023),   // 1024 keys in one object
+        Wide(16, 1022),  // 16 + 16 * 1023 = 16384 keys in all
     };
     for (const std::string& text : texts) {
         DecodeResult result = SaveCodec::Decode(Scrambled(text));

@@ -129,6 +129,22 @@ TEST_F(SaveFileTest, BadFilesAreMovedAsideKeptAndNeverOverwritten) {
     }
 }
 
+TEST_F(SaveFileTest, AFileTooLargeForASaveIsRefusedFromItsSizeBeforeItIsRead) {
+    // Sparse: reading it whole would take 8 GiB of memory.
+    WriteBytes(_path, "x");
+    fs::resize_file(_path, std::uintmax_t{8} << 30);
+    SaveFile file = MakeFile();
+    LoadResult result = file.Load();
+    EXPECT_EQ(result.status, LoadStatus::MovedAside);
+    EXPECT_NE(result.error.find("too large: 8589934592 bytes, more than the 4194304 a save file "
+                                "may hold"),
+              std::string::npos)
+        << result.error;
+    ASSERT_EQ(_log.size(), 1u);
+    EXPECT_NE(_log[0].find("too large"), std::string::npos) << _log[0];
+    EXPECT_EQ(fs::file_size(result.movedTo), std::uintmax_t{8} << 30);
+}
+
 TEST_F(SaveFileTest, UnreadableFileIsMovedAsideToo) {
     fs::create_directory(_path);  // reading a folder fails
     LoadResult result = MakeFile().Load();
