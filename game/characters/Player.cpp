@@ -73,10 +73,9 @@ void Player::OnEnable() {
 void Player::Start() {
     MonoSingleton::Start();
     if (JoystickManager* joystick = JoystickManager::Instance()) {
-        _joystick = joystick;
-        _move = joystick->OnJoystickMove.Subscribe([this](Vector3 dir) { Move(dir); });
-        _stop = joystick->OnJoystickRelease.Subscribe([this] { Stop(); });
-        _release = joystick->OnJoystickRelease.Subscribe([this] { OnRelease(); });
+        _move = {joystick->OnJoystickMove, [this](Vector3 dir) { Move(dir); }};
+        _stop = {joystick->OnJoystickRelease, [this] { Stop(); }};
+        _release = {joystick->OnJoystickRelease, [this] { OnRelease(); }};
     }
     _skinSelected = {Skins::SkinManager::OnSkinSelected(),
                      [this](CharacterSkin* s) { OnSkinSelected(s); }};
@@ -96,11 +95,9 @@ void Player::Start() {
 }
 
 void Player::OnDestroy() {
-    if (JoystickManager* joystick = _joystick.Get()) {
-        joystick->OnJoystickMove.Unsubscribe(_move);
-        joystick->OnJoystickRelease.Unsubscribe(_stop);
-        joystick->OnJoystickRelease.Unsubscribe(_release);
-    }
+    _move.Reset();
+    _stop.Reset();
+    _release.Reset();
     MonoSingleton::OnDestroy();
 }
 
@@ -207,7 +204,7 @@ void Player::OnSkinSelected(CharacterSkin* skin) {
 }
 
 void Player::OnDead() {
-    if (JoystickManager* joystick = _joystick.Get()) joystick->OnJoystickMove.Unsubscribe(_move);
+    _move.Reset();
     if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
     SetVelocity(Vector3(0.0f));
     if (CharacterAnimatorController* anim = animatorController.Get()) {

@@ -89,10 +89,9 @@ private:
 
     // The joystick lives in the interface scene and may be gone first: its subscriptions are
     // ended through a weak handle, only while it still exists.
-    engine::Ref<JoystickManager> _joystick;
-    engine::EventToken _move;
-    engine::EventToken _stop;
-    engine::EventToken _release;
+    engine::ScopedSubscription<engine::Vector3> _move;
+    engine::ScopedSubscription<> _stop;
+    engine::ScopedSubscription<> _release;
     engine::ScopedSubscription<CharacterSkin*> _skinSelected;
     engine::ScopedSubscription<> _win;
     engine::ScopedSubscription<bool> _ballSet;

@@ -266,17 +266,13 @@ void Ball::SetBallHolder(BallHolder* target) {
     DropHolderDead();
     ballHolder = target;
     if (target) {
-        if (Killable* life = target->killable.Get()) {
-            holderKillable_ = life;
-            holderDeadToken_ = life->OnDead.Subscribe([this] { OnHolderDead(); });
-        }
+        if (Killable* life = target->killable.Get())
+            holderDead_ = {life->OnDead, [this] { OnHolderDead(); }};
     }
 }
 
 void Ball::DropHolderDead() {
-    if (Killable* life = holderKillable_.Get()) life->OnDead.Unsubscribe(holderDeadToken_);
-    holderKillable_.Reset();
-    holderDeadToken_ = {};
+    holderDead_.Reset();
 }
 
 void Ball::OnHolderDead() {

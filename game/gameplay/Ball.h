@@ -103,8 +103,7 @@ private:
     engine::ScopedSubscription<> win_;
     engine::ScopedSubscription<> preExit_;
     // The bound holder's death subscription; its Killable may be destroyed first.
-    engine::Ref<Killable> holderKillable_;
-    engine::EventToken holderDeadToken_;
+    engine::ScopedSubscription<> holderDead_;
     void DropHolderDead();
 
     static inline engine::Static<int> _count{0};

@@ -6,10 +6,8 @@
 
 void TeleportableTrail::Awake() {
     _trailRenderer = GetComponent<engine::TrailRenderer>();
-    if (Teleportable* t = teleportable.Get()) {
-        watched_ = t;
-        postTeleport_ = t->OnPostTeleport.Subscribe([this] { Clear(); });
-    }
+    if (Teleportable* t = teleportable.Get())
+        postTeleport_ = {t->OnPostTeleport, [this] { Clear(); }};
 }
 
 void TeleportableTrail::OnEnable() {
@@ -17,8 +15,8 @@ void TeleportableTrail::OnEnable() {
 }
 
 void TeleportableTrail::OnDestroy() {
-    // The teleportable may be on another object that went first.
-    if (Teleportable* t = watched_.Get()) t->OnPostTeleport.Unsubscribe(postTeleport_);
+    // The teleportable may be on another object that went first; the subscription knows.
+    postTeleport_.Reset();
 }
 
 void TeleportableTrail::Clear() {

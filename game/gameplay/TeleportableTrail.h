@@ -25,6 +25,5 @@ private:
     void Clear();
 
     engine::Ref<engine::TrailRenderer> _trailRenderer;
-    engine::Ref<Teleportable> watched_;
-    engine::EventToken postTeleport_;
+    engine::ScopedSubscription<> postTeleport_;
 };

@@ -15,10 +15,11 @@ void UI_LanguageSelector::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_LanguageSelector::Start() {
+    _clicks.clear();
     for (const auto& b : buttons) {
         LanguageSettings* settings = b.Get();
         if (settings && settings->button)
-            settings->button->onClick.Subscribe([this, settings] { Set(*settings); });
+            _clicks.emplace_back(settings->button->onClick, [this, settings] { Set(*settings); });
     }
     LanguageManager* m = LanguageManager::Instance();
     if (!m) return;

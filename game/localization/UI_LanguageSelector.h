@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
@@ -29,4 +30,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    std::vector<engine::ScopedSubscription<>> _clicks;
 };

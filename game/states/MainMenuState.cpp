@@ -24,25 +24,24 @@ void MainMenuState::Enter() {
     ScreenTransition::Open();
     UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Open);
     SubscribeOpenSettings();
-    _playToken = UI::Canvas::MainMenu::OnPlayRequest().Subscribe(
-        WhileAlive(*this, [](MainMenuState& s) { s.GoToGameplay(); }));
-    _shopToken = UI::Canvas::MainMenu::OnShopRequest().Subscribe(
-        WhileAlive(*this, [](MainMenuState& s) { s.OnShopRequest(); }));
+    _playRequest = {UI::Canvas::MainMenu::OnPlayRequest(),
+                    WhileAlive(*this, [](MainMenuState& s) { s.GoToGameplay(); })};
+    _shopRequest = {UI::Canvas::MainMenu::OnShopRequest(),
+                    WhileAlive(*this, [](MainMenuState& s) { s.OnShopRequest(); })};
 }
 
 void MainMenuState::Exit() {
     UI::Canvas::MainMenu::Close();
     UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Close);
-    UI::Canvas::Main::OnSettingsRequest().Unsubscribe(_settingsToken);
-    UI::Canvas::MainMenu::OnPlayRequest().Unsubscribe(_playToken);
-    UI::Canvas::MainMenu::OnShopRequest().Unsubscribe(_shopToken);
-    _settingsToken = _playToken = _shopToken = {};
+    _settingsRequest.Reset();
+    _playRequest.Reset();
+    _shopRequest.Reset();
     GameState::Exit();
 }
 
 void MainMenuState::SubscribeOpenSettings() {
-    _settingsToken = UI::Canvas::Main::OnSettingsRequest().Subscribe(
-        WhileAlive(*this, [](MainMenuState& s) { s.OpenSettings(); }));
+    _settingsRequest = {UI::Canvas::Main::OnSettingsRequest(),
+                        WhileAlive(*this, [](MainMenuState& s) { s.OpenSettings(); })};
 }
 
 void MainMenuState::GoToGameplay() {

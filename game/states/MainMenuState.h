@@ -25,7 +25,7 @@ public:
 private:
     void SubscribeOpenSettings();
     MainGameState* _mainGameState;
-    engine::EventToken _settingsToken, _playToken, _shopToken;
+    engine::ScopedSubscription<> _settingsRequest, _playRequest, _shopRequest;
 };
 
 }  // namespace GameStates

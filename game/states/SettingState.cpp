@@ -9,15 +9,14 @@ namespace GameStates {
 void SettingState::Enter() {
     GameState::Enter();
     UI::Canvas::Settings::Open();
-    _closeToken = UI::Canvas::Settings::OnCloseRequest().Subscribe(
-        WhileAlive(*this, [](SettingState& s) { s.Close(); }));
+    _closeRequest = {UI::Canvas::Settings::OnCloseRequest(),
+                     WhileAlive(*this, [](SettingState& s) { s.Close(); })};
 }
 
 void SettingState::Exit() {
     GameState::Exit();
     GameDataManager::Save();
-    UI::Canvas::Settings::OnCloseRequest().Unsubscribe(_closeToken);
-    _closeToken = {};
+    _closeRequest.Reset();
     UI::Canvas::Settings::Close();
 }
 

@@ -15,7 +15,7 @@ public:
 
 private:
     GameStateMachineCore::StateCallback _close;
-    engine::EventToken _closeToken;
+    engine::ScopedSubscription<> _closeRequest;
 };
 
 }  // namespace GameStates

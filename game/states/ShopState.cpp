@@ -22,16 +22,15 @@ void ShopState::Enter() {
     UI::Canvas::MainMenu::Close();
     // The shop opens on its skin shelf once the shop's shelves exist.
     UI::Canvas::Shop::Open();
-    _exitToken = UI::Canvas::Shop::OnExitRequest().Subscribe(
-        WhileAlive(*this, [](ShopState& s) { s.OnExitShop(); }));
+    _exitRequest = {UI::Canvas::Shop::OnExitRequest(),
+                    WhileAlive(*this, [](ShopState& s) { s.OnExitShop(); })};
 }
 
 void ShopState::Exit() {
     GameState::Exit();
     if (dynamic_cast<MainMenuState*>(_owner)) UI::Canvas::MainMenu::Open();
     UI::Canvas::Shop::Close();
-    UI::Canvas::Shop::OnExitRequest().Unsubscribe(_exitToken);
-    _exitToken = {};
+    _exitRequest.Reset();
 }
 
 }  // namespace GameStates

@@ -22,7 +22,7 @@ public:
 
 private:
     GameStateMachineCore::BaseGameState* _owner;  // the owner outlives its sub-state
-    engine::EventToken _exitToken;
+    engine::ScopedSubscription<> _exitRequest;
 };
 
 }  // namespace GameStates

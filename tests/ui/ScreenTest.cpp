@@ -1,11 +1,16 @@
 // Screens: opening activates before animating, closing calls back once after the animation with
 // the object already off, screens without an instance fail, the transition covers and uncovers,
-// and the key pickup animation raises its events for overlapping pickups.
+// the key pickup animation raises its events for overlapping pickups, and a destroyed screen is
+// never called by buttons that outlive it.
+#include <vector>
+
 #include "engine/core/GameError.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "game/ui/canvas/Main.h"
+#include "game/ui/canvas/MainMenu.h"
 #include "game/ui/canvas/ScreenTransition.h"
+#include "game/ui/canvas/Shop.h"
 #include "game/ui/canvas/Win.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -160,6 +165,51 @@ TEST_F(ScreenTest, MainRaisesSettingsAndCountsOverlappingKeyPickups) {
     EXPECT_EQ(keys, 3);
     EXPECT_FALSE(key.gameObject().activeSelf());
     EXPECT_NEAR(key.ScreenPosition().x, counter.ScreenPosition().x, 0.01f);
+}
+
+TEST_F(ScreenTest, ADestroyedScreenIsNotCalledByButtonsThatOutliveIt) {
+    // The buttons stand beside the screens, so they live on when the screens go.
+    auto button = [&](const std::string& name) -> engine::Button& {
+        engine::RectTransform& r = Rect(name, {100, 100});
+        r.gameObject().AddComponent<engine::Image>();
+        return r.gameObject().AddComponent<engine::Button>();
+    };
+    engine::Button& play = button("Play");
+    engine::Button& shop = button("ShopBtn");
+    engine::Button& back = button("Back");
+    engine::Button& settings = button("Settings");
+
+    auto& menu = Rect("MainMenu", {1080, 1920}).gameObject();
+    menu.SetActive(false);
+    auto& menuScreen = menu.AddComponent<UI::Canvas::MainMenu>();
+    menuScreen.playButton = &play;
+    menuScreen.shopButton = &shop;
+    auto& shopObject = Rect("Shop", {1080, 1920}).gameObject();
+    shopObject.SetActive(false);
+    shopObject.AddComponent<UI::Canvas::Shop>().backButton = &back;
+    auto& mainObject = Rect("Main", {1080, 1920}).gameObject();
+    mainObject.SetActive(false);
+    mainObject.AddComponent<Main>().settingsBtn = &settings.gameObject();
+    for (engine::GameObject* go : {&menu, &shopObject, &mainObject}) go->SetActive(true);
+
+    int requests = 0;
+    engine::ScopedSubscription<> playRequest(UI::Canvas::MainMenu::OnPlayRequest(),
+                                             [&] { ++requests; });
+    engine::ScopedSubscription<> shopRequest(UI::Canvas::MainMenu::OnShopRequest(),
+                                             [&] { ++requests; });
+    engine::ScopedSubscription<> exitRequest(UI::Canvas::Shop::OnExitRequest(),
+                                             [&] { ++requests; });
+    engine::ScopedSubscription<> settingsRequest(Main::OnSettingsRequest(), [&] { ++requests; });
+    const std::vector<engine::Button*> buttons{&play, &shop, &back, &settings};
+    for (engine::Button* b : buttons) b->OnPointerClick({});
+    ASSERT_EQ(requests, 4);
+
+    engine::Destroy(menu);
+    engine::Destroy(shopObject);
+    engine::Destroy(mainObject);
+    Frames(1);
+    for (engine::Button* b : buttons) b->onClick.Invoke();
+    EXPECT_EQ(requests, 4);
 }
 
 }  // namespace

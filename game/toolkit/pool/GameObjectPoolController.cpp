@@ -37,12 +37,12 @@ void GameObjectPoolController::Awake() {
     } else {
         _instance = this;
     }
-    destroyToken_ = Poolable::OnAnyPoolableDestroy().Subscribe(
-        [](Poolable& poolable) { OnPoolableDestroyed(poolable); });
+    destroyed_ = {Poolable::OnAnyPoolableDestroy(),
+                  [](Poolable& poolable) { OnPoolableDestroyed(poolable); }};
 }
 
 void GameObjectPoolController::OnDestroy() {
-    Poolable::OnAnyPoolableDestroy().Unsubscribe(destroyToken_);
+    destroyed_.Reset();
     if (*_instance == this) _instance = nullptr;
 }
 

@@ -61,7 +61,7 @@ private:
     engine::GameObject& Holder(const std::string& key);
 
     std::map<std::string, engine::Ref<engine::GameObject>> _poolParent;
-    engine::EventToken destroyToken_;
+    engine::ScopedSubscription<Poolable&> destroyed_;
 
     static inline engine::Static<GameObjectPoolController*> _instance{nullptr};
     static inline engine::Static<std::map<std::string, PoolData>> pools{};

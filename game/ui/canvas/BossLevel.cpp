@@ -13,8 +13,10 @@ void BossLevel::Fields(engine::FieldVisitor& v) {
 
 void BossLevel::Awake() {
     CanvasSingleton::Awake();
-    if (acceptButton) acceptButton->onClick.Subscribe([this] { Accept(); });
-    if (cancelButton) cancelButton->onClick.Subscribe([this] { Cancel(); });
+    if (acceptButton)
+        _acceptClick = engine::ScopedSubscription<>(acceptButton->onClick, [this] { Accept(); });
+    if (cancelButton)
+        _cancelClick = engine::ScopedSubscription<>(cancelButton->onClick, [this] { Cancel(); });
 }
 
 void BossLevel::Initialize(std::function<void(bool)> callback) {

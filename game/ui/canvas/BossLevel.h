@@ -39,6 +39,9 @@ protected:
 
 private:
     void Answer(bool accepted);
+
+    engine::ScopedSubscription<> _acceptClick;
+    engine::ScopedSubscription<> _cancelClick;
 };
 
 }  // namespace UI::Canvas

@@ -29,7 +29,7 @@ void Main::Awake() {
     CanvasSingleton::Awake();
     if (engine::GameObject* btn = settingsBtn.Get()) {
         if (auto* button = btn->GetComponent<engine::Button>())
-            button->onClick.Subscribe([this] { Settings(); });
+            _settingsClick = engine::ScopedSubscription<>(button->onClick, [this] { Settings(); });
     }
 }
 

@@ -54,6 +54,8 @@ private:
     static Main& Require();
     engine::Routine KeyAnimation();
 
+    engine::ScopedSubscription<> _settingsClick;
+
     static inline engine::Static<engine::Event<>> _onSettingsRequest{};
     static inline engine::Static<engine::Event<>> _onGetKey{};
 };

@@ -15,10 +15,14 @@ void MainMenu::Fields(engine::FieldVisitor& v) {
 
 void MainMenu::Awake() {
     CanvasSingleton::Awake();
-    if (playButton) playButton->onClick.Subscribe([this] { PlayButtonPressed(); });
+    if (playButton)
+        _playClick =
+            engine::ScopedSubscription<>(playButton->onClick, [this] { PlayButtonPressed(); });
     if (playInvisibleButton)
-        playInvisibleButton->onClick.Subscribe([this] { PlayWithInvisibility(); });
-    if (shopButton) shopButton->onClick.Subscribe([this] { Shop(); });
+        _playInvisibleClick = engine::ScopedSubscription<>(playInvisibleButton->onClick,
+                                                           [this] { PlayWithInvisibility(); });
+    if (shopButton)
+        _shopClick = engine::ScopedSubscription<>(shopButton->onClick, [this] { Shop(); });
 }
 
 void MainMenu::PlayWithInvisibility() {

@@ -32,6 +32,9 @@ protected:
 
 private:
     void OnVideoInvisibilitySuccess();
+    engine::ScopedSubscription<> _playClick;
+    engine::ScopedSubscription<> _playInvisibleClick;
+    engine::ScopedSubscription<> _shopClick;
     static inline engine::Static<engine::Event<>> _onPlayRequest{};
     static inline engine::Static<engine::Event<>> _onShopRequest{};
 };

@@ -24,10 +24,13 @@ public:
 protected:
     void Awake() override {
         CanvasSingleton::Awake();
-        if (backButton) backButton->onClick.Subscribe([this] { ExitButton(); });
+        if (backButton)
+            _backClick =
+                engine::ScopedSubscription<>(backButton->onClick, [this] { ExitButton(); });
     }
 
 private:
+    engine::ScopedSubscription<> _backClick;
     static inline engine::Static<engine::Event<>> _onExitRequest{};
 };
 

@@ -16,8 +16,10 @@ void DialogueModalWindow::Fields(engine::FieldVisitor& v) {
 }
 
 void DialogueModalWindow::Awake() {
-    if (acceptButton) acceptButton->onClick.Subscribe([this] { Accept(); });
-    if (cancelButton) cancelButton->onClick.Subscribe([this] { Cancel(); });
+    if (acceptButton)
+        _acceptClick = engine::ScopedSubscription<>(acceptButton->onClick, [this] { Accept(); });
+    if (cancelButton)
+        _cancelClick = engine::ScopedSubscription<>(cancelButton->onClick, [this] { Cancel(); });
 }
 
 void DialogueModalWindow::Initialize(std::shared_ptr<Messages::DialogueModalMessage> modalMessage) {

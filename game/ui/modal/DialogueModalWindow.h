@@ -1,6 +1,7 @@
 // A question with an accepting and a cancelling button, each running its action, then closing.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/modal/DialogueModalMessage.h"
 #include "game/ui/modal/GenericModalWindow.h"
 
@@ -29,6 +30,8 @@ protected:
     void Awake() override;
 
 private:
+    engine::ScopedSubscription<> _acceptClick;
+    engine::ScopedSubscription<> _cancelClick;
     std::shared_ptr<Messages::DialogueModalMessage> _message;
 };
 

@@ -14,7 +14,8 @@ void TextOnlyModalWindow::Fields(engine::FieldVisitor& v) {
 }
 
 void TextOnlyModalWindow::Awake() {
-    if (closeButton) closeButton->onClick.Subscribe([this] { Close(); });
+    if (closeButton)
+        _closeClick = engine::ScopedSubscription<>(closeButton->onClick, [this] { Close(); });
 }
 
 void TextOnlyModalWindow::Initialize(std::shared_ptr<Messages::TextOnlyModalMessage> message) {

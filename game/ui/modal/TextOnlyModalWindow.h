@@ -1,6 +1,7 @@
 // Shows a text with an optional heading; its button runs the message's action and closes.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/modal/GenericModalWindow.h"
 #include "game/ui/modal/TextOnlyModalMessage.h"
 
@@ -26,6 +27,7 @@ protected:
     void Awake() override;
 
 private:
+    engine::ScopedSubscription<> _closeClick;
     std::shared_ptr<Messages::TextOnlyModalMessage> _message;
 };
 

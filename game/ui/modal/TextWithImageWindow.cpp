@@ -15,7 +15,8 @@ void TextWithImageWindow::Fields(engine::FieldVisitor& v) {
 }
 
 void TextWithImageWindow::Awake() {
-    if (closeButton) closeButton->onClick.Subscribe([this] { Close(); });
+    if (closeButton)
+        _closeClick = engine::ScopedSubscription<>(closeButton->onClick, [this] { Close(); });
 }
 
 void TextWithImageWindow::Initialize(std::shared_ptr<Messages::TextWithImageMessage> message) {

@@ -2,6 +2,7 @@
 // the moment the window is initialised until its button closes it.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/modal/GenericModalWindow.h"
 #include "game/ui/modal/TextWithImageMessage.h"
 
@@ -28,6 +29,7 @@ protected:
     void Awake() override;
 
 private:
+    engine::ScopedSubscription<> _closeClick;
     std::shared_ptr<Messages::TextWithImageMessage> _message;
 };
 
