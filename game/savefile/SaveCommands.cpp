@@ -6,6 +6,7 @@
 
 #include "engine/content/AtomicFile.h"
 #include "game/savefile/SaveCodec.h"
+#include "game/savefile/SaveMemberTypes.h"
 
 namespace SaveSystem {
 
@@ -39,7 +40,8 @@ int PrintSaveCommand(const std::filesystem::path& file, std::ostream& out, std::
         case engine::ReadStatus::Ok:
             break;
     }
-    DecodeResult decoded = SaveCodec::Decode(bytes);
+    DecodeResult decoded =
+        SaveCodec::Decode(bytes, SecureHelper::SaveFileKey, SaveMemberTypes::OwnerOf);
     if (!decoded)
         return Fail(
             err, std::string("'").append(file.string()) + "' is not a save file: " + decoded.error);
@@ -50,8 +52,11 @@ int PrintSaveCommand(const std::filesystem::path& file, std::ostream& out, std::
 int WriteSaveCommand(const std::filesystem::path& file, std::istream& in, std::ostream& err) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return Fail(err, "cannot read standard input");
-    DecodeResult parsed = SaveCodec::ParseDocument(text);
+    DecodeResult parsed = SaveCodec::ParseDocument(text, SaveMemberTypes::OwnerOf);
     if (!parsed) return Fail(err, "standard input is not a save document: " + parsed.error);
+    if (std::optional<std::string> problem = SaveMemberTypes::CheckTypes(*parsed.document)) {
+        return Fail(err, "standard input is not a save document: " + *problem);
+    }
     try {
         engine::WriteFileAtomically(file, SaveCodec::Encode(*parsed.document));
     } catch (const engine::FileError& e) {

@@ -10,6 +10,7 @@
 #include "engine/content/AtomicFile.h"
 #include "engine/core/GameError.h"
 #include "game/savefile/SaveCodec.h"
+#include "game/savefile/SaveMemberTypes.h"
 #include "game/saving/SaveLoadManager.h"
 #include "tests/progression/ProgressionGame.h"
 #include "tests/savefile/TempFolder.h"
@@ -333,6 +334,31 @@ TEST_F(SaveSystemTest, AnOutOfRangeMemberKeepsItsDefaultAndCostsNothingElse) {
 
         GameDataManager::Save(true);
         c.expect(ReadDocument(game->SavePath()));
+    }
+}
+
+TEST_F(SaveSystemTest, EveryMemberTheGameWritesIsInTheWriteCommandsTypeTable) {
+    // Every optional member present: an active skin, owned skins and pets, an item.
+    SkinManager::Unlock(*game->skinAssets[2], true);
+    game->pets->Unlock(1);
+    PlayerInventory::Modify("Coin", 4, false);
+    const Json document = GameDataManager::GetSaveData();
+    for (const auto& [rootKey, tree] : document.items()) {
+        EXPECT_EQ(SaveSystem::SaveMemberTypes::OwnerOf(rootKey),
+                  GameDataManager::RegisteredOwnerOf(rootKey))
+            << rootKey;
+        for (const auto& [member, value] : tree.items()) {
+            if (member == "VERSION") continue;
+            EXPECT_NE(SaveSystem::SaveMemberTypes::Find(rootKey, member), nullptr)
+                << '"' << rootKey << "\".\"" << member << "\" is missing from the table";
+        }
+    }
+    EXPECT_EQ(SaveSystem::SaveMemberTypes::CheckTypes(document), std::nullopt);
+    // And the table lists nothing the game no longer writes.
+    for (const SaveSystem::SaveMember& entry : SaveSystem::SaveMemberTypes::All()) {
+        const auto tree = document.find(entry.rootKey);
+        EXPECT_TRUE(tree != document.end() && tree->contains(entry.member))
+            << entry.rootKey << " " << entry.member;
     }
 }
 

@@ -53,6 +53,54 @@ TEST(SaveCommands, WriteThenPrintRoundTripsTheDocument) {
     EXPECT_EQ(ReadBytes(file), before);
 }
 
+TEST(SaveCommands, WriteRefusesAMemberOfTheWrongTypeNamingIt) {
+    struct Case {
+        const char* input;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"General": {"VERSION": 0, "CurrentLevel": "three"}})",
+         R"("General"."CurrentLevel" is of JSON type string, not an integer)"},
+        {R"({"General": {"VERSION": 0, "CurrentBonusLevel": 2.5}})",
+         R"("General"."CurrentBonusLevel" is of JSON type number, not an integer)"},
+        {R"({"GeneralGameplay": {"VERSION": 0, "Sound": 1}})",
+         R"("GeneralGameplay"."Sound" is of JSON type number, not a boolean)"},
+        {R"({"GeneralGameplay": {"VERSION": 0, "JoystickSize": "big"}})",
+         R"("GeneralGameplay"."JoystickSize" is of JSON type string, not a number)"},
+        {R"({"Player Inventory": {"VERSION": 0, "Items": {"Coin": 5, "Key": "2"}}})",
+         R"("Player Inventory"."Items"."Key" is of JSON type string, not an integer)"},
+        {R"({"Skins": {"VERSION": 0, "OwnedIds": "Sky"}})",
+         R"("Skins"."OwnedIds" is of JSON type string, not an array of strings)"},
+        {R"({"Pets": {"VERSION": 0, "Owned": [1, null]}})",
+         R"("Pets"."Owned"[1] is of JSON type null, not an integer)"},
+    };
+    TempFolder folder;
+    const fs::path file = folder / "brisko.dat";
+    for (const Case& c : cases) {
+        std::istringstream in(c.input);
+        std::ostringstream err;
+        EXPECT_EQ(WriteSaveCommand(file, in, err), 1) << c.input;
+        EXPECT_EQ(err.str(),
+                  std::string("brisko: standard input is not a save document: ") + c.error + "\n");
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+TEST(SaveCommands, RootKeysAndMembersTheGameDoesNotKnowAreKeptUnchecked) {
+    const char* const input = R"({
+      "General": {"VERSION": 0, "CurrentLevel": 3, "FutureMember": "x"},
+      "FutureThing": {"x": 1},
+      "Skins": {"VERSION": 99, "Sparkle": [true]}
+    })";
+    TempFolder folder;
+    const fs::path file = folder / "brisko.dat";
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    ASSERT_EQ(WriteSaveCommand(file, in, err), 0) << err.str();
+    ASSERT_EQ(PrintSaveCommand(file, out, err), 0) << err.str();
+    EXPECT_EQ(Json::parse(out.str()), Json::parse(input));
+}
+
 TEST(SaveCommands, WriteRefusesWhatIsNotASaveDocument) {
     const std::string inputs[] = {
         "",
