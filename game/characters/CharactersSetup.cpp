@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/ai/agents/EnemyNavMeshMovement.h"
+#include "game/ai/agents/PlayerAgent.h"
 #include "game/ai/perception/FieldOfView.h"
 #include "game/characters/CharacterInvisibility.h"
 #include "game/characters/EnemiesSpawner.h"
@@ -18,4 +19,5 @@ void RegisterCharactersTypes() {
     ComponentRegistry::Register<EnemiesSpawner>("EnemiesSpawner");
     ComponentRegistry::Register<Enemy>("Enemy");
     ComponentRegistry::Register<EnemyNavMeshMovement>("EnemyNavMeshMovement");
+    ComponentRegistry::Register<PlayerAgent>("PlayerAgent");
 }

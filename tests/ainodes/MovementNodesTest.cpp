@@ -22,6 +22,7 @@
 #include "game/ai/nodes/NavAgentChaseTargets.h"
 #include "game/ai/nodes/NavAgentRandomEvadePosition.h"
 #include "game/ai/nodes/NavAgentRandomPosition.h"
+#include "game/gameplay/Targetable.h"
 
 namespace {
 
@@ -184,7 +185,16 @@ TEST_F(MovementTest, ChaseTargetsFollowsTheNearestAndLogsOnlyWhenItsSubjectChang
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"Chasing:Near"});
     EXPECT_LT(Flat(agent->destination(), nearT.position()), 0.5f);
     EXPECT_EQ(RunUntilDone(node), State::Success);
+    // Standing within reach says so once, with the distance, not on every tick.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(node.Execute(), State::Success);
+    ASSERT_EQ(log.Lines().size(), 3u);
     EXPECT_EQ(log.Lines()[1], "closest is :Near");
+
+    // A character fields of view cannot see is passed over when asked.
+    nearT.gameObject().AddComponent<Targetable>().SetTargetable(false);
+    EXPECT_EQ(node.Nearest(), &nearT);
+    node.onlyTargetable = true;
+    EXPECT_EQ(node.Nearest(), &far);
 }
 
 TEST_F(MovementTest, ChaseShortCircuitComparesSquaredDistancesWithTheSquaredReach) {
@@ -204,7 +214,8 @@ TEST_F(MovementTest, ChaseRandomTargetDrawingItselfSucceedsAtOnceAndFailsWithout
     auto& node = Character({0, 0, 0}, std::make_unique<ChaseRandomTarget>());
     engine::LogCapture log;
     EXPECT_EQ(node.Execute(), State::Failure);
-    EXPECT_TRUE(log.Contains("Null"));
+    EXPECT_EQ(node.Execute(), State::Failure);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Null"});  // once while it keeps failing
     chase->targets = {&agent->transform()};
     EXPECT_EQ(node.Execute(), State::Success);
     EXPECT_EQ(node.GetName(), "ChaseRandomTarget \n Reach:1.1");

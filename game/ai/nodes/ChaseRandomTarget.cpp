@@ -14,16 +14,19 @@ void ChaseRandomTarget::Initialize() {
 void ChaseRandomTarget::OnStart() {
     _target = nullptr;
     if (!_iGetNavAgentTargets) return;
-    const std::vector<engine::Transform*> targets = _iGetNavAgentTargets->GetNavAgentTargets();
+    // Drawn from the provider's list in place: the pick is made before anything can change it.
+    const std::vector<engine::Transform*>& targets = _iGetNavAgentTargets->GetNavAgentTargets();
     if (!targets.empty()) _target = CoreExtentions::GetRandom(targets);
 }
 
 ChaseRandomTarget::State ChaseRandomTarget::Execution() {
     engine::Transform* target = _target.Get();
     if (!target || !_navMeshAgent || !_navMeshAgent->isOnNavMesh()) {
-        engine::Log::Info("Null");
+        if (!_loggedNull) engine::Log::Info("Null");
+        _loggedNull = true;
         return State::Failure;
     }
+    _loggedNull = false;
     return ChaseStep::Toward(*_navMeshAgent, *target) < reachedDistance ? State::Success
                                                                         : State::Running;
 }

@@ -1,6 +1,7 @@
 // Chases one chase target drawn at random when the node starts (the character itself may be
 // drawn, and is then reached at once): Running while it walks, Success within reachedDistance,
-// Failure without a target or off the mesh.
+// Failure without a target or off the mesh ("Null" is logged when it starts failing, not on
+// every tick).
 #pragma once
 
 #include <string>
@@ -27,4 +28,7 @@ public:
     // "ChaseRandomTarget \n Reach:1.1"
     [[nodiscard]] std::string GetName() const override;
     void Fields(engine::FieldVisitor& visitor) override;
+
+private:
+    bool _loggedNull = false;  // the last tick failed and said so
 };

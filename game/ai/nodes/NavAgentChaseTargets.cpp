@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/ai/behaviour/NodeText.h"
 #include "game/ai/nodes/ChaseStep.h"
+#include "game/gameplay/Targetable.h"
 
 void NavAgentChaseTargets::Initialize() {
     GetComponent(_navMeshAgent);
@@ -23,6 +24,10 @@ engine::Transform* NavAgentChaseTargets::Nearest() const {
     float bestSqr = std::numeric_limits<float>::max();
     for (engine::Transform* t : _iGetNavAgentTargets->GetNavAgentTargets()) {
         if (!t || t == own) continue;
+        if (onlyTargetable) {
+            const auto* targetable = t->gameObject().GetComponent<Targetable>();
+            if (targetable && !targetable->IsTargetable()) continue;
+        }
         const float sqr = ChaseStep::SquaredDistance(t->position(), at);
         if (sqr < bestSqr) {
             bestSqr = sqr;
@@ -43,17 +48,18 @@ NavAgentChaseTargets::State NavAgentChaseTargets::Execution() {
     }
     _loggedNone = false;
     const float d = ChaseStep::Toward(*_navMeshAgent, *target);
-    if (d < reachedDistance) {
-        engine::Log::Info("closest is :" + target->gameObject().GetName());
-        engine::Log::Info(BehaviourTreeSystem::Runtime::Core::FloatText(d));
-        _logged = nullptr;
-        return State::Success;
-    }
-    if (_logged.Get() != target) {
-        engine::Log::Info("Chasing:" + target->gameObject().GetName());
+    const bool within = d < reachedDistance;
+    if (_logged.Get() != target || _loggedReached != within) {
+        if (within) {
+            engine::Log::Info("closest is :" + target->gameObject().GetName());
+            engine::Log::Info(BehaviourTreeSystem::Runtime::Core::FloatText(d));
+        } else {
+            engine::Log::Info("Chasing:" + target->gameObject().GetName());
+        }
         _logged = target;
+        _loggedReached = within;
     }
-    return State::Running;
+    return within ? State::Success : State::Running;
 }
 
 std::string NavAgentChaseTargets::GetName() const {
@@ -65,4 +71,5 @@ void NavAgentChaseTargets::Fields(engine::FieldVisitor& v) {
     ActionNode::Fields(v);
     v.Field("reachedDistance", reachedDistance);
     v.Field("useShortCircuit", useShortCircuit);
+    v.Field("onlyTargetable", onlyTargetable);
 }

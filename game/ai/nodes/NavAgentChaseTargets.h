@@ -1,6 +1,8 @@
 // Chases the nearest of the character's chase targets (itself skipped): Running while it walks
-// toward it, Success once within reachedDistance, Failure when there is none. Its log lines say
-// what it chases when that changes, not on every tick.
+// toward it, Success once within reachedDistance, Failure when there is none. With
+// onlyTargetable it skips characters that fields of view cannot see (an invisible one), so a
+// holder looking for someone to pass to walks toward a character its cone can find. Its log
+// lines say what it chases or has reached when that changes, not on every tick.
 #pragma once
 
 #include <string>
@@ -17,6 +19,7 @@ class NavAgentChaseTargets
 public:
     float reachedDistance = 1.1f;  // units
     bool useShortCircuit = true;   // take the first target found within reach
+    bool onlyTargetable = false;   // skip characters that fields of view cannot see
     engine::NavMeshAgent* _navMeshAgent = nullptr;
     IGetNavAgentTargets* _iGetNavAgentTargets = nullptr;
 
@@ -32,6 +35,7 @@ public:
     void Fields(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::Ref<engine::Transform> _logged;  // what the last "Chasing:" line named
+    engine::Ref<engine::Transform> _logged;  // what the last "Chasing:" or "closest is :" named
+    bool _loggedReached = false;             // the last line was "closest is :"
     bool _loggedNone = false;
 };
