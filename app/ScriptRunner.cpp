@@ -110,9 +110,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             expectArgs(0);
             c.kind = Kind::DumpSave;
         } else if (verb == "dump-tree") {
-            expectArgs(1);
+            // Characters' names hold spaces ("Enemy 2"): the name is the rest of the line.
+            if (words.size() < 2) fail("'dump-tree' takes a character's name");
             c.kind = Kind::DumpTree;
             c.key = words[1];
+            for (std::size_t i = 2; i < words.size(); ++i) c.key += " " + words[i];
         } else if (verb == "dump-objects") {
             expectArgs(1);
             c.kind = Kind::DumpObjects;
