@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
@@ -45,6 +51,44 @@ TEST(AudioContent, EveryBankEventNamesAnAudibleDecodableWav) {
     ASSERT_NE(theme, nullptr);
     EXPECT_TRUE(theme->loop);
     EXPECT_EQ(theme->bus, "bus:/Music");
+}
+
+// Every string value under `value` that is an event path, with where it sits.
+void CollectEventPaths(const nlohmann::json& value, const std::string& where,
+                       std::vector<std::pair<std::string, std::string>>& found) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.rfind("event:/", 0) == 0) found.emplace_back(text, where);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            CollectEventPaths(member, where + "/" + key, found);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            CollectEventPaths(value[i], where + "/" + std::to_string(i), found);
+        }
+    }
+}
+
+// The game plays nothing for a path the bank lacks; this is where such a path is caught.
+TEST(AudioContent, EveryEventPathNamedInContentIsInTheBank) {
+    const std::filesystem::path content(BRISKO_CONTENT_DIR);
+    const std::filesystem::path bankFile = kAudioDir / "soundbank.json";
+    const engine::SoundBank bank = engine::SoundBank::Load(bankFile);
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (entry.path() == bankFile) continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << entry.path();
+        CollectEventPaths(document, std::filesystem::relative(entry.path(), content).string(),
+                          found);
+    }
+    EXPECT_FALSE(found.empty()) << "the scan finds the content's sounds";
+    for (const auto& [path, where] : found) {
+        EXPECT_NE(bank.FindEvent(path), nullptr) << path << " at " << where;
+    }
 }
 
 TEST(AudioContent, CommittedSoundsMatchTheSynthesiserAndPassItsChecks) {

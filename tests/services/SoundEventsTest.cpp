@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/services/audio/AudioEventEmitter.h"
@@ -23,6 +22,13 @@ using engine::Vector3;
 
 using SoundEvents = AudioFixture;
 
+// An object with an emitter of `eventPath`.
+AudioEventEmitter& Emitter(const std::string& name, const std::string& eventPath) {
+    auto& emitter = engine::GameObject::Create(name).AddComponent<AudioEventEmitter>();
+    emitter.eventPath = eventPath;
+    return emitter;
+}
+
 TEST_F(SoundEvents, OneShotPlaysOnceAtItsPositionOrTheOrigin) {
     OneShotSound{"event:/SFX/Coin"}.Play(Vector3(3, 0, 4));
     OneShotSound{"event:/SFX/Key"}.Play();
@@ -37,11 +43,35 @@ TEST_F(SoundEvents, OneShotPlaysOnceAtItsPositionOrTheOrigin) {
     EXPECT_TRUE(VoicesOf("event:/SFX/Coin").empty());
 }
 
-TEST_F(SoundEvents, OneShotWithoutAnIdOrWithAnUnknownOneFails) {
+TEST_F(SoundEvents, OneShotWithoutAnIdFails) {
     EXPECT_EQ(ErrorOf([] { OneShotSound{}.Play(); }), "Id Is null");
     EXPECT_EQ(ErrorOf([] { OneShotSound{}.Play(Vector3(1, 2, 3)); }), "Id Is null");
-    EXPECT_THROW(OneShotSound{"event:/SFX/Nope"}.Play(), engine::AudioError);
     EXPECT_TRUE(Audio().Voices().empty());
+}
+
+// A path the bank lacks must not end the run mid-play: nothing plays, one line per path.
+TEST_F(SoundEvents, AnEventTheBankLacksPlaysNothingAndIsLoggedOncePerPath) {
+    AudioEventEmitter& typo = Emitter("Typo", "event:/SFX/Nope");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(OneShotSound{"event:/SFX/Nope"}.Play());
+        EXPECT_NO_THROW(OneShotSound{"event:/UI/Gone"}.Play(Vector3(1, 0, 0)));
+        EXPECT_NO_THROW(typo.Play());
+    }
+    EXPECT_FALSE(typo.IsPlaying());
+    EXPECT_TRUE(Audio().Voices().empty());
+    auto lines = [&](const std::string& path) {
+        int n = 0;
+        for (const std::string& line : log.Lines()) {
+            n += line == "Sound event \"" + path + "\" is not in the sound bank; playing nothing";
+        }
+        return n;
+    };
+    EXPECT_EQ(lines("event:/SFX/Nope"), 1);
+    EXPECT_EQ(lines("event:/UI/Gone"), 1);
+    // Paths the bank has still play beside them.
+    typo.eventPath = "event:/SFX/Coin";
+    typo.Play();
+    EXPECT_EQ(VoicesOf("event:/SFX/Coin").size(), 1u);
 }
 
 TEST_F(SoundEvents, PlayWithEventPlaysTheEntryAtTheIndex) {
@@ -56,13 +86,6 @@ TEST_F(SoundEvents, PlayWithEventPlaysTheEntryAtTheIndex) {
         EXPECT_THAT(ErrorOf([&] { monster.PlaySound(bad); }),
                     testing::HasSubstr("no sound at index " + std::to_string(bad) + " (3 clips)"));
     }
-}
-
-// An object with an emitter of `eventPath`.
-AudioEventEmitter& Emitter(const std::string& name, const std::string& eventPath) {
-    auto& emitter = engine::GameObject::Create(name).AddComponent<AudioEventEmitter>();
-    emitter.eventPath = eventPath;
-    return emitter;
 }
 
 TEST_F(SoundEvents, EmitterOverlapsOneShotsAndRestartsItsLoop) {
@@ -81,8 +104,6 @@ TEST_F(SoundEvents, EmitterOverlapsOneShotsAndRestartsItsLoop) {
     pass.Stop();
     EXPECT_FALSE(pass.IsPlaying());
     EXPECT_TRUE(charge.IsPlaying());
-    AudioEventEmitter& typo = Emitter("Typo", "event:/SFX/Nope");
-    EXPECT_THROW(typo.Play(), engine::AudioError);
 }
 
 TEST_F(SoundEvents, EmitterFollowsItsObjectAndItsDestructionStopsOnlyLoops) {

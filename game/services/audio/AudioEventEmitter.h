@@ -15,7 +15,7 @@ class AudioEventEmitter : public engine::Component, public UI::IPlayableSound {
 public:
     std::string eventPath;  // "event:/SFX/Coin"
 
-    // An error naming the path when the sound bank has no such event.
+    // Plays nothing (logged once per path) when the sound bank has no such event.
     void Play() override;
     void Stop();  // every sound it started
     [[nodiscard]] bool IsPlaying() const { return _emitter.IsPlaying(); }

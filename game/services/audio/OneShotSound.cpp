@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameError.h"
+#include "game/services/audio/SoundEventLookup.h"
 
 void OneShotSound::Play() const {
     Play(engine::Vector3(0.0f));
@@ -9,5 +10,6 @@ void OneShotSound::Play() const {
 
 void OneShotSound::Play(const engine::Vector3& position) const {
     if (id.empty()) throw engine::GameError("Id Is null");
+    if (!SoundEventLookup::IsInBank(id)) return;
     engine::AudioService::Get().PlayOneShot(id, position);
 }

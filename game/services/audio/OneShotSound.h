@@ -10,7 +10,7 @@ struct OneShotSound {
     std::string id;  // the event path
 
     // Plays the event once at the world origin / at `position`; an error ("Id Is null") without
-    // an event path, and for a path the sound bank does not have.
+    // an event path. A path the sound bank does not have plays nothing (logged once per path).
     void Play() const;
     void Play(const engine::Vector3& position) const;
 
