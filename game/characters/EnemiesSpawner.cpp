@@ -8,11 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/DeadParticles.h"
+#include "game/gameplay/Killable.h"
 #include "game/toolkit/pool/Poolable.h"
 #include "game/toolkit/pool/SetPooler.h"
 
 void EnemiesSpawner::Fields(engine::FieldVisitor& v) {
     v.Field("pool", pool);
+    v.Field("tombPool", tombPool);
+    v.Field("deathParticlesPool", deathParticlesPool);
     v.Field("spawnPointsContainer", spawnPointsContainer);
     v.Field("spawnRadius", spawnRadius);
     v.Field("useFixedEnemiesCount", useFixedEnemiesCount);
@@ -56,6 +60,12 @@ void EnemiesSpawner::Start() {
         const engine::Vector3 offset(std::cos(angle) * radius * spawnRadius, 0,
                                      std::sin(angle) * radius * spawnRadius);
         enemy->transform().SetPosition(point->position() + offset);
+        if (auto* killable = enemy->GetComponent<Killable>(); killable && tombPool) {
+            killable->tombPool = tombPool;
+        }
+        if (auto* burst = enemy->GetComponent<DeadParticles>(); burst && deathParticlesPool) {
+            burst->pool = deathParticlesPool;
+        }
         enemy->gameObject().SetActive(true);
     }
 }

@@ -16,6 +16,10 @@ class Poolable;
 class EnemiesSpawner final : public engine::Component {
 public:
     engine::Ref<Pooling::Poolers::SetPooler> pool;
+    // The level's tombs and death bursts, handed to every enemy spawned (a prefab cannot name
+    // the scene's pools itself).
+    engine::Ref<Pooling::Poolers::SetPooler> tombPool;
+    engine::Ref<Pooling::Poolers::SetPooler> deathParticlesPool;
     engine::Ref<engine::Transform> spawnPointsContainer;
     float spawnRadius = 0.25f;
     bool useFixedEnemiesCount = false;

@@ -1,5 +1,6 @@
 #include "game/gameplay/DeadParticles.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,13 @@ void DeadParticles::OnTombAppear() {
     if (Poolable* burst = from->Dequeue()) {
         burst->transform().SetPosition(transform().position());
         burst->gameObject().SetActive(true);
+        // A reused effect has played before: it starts over, bursts included.
+        for (engine::ParticleSystem* effect :
+             burst->gameObject().GetComponentsInChildren<engine::ParticleSystem>(false)) {
+            effect->Stop();
+            effect->Clear();
+            effect->Play();
+        }
     }
 }
 

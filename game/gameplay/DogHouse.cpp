@@ -15,12 +15,23 @@ void DogHouse::BeginAnimation() {
 }
 
 float DogHouse::GetAnimationDuration() const {
-    const engine::AnimationClip* clip = animClip.Get();
-    return clip ? clip->length : 0.0f;
+    engine::AnimationClip* clip = animClip.Get();
+    if (!clip) return 0.0f;
+    clip->Prepare();  // a procedural clip has its length once built
+    return clip->length;
 }
 
 void DogHouse::ExplosionParticles() {
-    if (engine::ParticleSystem* p = explosionParticles.Get()) p->Play();
+    if (engine::ParticleSystem* p = explosionParticles.Get()) {
+        p->Stop();
+        p->Play();
+    }
+}
+
+bool DogHouse::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName != "ExplosionParticles") return false;
+    ExplosionParticles();
+    return true;
 }
 
 void DogHouse::DeactiveMesh() {

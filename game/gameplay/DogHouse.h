@@ -3,6 +3,7 @@
 // level it is gone before play starts.
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ class ParticleSystem;
 class AudioEventEmitter;
 class Monster;
 
-class DogHouse : public engine::Component {
+class DogHouse : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::AnimationClip> animClip;  // the house's opening animation
@@ -31,9 +32,11 @@ public:
 
     // Trigger "begin" and play the sound.
     void BeginAnimation();
-    // Length of the opening clip in seconds (0 without one).
+    // Length of the opening clip in seconds (0 without one); a procedural clip is made first.
     [[nodiscard]] float GetAnimationDuration() const;
     void ExplosionParticles();
+    // The opening clip's burst ("ExplosionParticles"), from the animator on this object.
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override;
     // Switch the animator off and hide the model (boss levels).
     void DeactiveMesh();
 
