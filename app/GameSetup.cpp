@@ -23,8 +23,10 @@
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplaySetup.h"
 #include "game/gameplay/appearance/AppearanceSetup.h"
+#include "game/gameplay/powerups/PowerUpsSetup.h"
 #include "game/gameplay/camera/CameraSetup.h"
 #include "game/localization/LocalizationSetup.h"
+#include "game/pickups/PickupsSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsInitializer.h"
@@ -54,6 +56,8 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     RegisterGameplayCameraTypes();
     RegisterGameplayTypes();
     RegisterStagesTypes();
+    RegisterPowerUpTypes();
+    RegisterPickupTypes();
     RegisterAppearanceTypes();
     Art::RegisterAnimationArt();
     RegisterBehaviourTypes();

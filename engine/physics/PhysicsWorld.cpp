@@ -171,6 +171,14 @@ struct PhysicsWorld::Impl {
         world.setGravity(gravity);
         // Static colliders update their bounds themselves when something moves them.
         world.setForceUpdateAllAabbs(false);
+        // Room for a busy level's contacts from the start, so that the first crowded steps of a
+        // level (characters walking over pickups and into one another) take no heap memory.
+        constexpr std::size_t kContactRoom = 256;
+        pairs.reserve(kContactRoom);
+        found.reserve(kContactRoom);
+        next.reserve(kContactRoom);
+        events.reserve(kContactRoom);
+        ordered.reserve(kContactRoom);
     }
 
     ~Impl() {

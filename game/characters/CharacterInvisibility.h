@@ -17,6 +17,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "game/gameplay/appearance/RenderersIndex.h"
+#include "game/gameplay/powerups/IUsePowerUp.h"
+#include "game/gameplay/powerups/Invisible.h"
 #include "game/toolkit/AutoCountdown.h"
 
 namespace engine {
@@ -25,7 +27,9 @@ class MeshRenderer;
 class Killable;
 class Targetable;
 
-class CharacterInvisibility final : public engine::Component {
+class CharacterInvisibility final
+    : public engine::Component,
+      public Gameplay::PowerUps::IUsePowerUp<Gameplay::PowerUps::Invisible> {
 public:
     float targetAlpha = 0.2f;                                  // opacity while invisible, 0..1
     engine::Ref<engine::GameObject> canvasName;                // the name tag
@@ -37,6 +41,9 @@ public:
 
     // Invisible for `duration` seconds of game time; a second use replaces the countdown.
     void UsePowerUp(float duration);
+    void UsePowerUp(Gameplay::PowerUps::Invisible& powerUp) override {
+        UsePowerUp(powerUp.Duration());
+    }
     void Invisible();
     void Visible();
     [[nodiscard]] bool IsInvisible() const { return _invisible; }

@@ -12,6 +12,8 @@
 #include "engine/math/Math.h"
 #include "game/ai/perception/FieldOfView.h"
 #include "game/bases/MonoSingleton.h"
+#include "game/gameplay/powerups/IUsePowerUp.h"
+#include "game/gameplay/powerups/Speed.h"
 #include "game/toolkit/AutoCountdown.h"
 
 namespace engine {
@@ -25,7 +27,8 @@ class CharacterInvisibility;
 class CharacterSkin;
 class Killable;
 
-class Player final : public MonoSingleton<Player> {
+class Player final : public MonoSingleton<Player>,
+                     public Gameplay::PowerUps::IUsePowerUp<Gameplay::PowerUps::Speed> {
 public:
     // Raised each time the user's character passes the ball while alive.
     static engine::Event<>& OnShootBall() { return *_onShootBall; }
@@ -56,6 +59,9 @@ public:
     void OnRelease();
     // The speed power-up: extra speed for `duration` seconds; a second one replaces the first.
     void UsePowerUp(float extraSpeed, float duration);
+    void UsePowerUp(Gameplay::PowerUps::Speed& powerUp) override {
+        UsePowerUp(powerUp.ExtraSpeed(), powerUp.Duration());
+    }
     void StopBonusSpeed();
     // The menu's rewarded invisibility, for the tunables' startInvisibilityDuration.
     void MakeInvisible();

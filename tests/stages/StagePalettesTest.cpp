@@ -3,23 +3,19 @@
 // fog and sky they recolour; and the noise pick's arithmetic at its edges.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "app/GameSetup.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/scene/RenderSettings.h"
 #include "game/flow/GeneralGameplayManager.h"
-#include "game/saving/GameDataManager.h"
 #include "game/stages/StagesPalettesManager.h"
 #include "game/states/GameplayState.h"
-#include "game/states/MainGameState.h"
-#include "game/states/MainMenuState.h"
 #include "game/ui/canvas/BossLevel.h"
 #include "game/ui/canvas/MainMenu.h"
 #include "tests/savefile/TempFolder.h"
+#include "tests/support/GameInProcess.h"
 
 using namespace GameStates;
 
@@ -53,29 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoiseCase{"ZeroScenesAndResolutionDivideNothing", 3, 0, 0, 1, 4, 2}),
     [](const ::testing::TestParamInfo<NoiseCase>& c) { return std::string(c.param.name); });
 
-class StagePalettes : public ::testing::Test {
+class StagePalettes : public GameInProcess {
 protected:
-    StagePalettes() { engine::Log::SetConsoleEnabled(false); }
-    ~StagePalettes() override { engine::Log::SetConsoleEnabled(true); }
-
-    void Boot(const std::function<void()>& beforeFirstFrame = nullptr) {
-        app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder.Path());
-        engine.Boot(app::FirstScenePath());
-        if (beforeFirstFrame) beforeFirstFrame();
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine.Step(1.0f / 60);
-        }
-        return done();
-    }
-    void ReachMenuAt(int index) {
-        ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
-        for (int i = 0; i < index; ++i) GameDataManager::AdvanceLevel();
-        MainGameState::Instance()->GoToMainMenu(true);
-        ASSERT_TRUE(RunUntil([] { return MainMenuState::Instance() != nullptr; }));
-    }
     static StagePreset& Preset(const char* name) {
         return engine::AssetDatabase::Load<StagePreset>(name);
     }
@@ -92,9 +67,6 @@ protected:
         EXPECT_EQ(engine::RenderSettings::ClearColorOverride(), p.cameraColor);
         EXPECT_EQ(engine::RenderSettings::GradientTopOverride(), p.bgGradientAlbedoColor);
     }
-
-    TempFolder folder;
-    engine::Engine engine;
 };
 
 TEST_F(StagePalettes, TheFirstLevelWearsItsOwnPalette) {

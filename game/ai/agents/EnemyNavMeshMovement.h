@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
+#include "game/gameplay/powerups/IUsePowerUp.h"
+#include "game/gameplay/powerups/Speed.h"
 #include "game/toolkit/AnimationCurveSampler.h"
 #include "game/toolkit/IPlay.h"
 
@@ -21,7 +23,10 @@ class NavMeshAgent;
 class Monster;
 class CharacterAnimatorController;
 
-class EnemyNavMeshMovement final : public engine::Component, public IPlay {
+class EnemyNavMeshMovement final
+    : public engine::Component,
+      public IPlay,
+      public Gameplay::PowerUps::IUsePowerUp<Gameplay::PowerUps::Speed> {
 public:
     engine::Ref<engine::NavMeshAgent> navMeshAgent;       // found on the same object when not set
     float walkRadius = 5;                                 // radius of random wandering points
@@ -41,6 +46,9 @@ public:
     void EnabledAgent();
     void DisableAgent();
     void UsePowerUp(float extraSpeed, float duration);
+    void UsePowerUp(Gameplay::PowerUps::Speed& powerUp) override {
+        UsePowerUp(powerUp.ExtraSpeed(), powerUp.Duration());
+    }
     void StopSpeedPowerUp();
     [[nodiscard]] bool IsPlaying() const override { return _playing; }
     // Starts playing after the random delay (each time a level's gameplay has been entered).

@@ -1,4 +1,5 @@
 #include "game/ui/canvas/Main.h"
+#include "game/pickups/Collectible.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "game/ui/progress/UI_LevelText.h"
 #include "game/ui/progress/UI_LevelsCounter.h"
+#include "game/pickups/Collectible.h"
 
 namespace UI::Canvas {
 
@@ -31,6 +33,8 @@ void Main::Awake() {
         if (auto* button = btn->GetComponent<engine::Button>())
             _settingsClick = engine::ScopedSubscription<>(button->onClick, [this] { Settings(); });
     }
+    keyCollected_ = engine::ScopedSubscription<engine::Vector3>(
+        Collectible::OnKeyCollected(), [this](engine::Vector3 at) { PickupKey(at); });
 }
 
 Main& Main::Require() {

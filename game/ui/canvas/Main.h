@@ -55,6 +55,7 @@ private:
     engine::Routine KeyAnimation();
 
     engine::ScopedSubscription<> _settingsClick;
+    engine::ScopedSubscription<engine::Vector3> keyCollected_;
 
     static inline engine::Static<engine::Event<>> _onSettingsRequest{};
     static inline engine::Static<engine::Event<>> _onGetKey{};

@@ -1,0 +1,10 @@
+#include "game/gameplay/powerups/PowerUpsSetup.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "game/gameplay/powerups/Invisible.h"
+#include "game/gameplay/powerups/Speed.h"
+
+void RegisterPowerUpTypes() {
+    engine::ComponentRegistry::Register<Gameplay::PowerUps::Speed>("Speed");
+    engine::ComponentRegistry::Register<Gameplay::PowerUps::Invisible>("Invisible");
+}

@@ -1,0 +1,4 @@
+// Registers the power-up components with the content loader.
+#pragma once
+
+void RegisterPowerUpTypes();

@@ -1,0 +1,4 @@
+// Registers the collectible component with the content loader.
+#pragma once
+
+void RegisterPickupTypes();
