@@ -3,29 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/Text.h"
+#include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/ScenesManager.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/progression/inventory/PlayerInventory.h"
 #include "game/progression/rewards/GameRewardsManager.h"
 #include "game/saving/GameDataManager.h"
 #include "game/states/BonusLevelState.h"
 #include "game/states/GameplayState.h"
+#include "game/states/LoseState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
+#include "game/states/PlayingState.h"
 #include "game/states/SceneLoadState.h"
 #include "game/states/SettingState.h"
 #include "game/states/ShopState.h"
 #include "game/states/WinState.h"
 #include "game/ui/canvas/BossLevel.h"
+#include "game/ui/canvas/Canvas_Gameplay.h"
+#include "game/ui/canvas/Lose.h"
 #include "game/ui/canvas/Main.h"
 #include "game/ui/canvas/MainMenu.h"
 #include "game/ui/canvas/Settings.h"
 #include "game/ui/canvas/Shop.h"
+#include "game/ui/canvas/Win.h"
 #include "tests/savefile/TempFolder.h"
 
 using namespace GameStates;
@@ -185,6 +196,139 @@ TEST_F(RealGame, WonLevelFollowedByTheNextOneExitsTheBranchThenLoads) {
     const int load = log.IndexOf("Load:scenes/");
     ASSERT_GE(unload, 0);
     EXPECT_GT(load, unload);
+}
+
+}  // namespace
+
+namespace {
+
+std::string EventsOf(const std::filesystem::path& data) {
+    std::ifstream in(data / "events.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A level at index 2 lost; each of the lose screen's buttons leads on from there.
+struct LoseCase {
+    const char* name;
+    void (UI::Canvas::Lose::*press)();
+    int levelAfter;
+    bool toMenu;
+};
+class RealGameLose : public RealGame, public ::testing::WithParamInterface<LoseCase> {};
+
+TEST_P(RealGameLose, SendsFailKeepsTheLevelAndTheButtonLeadsOn) {
+    const LoseCase& c = GetParam();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    GameDataManager::AdvanceLevel();
+    GameDataManager::AdvanceLevel();
+    GameDataManager::SetBonusLevel(1);
+    MainGameState::Instance()->GoToGameplay(true);
+    ASSERT_TRUE(RunUntil(
+        [] { return GameplayState::Instance() && GameplayEvents::ActiveLevelIndex() == 2; }));
+    GameplayState::Instance()->GoToLose();
+    ASSERT_NE(LoseState::Instance(), nullptr);
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 2) << "a loss keeps the level";
+    EXPECT_NE(EventsOf(data).find(R"("status":"fail","progression01":"Level_0003")"),
+              std::string::npos);
+    Run(0.5f);
+    (UI::Canvas::Lose::Instance()->*c.press)();
+    if (c.toMenu) {
+        ASSERT_TRUE(RunUntil([] { return MainMenuState::Instance() != nullptr; }));
+    } else {
+        ASSERT_TRUE(RunUntil([] {
+            return GameplayState::Instance() && PlayingState::Instance() && !LoseState::Instance();
+        }));
+        EXPECT_EQ(GameplayEvents::ActiveLevelIndex(), c.levelAfter);
+    }
+    EXPECT_EQ(GameDataManager::CurrentLevel(), c.levelAfter);
+    EXPECT_EQ(LoseState::Instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, RealGameLose,
+    ::testing::Values(LoseCase{"Replay", &UI::Canvas::Lose::PlayButtonPressed, 2, false},
+                      LoseCase{"Skip", &UI::Canvas::Lose::SkipButtonPressed, 3, false},
+                      LoseCase{"Menu", &UI::Canvas::Lose::MenuButtonPressed, 2, true}),
+    [](const ::testing::TestParamInfo<LoseCase>& p) { return std::string(p.param.name); });
+
+// The skin offer comes first; the chest room opens only once it has closed, with more than 2
+// keys and a skin still locked.
+struct OfferCase {
+    const char* name;
+    int keys;
+    bool offerDue;
+    std::vector<std::string> beforeClose;
+    std::vector<std::string> afterClose;
+};
+class RealGameWinOffers : public RealGame, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(RealGameWinOffers, TheSkinOfferComesFirstThenTheChestRoom) {
+    const OfferCase& c = GetParam();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    Inventory::PlayerInventory::AddKeys(c.keys, false);
+    auto& rewards = GameRewardsManager::Instance();
+    // The win itself counts one more.
+    while (rewards.RemainingWinsForVideoReward() < rewards.winsPerSkinVideoReward - 1)
+        rewards.AdvanceWinCounter();
+    if (!c.offerDue) GameRewardsManager::ResetVideoRewardSkinCounter();
+    std::vector<std::string> order;
+    UI::Canvas::Win::Action closeOffer;
+    auto* win = UI::Canvas::Win::Instance();
+    win->SetSkinOfferOpener([&](UI::Canvas::Win::Action onClosed) {
+        order.push_back("offer");
+        closeOffer = std::move(onClosed);
+    });
+    win->SetChestRoomOpener([&] { order.push_back("chests"); });
+    int plays = 0;
+    engine::ScopedSubscription<> play(UI::Canvas::Win::OnPlayRequest(), [&] { ++plays; });
+    GameplayState::Instance()->GoToWin();
+    ASSERT_NE(WinState::Instance(), nullptr);
+    EXPECT_EQ(order, c.beforeClose);
+    win->PlayButtonPressed();
+    if (c.offerDue) {
+        EXPECT_EQ(plays, 0) << "play waits while the offer is open";
+        ASSERT_TRUE(closeOffer);
+        closeOffer();
+    }
+    EXPECT_EQ(order, c.afterClose);
+    win->PlayButtonPressed();
+    EXPECT_EQ(plays, c.offerDue ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RealGameWinOffers,
+    ::testing::Values(OfferCase{"OfferThenThreeKeys", 3, true, {"offer"}, {"offer", "chests"}},
+                      OfferCase{"OfferThenTwoKeys", 2, true, {"offer"}, {"offer"}},
+                      OfferCase{"ThreeKeysWithoutOffer", 3, false, {"chests"}, {"chests"}}),
+    [](const ::testing::TestParamInfo<OfferCase>& p) { return std::string(p.param.name); });
+
+TEST_F(RealGame, BonusCountdownStopsWhilePausedAndEndsInAWinWithoutReplay) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    GameDataManager::AdvanceLevel();  // index 1: the bonus level
+    MainGameState::Instance()->GoToMainMenu(true);
+    ASSERT_TRUE(RunUntil([] { return BonusLevelState::Instance() != nullptr; }));
+    auto* bonus = BonusLevelState::Instance();
+    EXPECT_EQ(GameDataManager::CurrentBonusLevel(), 1);
+    Run(1);
+    const float running = bonus->Timer().CountdownValue();
+    EXPECT_LT(running, GeneralGameplayManager::Instance().bonusLevelDuration);
+    bonus->GoToPause();
+    Run(1);
+    EXPECT_FLOAT_EQ(bonus->Timer().CountdownValue(), running) << "paused, the countdown waits";
+    auto* timerText = UI::Canvas::Canvas_Gameplay::Instance()->timerText.Get();
+    ASSERT_NE(timerText, nullptr);
+    EXPECT_EQ(timerText->text, UI::Canvas::Canvas_Gameplay::FormatTime(running));
+    bonus->GoToPlaying();
+    ASSERT_TRUE(RunUntil([] { return WinState::Instance() != nullptr; }, 40));
+    EXPECT_TRUE(WinState::Instance()->IsBonusLevel());
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1) << "a bonus level does not advance the level";
+    EXPECT_FALSE(UI::Canvas::Win::Instance()->restartBtn->activeSelf());
+    EXPECT_EQ(timerText->text, "<mspace=48>00:00</mspace>");
 }
 
 }  // namespace

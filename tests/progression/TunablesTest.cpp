@@ -2,6 +2,9 @@
 // "GeneralGameplay" sub-tree.
 #include <gtest/gtest.h>
 
+#include "engine/content/JsonFieldReader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
 #include "tests/progression/ProgressionGame.h"
 #include "tests/savefile/TempFolder.h"
 
@@ -102,6 +105,33 @@ TEST_F(TunablesTest, LoadTakesEachKeyOfTheRightKindAndLeavesTheRest) {
 TEST_F(TunablesTest, ConvertingAnOlderSubTreeIsNotSupported) {
     SaveSystem::Json data = SaveSystem::Json::object();
     EXPECT_THROW(game.tunables->UpdateSaveData(data), engine::GameError);
+}
+
+}  // namespace
+
+namespace {
+
+// A bonus level of no time would never end: the tunables refuse it when they load.
+TEST(TunablesContent, BonusLevelDurationMustBePositive) {
+    engine::Engine engine;
+    GGM tunables;
+    for (float bad : {0.0f, -5.0f}) {
+        const engine::Json fields = {{"bonusLevelDuration", bad}};
+        engine::JsonFieldReader reader(
+            fields, {"GeneralGameplayManager.json", "", "GeneralGameplayManager"}, {});
+        try {
+            tunables.Fields(reader);
+            FAIL() << "bonusLevelDuration " << bad << " was accepted";
+        } catch (const engine::GameError& e) {
+            EXPECT_NE(std::string(e.what()).find("bonusLevelDuration"), std::string::npos)
+                << e.what();
+        }
+    }
+    const engine::Json good = {{"bonusLevelDuration", 12.5}};
+    engine::JsonFieldReader reader(
+        good, {"GeneralGameplayManager.json", "", "GeneralGameplayManager"}, {});
+    tunables.Fields(reader);
+    EXPECT_FLOAT_EQ(tunables.bonusLevelDuration, 12.5f);
 }
 
 }  // namespace

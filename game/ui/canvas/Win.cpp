@@ -55,12 +55,16 @@ Win& Win::Require() {
 }
 
 void Win::Initialize() {
+    // Without a user character (a bonus level) no coins were collected.
+    const Player* player = Player::Instance();
+    Initialize(player ? player->GetCollectedCoins() : 0);
+}
+
+void Win::Initialize(int levelCoins) {
     Win& self = Require();
     if (UI::WinsCounter* counter = self.winsCounter.Get()) counter->Initialize();
     self.StopClip();
-    // Without a user character (a bonus level) no coins were collected.
-    const Player* player = Player::Instance();
-    self.coins_ = player ? player->GetCollectedCoins() : 0;
+    self.coins_ = levelCoins;
     self.coinsTaken_ = false;
     self.canExit_ = true;
     if (engine::GameObject* line = self.coinsContainer.Get()) {

@@ -47,8 +47,11 @@ public:
     static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
     static engine::Event<>& OnRestartRequest() { return *_onRestartRequest; }
 
-    // After opening: the wins counter, the clip stopped, the coin line for the level's coins.
+    // After opening: the wins counter, the clip stopped, the coin line for the coins the user's
+    // character collected in the level (none without one).
     static void Initialize();
+    // The same for a given amount: the coin line and its doubling show only above 0.
+    static void Initialize(int levelCoins);
     // Shows the replay button when the level can be played again.
     static void SetRestartButton(bool canRestart);
     // Offers the skin for a video; play and menu wait until the offer has closed, then
