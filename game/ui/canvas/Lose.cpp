@@ -17,10 +17,10 @@ void Lose::Fields(engine::FieldVisitor& v) {
 
 void Lose::Awake() {
     CanvasSingleton::Awake();
-    if (replayButton) replayButton->onClick.Subscribe([this] { PlayButtonPressed(); });
-    if (skipButton) skipButton->onClick.Subscribe([this] { SkipButtonPressed(); });
-    if (menuButton) menuButton->onClick.Subscribe([this] { MenuButtonPressed(); });
-    if (shopButton) shopButton->onClick.Subscribe([this] { Shop(); });
+    if (replayButton) replayButtonClick_ = {replayButton->onClick, [this] { PlayButtonPressed(); }};
+    if (skipButton) skipButtonClick_ = {skipButton->onClick, [this] { SkipButtonPressed(); }};
+    if (menuButton) menuButtonClick_ = {menuButton->onClick, [this] { MenuButtonPressed(); }};
+    if (shopButton) shopButtonClick_ = {shopButton->onClick, [this] { Shop(); }};
 }
 
 void Lose::OnDestroy() {

@@ -41,6 +41,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::ScopedSubscription<> replayButtonClick_;
+    engine::ScopedSubscription<> skipButtonClick_;
+    engine::ScopedSubscription<> menuButtonClick_;
+    engine::ScopedSubscription<> shopButtonClick_;
     static inline engine::Static<engine::Event<>> _onReplayRequest{};
     static inline engine::Static<engine::Event<>> _onSkipRequest{};
     static inline engine::Static<engine::Event<>> _onMenuRequest{};

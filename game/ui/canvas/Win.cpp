@@ -33,13 +33,15 @@ void Win::Fields(engine::FieldVisitor& v) {
 
 void Win::Awake() {
     CanvasSingleton::Awake();
-    if (continueButton) continueButton->onClick.Subscribe([this] { PlayButtonPressed(); });
-    if (menuButton) menuButton->onClick.Subscribe([this] { Menu(); });
-    if (shopButton) shopButton->onClick.Subscribe([this] { Shop(); });
-    if (doubleCoinsButton) doubleCoinsButton->onClick.Subscribe([this] { CoinsVideoReward(); });
+    if (continueButton)
+        continueButtonClick_ = {continueButton->onClick, [this] { PlayButtonPressed(); }};
+    if (menuButton) menuButtonClick_ = {menuButton->onClick, [this] { Menu(); }};
+    if (shopButton) shopButtonClick_ = {shopButton->onClick, [this] { Shop(); }};
+    if (doubleCoinsButton)
+        doubleCoinsButtonClick_ = {doubleCoinsButton->onClick, [this] { CoinsVideoReward(); }};
     if (engine::GameObject* restart = restartBtn.Get()) {
         if (auto* button = restart->GetComponent<engine::Button>())
-            button->onClick.Subscribe([this] { Restart(); });
+            restartClick_ = {button->onClick, [this] { Restart(); }};
     }
 }
 

@@ -90,6 +90,11 @@ private:
     SkinOfferOpener skinOfferOpener_;
     ChestRoomOpener chestRoomOpener_;
 
+    engine::ScopedSubscription<> continueButtonClick_;
+    engine::ScopedSubscription<> menuButtonClick_;
+    engine::ScopedSubscription<> shopButtonClick_;
+    engine::ScopedSubscription<> doubleCoinsButtonClick_;
+    engine::ScopedSubscription<> restartClick_;
     static inline engine::Static<engine::Event<>> _onPlayRequest{};
     static inline engine::Static<engine::Event<>> _onMenuRequest{};
     static inline engine::Static<engine::Event<>> _onShopRequest{};
