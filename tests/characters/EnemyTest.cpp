@@ -1,5 +1,5 @@
 // Enemies: the registry of living ones and the holder registry empty after a level unloads
-// whatever the teardown order, and a dead enemy leaving at once.
+// whatever the teardown order, a dead enemy leaving at once, and the timer mode of the pass.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -92,6 +92,30 @@ TEST_F(EnemyTest, RegistriesAreEmptyAfterTheLevelUnloadsWhateverTheTeardownOrder
     EXPECT_TRUE(Enemy::AllActive().empty());
     EXPECT_TRUE(Enemy::AllActiveTransforms().empty());
     EXPECT_TRUE(BallHolder::Active().empty());
+}
+
+TEST_F(EnemyTest, TheTimerModePassesOnlyWhenTheTreeIsOff) {
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "tree mode" : "timer mode");
+        auto& ballObject = GameObject::Create("Ball", level->transform());
+        ballObject.transform().SetPosition({0, 5, 20});
+        Ball& ball = ballObject.AddComponent<Ball>();
+        Enemy& shooter = MakeEnemy("Shooter", {0, 0, 0});
+        shooter.useBehaviourTree = tree;
+        shooter.delayToShoot = {0.2f, 0.3f};
+        BallHolder& mate = Mate("Mate", {2, 0, 2});
+        Frames(1);
+        ball.SetBallHolder(shooter.ballHolder.Get());
+        shooter.ballHolder->SetBall(&ball);  // the cone comes on and the timer mode may start
+        engine::LogCapture log;
+        Frames(60);
+        EXPECT_EQ(log.Contains("GoTo: Mate"), !tree);
+        EXPECT_EQ(ball.ballHolder.Get() == &mate, !tree);
+        engine::DestroyImmediate(ballObject);
+        engine::DestroyImmediate(shooter.gameObject());
+        engine::DestroyImmediate(mate.gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace
