@@ -1,8 +1,10 @@
 // Enemies: the registry of living ones and the holder registry empty after a level unloads
-// whatever the teardown order, a dead enemy leaving at once, and the timer mode of the pass.
+// whatever the teardown order, a dead enemy leaving at once, the timer mode of the pass, and the
+// pass decision's chance of choosing the user on the seeded draw.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/characters/Enemy.h"
@@ -59,6 +61,7 @@ protected:
         object.transform().SetPosition(position);
         Collider(object);
         object.AddComponent<Killable>();
+        object.AddComponent<Targetable>();
         auto& holder = object.AddComponent<BallHolder>();
         holder.isPlayer = player;
         if (player) object.AddComponent<Player>();
@@ -114,6 +117,47 @@ TEST_F(EnemyTest, TheTimerModePassesOnlyWhenTheTreeIsOff) {
         engine::DestroyImmediate(ballObject);
         engine::DestroyImmediate(shooter.gameObject());
         engine::DestroyImmediate(mate.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(EnemyTest, PassGoesToTheVisibleUserWithItsChanceElseToTheNearest) {
+    // The one draw is an integer in [0, 100); the user is chosen when the chance reaches it.
+    struct Case {
+        std::uint64_t seed;
+        int chanceMinusDraw;  // the chance, relative to the draw the seed gives
+        bool userVisible;
+        bool toUser;
+    };
+    const Case cases[] = {
+        {1, 0, true, true}, {1, -1, true, false},  {2, 0, true, true},   {2, -1, true, false},
+        {3, 5, true, true}, {3, -30, true, false}, {4, 0, false, false}, {4, 100, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ", chance - draw " +
+                     std::to_string(c.chanceMinusDraw));
+        level = &GameObject::Create("Level");
+        Enemy& shooter = MakeEnemy("Shooter", {0, 0, 0});
+        BallHolder& nearest = Mate("Nearest", {2, 0, 0});
+        BallHolder& user = Mate("User", {5, 0, 0}, true);
+        user.GetComponent<Targetable>()->SetTargetable(c.userVisible);
+        Ball& ball = MakeBall({0, 1, 0});
+        shooter.ballHolder->SetBall(&ball);
+        Frames(10);  // the cone opens and searches
+
+        engine::Random::Seed(c.seed);
+        const int draw = engine::Random::Range(0, 100);
+        shooter.chanceToChoicePlayer = static_cast<float>(draw + c.chanceMinusDraw);
+        engine::Random::Seed(c.seed);
+        ASSERT_TRUE(shooter.TryToShoot());
+        EXPECT_EQ(ball.ballHolder.Get(), c.toUser ? &user : &nearest);
+        // Without the user in sight nothing is drawn.
+        if (!c.userVisible) {
+            EXPECT_EQ(engine::Random::Range(0, 100), draw);
+        }
+
+        engine::DestroyImmediate(ball.gameObject());
+        engine::DestroyImmediate(*level);
         Frames(1);
     }
 }
