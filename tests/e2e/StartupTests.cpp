@@ -4,7 +4,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/e2e/RunBrisko.h"
 
@@ -36,6 +39,32 @@ TEST(Startup, HeadlessRunFollowsTheStartUpOrder) {
         const int at = IndexOf(lines, std::string(asset) + " (");
         EXPECT_GT(at, header) << asset;
         EXPECT_LT(at, root) << asset;
+    }
+}
+
+TEST(Startup, AnalyticsAndAttributionStartFirstInTheEventLog) {
+    TempDir data;
+    const std::filesystem::path asked = data.path() / "asked.jsonl";
+    const auto r = RunBrisko(
+        {"--headless", "--frames", "5", "--data-dir", data.str(), "--events", asked.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The data folder's log and the one asked for on the command line start alike.
+    for (const std::filesystem::path& file : {data.path() / "events.jsonl", asked}) {
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        std::string first, second;
+        ASSERT_TRUE(std::getline(in, first) && std::getline(in, second));
+        const nlohmann::json analytics = nlohmann::json::parse(first);
+        const nlohmann::json attribution = nlohmann::json::parse(second);
+        EXPECT_EQ(analytics["service"], "analytics");
+        EXPECT_EQ(analytics["call"], "initialize");
+        EXPECT_EQ(attribution["service"], "attribution");
+        EXPECT_EQ(attribution["call"], "start");
+        EXPECT_EQ(attribution["appToken"], "qtzr7fkdwp2n");
+        EXPECT_EQ(attribution["environment"], "production");
+        EXPECT_EQ(attribution["allowSuppressLogLevel"], true);
+        EXPECT_EQ(attribution["logLevel"], "info");
+        EXPECT_EQ(attribution["sendInBackground"], true);
     }
 }
 

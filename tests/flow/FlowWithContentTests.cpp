@@ -24,6 +24,7 @@
 #include "game/states/LoseState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
+#include "game/states/PauseState.h"
 #include "game/states/PlayingState.h"
 #include "game/states/SceneLoadState.h"
 #include "game/states/SettingState.h"
@@ -121,6 +122,46 @@ TEST_F(RealGame, SettingsOpenOnceAndSaveWhenClosed) {
     EXPECT_TRUE(std::filesystem::exists(file)) << "closing the settings saves";
     main.Settings();  // and the button opens settings again
     EXPECT_NE(SettingState::Instance(), nullptr);
+}
+
+TEST_F(RealGame, SettingsOpenedFromThePauseSaveWhenClosedAndResume) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return PlayingState::Instance() != nullptr; }));
+    PlayingState::Instance()->Pause();
+    ASSERT_NE(PauseState::Instance(), nullptr);
+    ASSERT_NE(SettingState::Instance(), nullptr) << "the pause opens the settings";
+    const auto file = data / "brisko.dat";
+    std::filesystem::remove(file);
+    Run(0.5f);
+    UI::Canvas::Settings::Instance()->CloseButtonPressed();
+    EXPECT_EQ(SettingState::Instance(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "closing the settings saves";
+    EXPECT_EQ(PauseState::Instance(), nullptr);
+    EXPECT_NE(PlayingState::Instance(), nullptr) << "and the level plays on";
+}
+
+TEST_F(RealGame, ShopFromTheWinStateLeavesTheMenuClosed) {
+    // The player's way: the menu, play (the menu closes), a won level.
+    ReachMenuAt(3);
+    UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return PlayingState::Instance() != nullptr; }));
+    auto* main = MainGameState::Instance();
+    GameplayState::Instance()->SwitchState(std::make_shared<WinState>(
+        3, false, nullptr, nullptr, [main] { main->GoToGameplay(true); }));
+    Run(1);
+    auto* menu = UI::Canvas::MainMenu::Instance();
+    ASSERT_FALSE(menu->gameObject().activeSelf());
+    WinState::Instance()->OnShopRequest();
+    ASSERT_NE(ShopState::Instance(), nullptr);
+    Run(1);
+    EXPECT_TRUE(UI::Canvas::Shop::Instance()->gameObject().activeSelf());
+    EXPECT_FALSE(menu->gameObject().activeSelf());
+    UI::Canvas::Shop::Instance()->ExitButton();
+    EXPECT_EQ(ShopState::Instance(), nullptr);
+    Run(1);
+    EXPECT_FALSE(menu->gameObject().activeSelf()) << "the win screen's shop never opens the menu";
+    EXPECT_EQ(MainMenuState::Instance(), nullptr);
+    EXPECT_NE(WinState::Instance(), nullptr);
 }
 
 TEST_F(RealGame, ShopFromTheMenuHidesItAndLeavingShowsItAgain) {
