@@ -18,8 +18,9 @@ void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
     v.Field("childForceExpandHeight", childForceExpandHeight);
 }
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::RectChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::RectChildren() const {
+    std::vector<RectTransform*>& out = children_;
+    out.clear();
     for (Transform* child : transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeSelf() || LayoutUtility::IgnoresLayout(go)) continue;
@@ -43,7 +44,7 @@ float HorizontalOrVerticalLayoutGroup::GetMinSize(int axis) const {
 }
 
 float HorizontalOrVerticalLayoutGroup::GetPreferredSize(int axis) const {
-    const auto children = RectChildren();
+    const auto& children = RectChildren();
     const bool alongMain = (axis == 1) == vertical_;
     float total = 0;
     for (const RectTransform* c : children) {
@@ -65,7 +66,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() {
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
-    const auto children = RectChildren();
+    const auto& children = RectChildren();
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float own = self->size()[axis];
@@ -96,7 +97,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         }
         return;
     }
-    std::vector<float> sizes;
+    std::vector<float>& sizes = sizes_;
+    sizes.clear();
     float total = 0;
     for (RectTransform* c : children) {
         sizes.push_back(ChildSize(*c, axis));

@@ -43,8 +43,10 @@ public:
     void Fields(FieldVisitor& v) override;
 
     [[nodiscard]] bool isVertical() const { return vertical_; }
-    // The children the group lays out: active, with a rectangle, not ignoring layout.
-    [[nodiscard]] std::vector<RectTransform*> RectChildren() const;
+    // The children the group lays out: active, with a rectangle, not ignoring layout. The list is
+    // kept by the group and refilled on each call (layout asks for it several times a pass, and
+    // a steady interface must not allocate), so it is valid until the next call.
+    [[nodiscard]] const std::vector<RectTransform*>& RectChildren() const;
 
     [[nodiscard]] float GetMinSize(int axis) const override;
     [[nodiscard]] float GetPreferredSize(int axis) const override;
@@ -59,6 +61,9 @@ private:
     [[nodiscard]] float ChildSize(const RectTransform& child, int axis) const;
     [[nodiscard]] float PaddingAlong(int axis) const;
     bool vertical_;
+    mutable std::vector<RectTransform*> children_;
+    std::vector<float>
+        sizes_;  // the children's sizes along the main axis, kept for the same reason
 };
 
 }  // namespace engine

@@ -45,7 +45,20 @@ TextLayoutResult Text::Measure() const {
 }
 
 Vector2 Text::PreferredSize() const {
-    return Measure().preferredSize;
+    const RectTransform* r = GetComponent<RectTransform>();
+    const Rect rect = r ? r->rect() : Rect{};
+    TextLayoutSettings settings = Settings(rect, 1.0f);
+    settings.color = Color::White();  // the colour never changes the size; a fade must not measure
+    const Font& face = UiFonts::Face(font.face);
+    MeasureCache& m = measured_;
+    if (!m.valid || m.face != &face || m.text != text || !(m.settings == settings)) {
+        m.size = TextLayout::Layout(text, settings, face).preferredSize;
+        m.text = text;
+        m.settings = settings;
+        m.face = &face;
+        m.valid = true;
+    }
+    return m.size;
 }
 
 void Text::Populate(UiDrawList& out, float opacity) {

@@ -66,6 +66,17 @@ private:
         bool valid = false;
     };
     LayoutCache cache_;
+
+    // The last measured preferred size: groups and fitters ask for it on every pass, once per
+    // axis, and each measure is a full (allocating) text layout.
+    struct MeasureCache {
+        std::string text;
+        TextLayoutSettings settings;
+        const Font* face = nullptr;
+        Vector2 size{0, 0};
+        bool valid = false;
+    };
+    mutable MeasureCache measured_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/widgets/LayoutRebuilder.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/VerticalLayoutGroup.h"
+#include "tests/render/AllocationCounter.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
 namespace widgettest {
@@ -132,6 +133,42 @@ TEST_F(WidgetTest, TextReportsItsPreferredSizeToAFitter) {
     EXPECT_GT(label.width(), 2 * one);
 }
 
+// Groups and fitters ask their children for sizes on every pass; a branch laid out again with
+// nothing changed must not allocate (no fresh child lists, no text measured again).
+TEST_F(WidgetTest, LayingOutAnUnchangedBranchAgainAllocatesNothing) {
+    auto& column = Rect("Column", {0, 0}, {400, 10});
+    auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childControlWidth = layout.childControlHeight = true;
+    column.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i) {
+        auto& row = Rect("Row", column.transform(), {0, 0}, {10, 10});
+        auto& rowLayout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+        rowLayout.childControlWidth = rowLayout.childControlHeight = true;
+        auto& fit = row.gameObject().AddComponent<engine::ContentSizeFitter>();
+        fit.horizontalFit = fit.verticalFit = engine::FitMode::PreferredSize;
+        auto& label = Rect("Label", row.transform(), {0, 0}, {10, 10})
+                          .gameObject()
+                          .AddComponent<engine::Text>();
+        label.fontSize = 40;
+        label.text = "Play Shop";
+        Rect("Icon", row.transform(), {0, 0}, {10, 10})
+            .gameObject()
+            .AddComponent<engine::LayoutElement>()
+            .preferredWidth = 64;
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    const Vector2 size = column.size();
+    ASSERT_GT(size.y, 3 * 40);
+    {
+        render_test::AllocationCounter counter;
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    EXPECT_EQ(column.size(), size);
+}
+
 TEST_F(WidgetTest, CanvasLaysOutItsBranchOnceAFrame) {
     auto& group = Rect("Row", {0, 0}, {600, 100});
     group.gameObject().AddComponent<engine::HorizontalLayoutGroup>().spacing = 10;
@@ -160,6 +197,7 @@ TEST_F(WidgetTest, CanvasLaysOutAgainOnlyWhenSomethingItReadsChanged) {
          [](Fixture& f) {
              for (int i = 0; i < 6; ++i) f.label->text += " Play Play Play Play";
          }},
+        {"text size", [](Fixture& f) { f.label->fontSize = 80; }},
         {"layout element", [](Fixture& f) { f.first->preferredHeight = 90; }},
         {"child switched off", [](Fixture& f) { f.last->gameObject().SetActive(false); }},
         {"child order", [](Fixture& f) { f.first->transform().SetAsLastSibling(); }},
