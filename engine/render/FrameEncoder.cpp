@@ -91,6 +91,12 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
             const Material* m = frame.materialRefs[d.firstMaterial + i];
             if (!m) continue;
             EncodedDraw e{d.mesh, m, d.mesh->GetSubMesh(i), d.world, depth, order++, mirrored};
+            if (m->kind == ShaderKind::Outline && d.mesh->outlineHull &&
+                !d.mesh->outlineHull->indices.empty()) {
+                // The outline draws the mesh's cheaper shell, all of it.
+                e.mesh = d.mesh->outlineHull.get();
+                e.range = {0, static_cast<uint32_t>(e.mesh->indices.size())};
+            }
             if (e.range.indexCount == 0) continue;
             (m->IsTransparent() ? out.transparent : out.opaque).push_back(e);
         }

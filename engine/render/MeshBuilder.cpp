@@ -1,6 +1,8 @@
 // Primitive generation.
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -293,6 +295,73 @@ void MeshBuilder::AddExtrudedPolygon(std::span<const Vector2> outline, float dep
 void MeshBuilder::Finish() {
     mesh_.RecalculateBounds();
     mesh_.MarkChanged();
+}
+
+MeshData WeldForOutline(const MeshData& mesh, float tolerance) {
+    MeshData out;
+    out.name = mesh.name + ".hull";
+    const float cell = std::max(tolerance, 1e-9f);
+    // Vertices are keyed by their position rounded to the tolerance grid; a vertex near a cell
+    // border may miss its twin in the neighbouring cell, so the neighbours are searched too.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
+    const auto key = [](int64_t x, int64_t y, int64_t z) {
+        const auto h = [](int64_t v) { return static_cast<uint64_t>(v) & 0x1FFFFF; };
+        return h(x) | (h(y) << 21) | (h(z) << 42);
+    };
+    std::vector<uint32_t> remap(mesh.positions.size());
+    std::vector<std::vector<Vector3>> normalsAt;  // the distinct normals met at each vertex
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vector3 p = mesh.positions[i];
+        const auto cx = static_cast<int64_t>(std::floor(p.x / cell));
+        const auto cy = static_cast<int64_t>(std::floor(p.y / cell));
+        const auto cz = static_cast<int64_t>(std::floor(p.z / cell));
+        uint32_t found = UINT32_MAX;
+        for (int64_t dx = -1; dx <= 1 && found == UINT32_MAX; ++dx) {
+            for (int64_t dy = -1; dy <= 1 && found == UINT32_MAX; ++dy) {
+                for (int64_t dz = -1; dz <= 1 && found == UINT32_MAX; ++dz) {
+                    const auto it = grid.find(key(cx + dx, cy + dy, cz + dz));
+                    if (it == grid.end()) continue;
+                    for (const uint32_t v : it->second) {
+                        if (glm::length(out.positions[v] - p) <= tolerance) {
+                            found = v;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (found == UINT32_MAX) {
+            found = static_cast<uint32_t>(out.positions.size());
+            out.positions.push_back(p);
+            normalsAt.emplace_back();
+            grid[key(cx, cy, cz)].push_back(found);
+        }
+        // Each distinct normal at a place counts once, so a box corner (three faces) and a
+        // sphere's pole (a ring of vertices with one normal) both average evenly.
+        if (i < mesh.normals.size()) {
+            const Vector3 n = mesh.normals[i];
+            auto& at = normalsAt[found];
+            const bool seen = std::any_of(
+                at.begin(), at.end(), [&](const Vector3& m) { return glm::dot(m, n) > 0.9999f; });
+            if (!seen) at.push_back(n);
+        }
+        remap[i] = found;
+    }
+    out.normals.reserve(normalsAt.size());
+    for (const auto& at : normalsAt) {
+        Vector3 n(0.0f);
+        for (const Vector3& m : at) n += m;
+        const float len = glm::length(n);
+        out.normals.push_back(len > 1e-6f ? n / len : Vector3(0, 1, 0));
+    }
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t a = remap[mesh.indices[t]], b = remap[mesh.indices[t + 1]],
+                       c = remap[mesh.indices[t + 2]];
+        if (a == b || b == c || a == c) continue;
+        out.indices.insert(out.indices.end(), {a, b, c});
+    }
+    out.RecalculateBounds();
+    return out;
 }
 
 void BuildFanMesh(MeshData& out, float angleDegrees, float radius, int rays) {

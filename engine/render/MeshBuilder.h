@@ -52,6 +52,12 @@ private:
     Color color_ = Color::White();
 };
 
+// A shell of `mesh` for an outline to push out along its normals: vertices at the same place
+// (within `tolerance`) become one, with the average of their normals, so that the seams of flat
+// faces and of touching primitives stay closed when pushed out. Only positions, normals and
+// triangles are kept (one sub-mesh); triangles that collapse are dropped.
+[[nodiscard]] MeshData WeldForOutline(const MeshData& mesh, float tolerance = 1e-4f);
+
 // The field-of-view fan: the origin, then `rays + 1` points on the arc of `radius` spread over
 // `angleDegrees` centred on +Z, facing up; triangles (0, i + 1, i + 2). Rebuilds `out` in place.
 void BuildFanMesh(MeshData& out, float angleDegrees, float radius, int rays);

@@ -23,6 +23,7 @@ MeshData::MeshData(const MeshData& other)
       indices(other.indices),
       subMeshes(other.subMeshes),
       bounds(other.bounds),
+      outlineHull(other.outlineHull),
       id_(NextMeshId()) {}
 
 MeshData& MeshData::operator=(const MeshData& other) {
@@ -35,6 +36,7 @@ MeshData& MeshData::operator=(const MeshData& other) {
     indices = other.indices;
     subMeshes = other.subMeshes;
     bounds = other.bounds;
+    outlineHull = other.outlineHull;
     // The contents changed under the same id: the cached upload must be replaced.
     MarkChanged();
     return *this;
@@ -49,6 +51,7 @@ MeshData::MeshData(MeshData&& other) noexcept
       indices(std::move(other.indices)),
       subMeshes(std::move(other.subMeshes)),
       bounds(other.bounds),
+      outlineHull(std::move(other.outlineHull)),
       id_(other.id_),
       revision_(other.revision_) {
     // The moved-from husk must not alias the cache entry that now belongs to this mesh.
@@ -66,6 +69,7 @@ MeshData& MeshData::operator=(MeshData&& other) noexcept {
     indices = std::move(other.indices);
     subMeshes = std::move(other.subMeshes);
     bounds = other.bounds;
+    outlineHull = std::move(other.outlineHull);
     MarkChanged();
     other.id_ = NextMeshId();
     other.revision_ = 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  // empty: one sub-mesh over all indices
     Bounds bounds;
+    // A cheaper closed shell that outline materials draw in place of this mesh: the silhouette
+    // without its small details, welded so that pushing it out along its normals opens no
+    // cracks (see WeldForOutline). Null: outlines draw the mesh itself. Shared by copies, as it
+    // is never changed once built.
+    std::shared_ptr<const MeshData> outlineHull;
 
     // Unique for the life of the program; a copy gets a new one.
     [[nodiscard]] uint64_t Id() const { return id_; }

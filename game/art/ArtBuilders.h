@@ -51,5 +51,8 @@ void Extra(MeshData& m, const char* name);
 // The slot an extra mounts on, or nullptr for an unknown name.
 const char* ExtraSlot(std::string_view name);
 std::vector<const char*> ExtraNames();
+// The outline shell of the mesh called `name` (HullArt.cpp); false when outlines of that mesh
+// draw the mesh itself.
+bool OutlineHull(std::string_view name, MeshData& hull);
 
 }  // namespace Art::Build

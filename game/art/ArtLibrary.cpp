@@ -65,6 +65,8 @@ const engine::MeshData& ArtLibrary::Get(std::string_view name) {
         mesh->name = n;
         build(*mesh);
         mesh->name = n;
+        if (auto hull = std::make_shared<engine::MeshData>(); Build::OutlineHull(n, *hull))
+            mesh->outlineHull = std::move(hull);
         return *cache.emplace(n, std::move(mesh)).first->second;
     }
     throw std::invalid_argument("unknown art mesh '" + std::string(name) + "'");

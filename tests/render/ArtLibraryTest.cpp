@@ -24,6 +24,35 @@ TEST(ArtLibrary, EveryMeshIsSoundAndOfAPlausibleSize) {
     }
 }
 
+// Outlines of the detailed meshes draw a shell of their silhouette: closed (no cracks when pushed
+// out), cheaper than the mesh, and around the mesh rather than off it or inside it.
+TEST(ArtLibrary, OutlineHullsAreClosedCheaperShellsAroundTheirMesh) {
+    size_t withHull = 0;
+    for (const std::string& name : ArtLibrary::Names()) {
+        const engine::MeshData& m = ArtLibrary::Get(name);
+        if (!m.outlineHull) continue;
+        SCOPED_TRACE(name);
+        ++withHull;
+        const engine::MeshData& hull = *m.outlineHull;
+        EXPECT_EQ(render_test::CheckMesh(hull), "");
+        EXPECT_EQ(render_test::OpenEdges(hull), 0u);
+        EXPECT_LT(hull.TriangleCount() * 2, m.TriangleCount() + 24) << "hull not much cheaper";
+        const engine::Vector3 lo = m.bounds.center - m.bounds.extents;
+        const engine::Vector3 hi = m.bounds.center + m.bounds.extents;
+        const engine::Vector3 hlo = hull.bounds.center - hull.bounds.extents;
+        const engine::Vector3 hhi = hull.bounds.center + hull.bounds.extents;
+        for (int axis = 0; axis < 3; ++axis) {
+            // The silhouette covers the mesh's extent, to within a detail's few hundredths.
+            const float size = hi[axis] - lo[axis];
+            EXPECT_NEAR(hlo[axis], lo[axis], 0.05f + 0.03f * size) << "axis " << axis;
+            EXPECT_NEAR(hhi[axis], hi[axis], 0.05f + 0.03f * size) << "axis " << axis;
+        }
+    }
+    EXPECT_GE(withHull, 11u);
+    for (const char* name : {"character_body", "monster", "monster_boss", "coin", "extra_cap"})
+        EXPECT_TRUE(ArtLibrary::Get(name).outlineHull) << name;
+}
+
 TEST(ArtLibrary, NamesThatContentRefersToExist) {
     for (const char* name :
          {"character_body", "monster",        "monster_boss",  "dog_house",     "portal",

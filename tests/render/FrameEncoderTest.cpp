@@ -2,6 +2,7 @@
 // steady state that must not allocate.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "engine/render/FrameEncoder.h"
@@ -81,6 +82,40 @@ TEST_F(FrameEncoderTest, EachMaterialOfADrawIsOneSubMeshDrawAndOutlinesRedrawThe
     ASSERT_EQ(out_.opaque.size(), 2u);
     EXPECT_EQ(out_.opaque[0].range.indexCount, box_.indices.size());
     EXPECT_EQ(out_.opaque[1].range.indexCount, box_.indices.size());
+}
+
+TEST_F(FrameEncoderTest, OutlinesDrawTheMeshHullWhenItHasOne) {
+    Material body(ShaderKind::Lit), outline(ShaderKind::Outline);
+    MeshData detailed;
+    MeshBuilder b(detailed);
+    b.AddEllipsoid({0, 0, 0}, Vector3(0.5f), 16, 10);
+    b.AddEllipsoid({0, 0.3f, 0.4f}, Vector3(0.1f), 8, 6);  // a detail the outline leaves out
+    b.Finish();
+    detailed.subMeshes = {{0, 16 * 18 * 3}, {16 * 18 * 3, 8 * 10 * 3}};
+    auto hull = std::make_shared<MeshData>(box_);
+    detailed.outlineHull = hull;
+    frame_.AddMesh(detailed, body, outline, At(0, 0));
+    frame_.AddMesh(box_, body, outline, At(2, 0));  // no hull: the outline draws the mesh
+    Encode();
+    ASSERT_EQ(out_.opaque.size(), 4u);
+    int hulls = 0;
+    for (const EncodedDraw& d : out_.opaque) {
+        if (d.material == &body) {
+            EXPECT_NE(d.mesh, hull.get());
+            continue;
+        }
+        if (d.mesh == hull.get()) {
+            ++hulls;
+            EXPECT_EQ(d.range.firstIndex, 0u);
+            EXPECT_EQ(d.range.indexCount, box_.indices.size()) << "the whole hull";
+        } else {
+            EXPECT_EQ(d.mesh, &box_);
+        }
+    }
+    EXPECT_EQ(hulls, 1);
+    // A copy of the mesh keeps its hull.
+    const MeshData copy = detailed;
+    EXPECT_EQ(copy.outlineHull, hull);
 }
 
 TEST_F(FrameEncoderTest, RepeatedMeshAndMaterialDrawAsInstancedBatches) {

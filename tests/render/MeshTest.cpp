@@ -183,6 +183,81 @@ TEST(MeshData, ValidateNamesTheProblem) {
     }
 }
 
+// An outline pushes its hull out along the normals; a hull that is not welded splits at every
+// seam of flat faces (a box's edges) and opens cracks in the outline.
+TEST(MeshBuilder, WeldedOutlineHullsAreClosedWithOutwardNormals) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshBuilder&)> build;
+        size_t weldedVertices;   // 0: fewer than built, no exact figure
+        bool starShaped = true;  // every point sees the centre (no reflex corners)
+    };
+    const Vector2 bolt[] = {{0.05f, 0.42f}, {-0.22f, -0.02f}, {-0.02f, -0.02f}, {-0.12f, -0.42f},
+                            {0.22f, 0.08f}, {0.02f, 0.08f},   {0.14f, 0.42f}};
+    const Case cases[] = {
+        {"box",
+         [](MeshBuilder& b) {
+             b.AddBox({0, 0, 0}, {1, 2, 3});
+         },
+         8},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.AddEllipsoid({0, 0, 0}, {1, 2, 1}, 8, 5);
+         },
+         8 * 4 + 2},
+        {"flat cylinder with caps",
+         [](MeshBuilder& b) {
+             b.AddCylinder({0, -0.5f, 0}, 1, 1, 1, 10, false, true);
+         },
+         0},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.AddCylinder({0, -0.5f, 0}, 1, 0, 1, 8, true, true);
+         },
+         0},
+        {"torus",
+         [](MeshBuilder& b) {
+             b.AddTorus({0, 0, 0}, 1, 0.3f, 12, 6);
+         },
+         12 * 6, false},
+        {"extruded concave polygon", [&](MeshBuilder& b) { b.AddExtrudedPolygon(bolt, 0.2f); }, 14,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshData built;
+        MeshBuilder b(built);
+        c.build(b);
+        b.Finish();
+        const MeshData hull = WeldForOutline(built);
+        EXPECT_EQ(render_test::CheckMesh(hull), "");
+        EXPECT_EQ(render_test::OpenEdges(hull), 0u);
+        if (c.weldedVertices) {
+            EXPECT_EQ(hull.VertexCount(), c.weldedVertices);
+        } else {
+            EXPECT_LT(hull.VertexCount(), built.VertexCount());
+        }
+        EXPECT_GT(SignedVolume(hull), 0.0f);
+        // Pushed out, every vertex moves away from the middle (these shapes are star-shaped
+        // about their centre), so the outline grows around the shape rather than into it.
+        for (size_t i = 0; c.starShaped && i < hull.VertexCount(); ++i) {
+            const Vector3 out = hull.positions[i] - hull.bounds.center;
+            EXPECT_GT(glm::dot(hull.normals[i], out), 0.0f) << "vertex " << i;
+        }
+        EXPECT_TRUE(hull.colors.empty());
+        EXPECT_EQ(hull.bounds.extents, built.bounds.extents);
+    }
+    // Primitives that touch weld where they meet, and the shell stays closed.
+    MeshData two;
+    MeshBuilder b(two);
+    b.AddBox({-0.5f, 0, 0}, {1, 1, 1});
+    b.AddBox({0.5f, 0, 0}, {1, 1, 1});
+    b.Finish();
+    const MeshData hull = WeldForOutline(two);
+    EXPECT_EQ(render_test::OpenEdges(hull), 0u);
+    EXPECT_EQ(hull.VertexCount(), 12u);
+}
+
 TEST(MeshData, ExtraMaterialsDrawTheLastSubMesh) {
     MeshData m;
     m.indices.assign(12, 0);
