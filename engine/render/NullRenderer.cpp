@@ -38,12 +38,24 @@ bool NullRenderer::ReadPixels(Bitmap& /*out*/) {
 TextureId NullRenderer::CreateTexture(const Bitmap& image, TextureFilter /*filter*/) {
     if (!image.Valid()) return kNoTexture;
     const TextureId id = nextTexture_++;
-    textures_.insert(id);
+    textures_.emplace(id, Vector2Int{image.width, image.height});
+    uploadedPixels_ += static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     return id;
 }
 
 bool NullRenderer::UpdateTexture(TextureId id, int x, int y, const Bitmap& region) {
-    return textures_.count(id) != 0 && region.Valid() && x >= 0 && y >= 0;
+    const auto it = textures_.find(id);
+    // A region must lie inside its texture, as the driver requires.
+    if (it == textures_.end() || !region.Valid() || x < 0 || y < 0 ||
+        x + region.width > it->second.x || y + region.height > it->second.y)
+        return false;
+    uploadedPixels_ += static_cast<size_t>(region.width) * static_cast<size_t>(region.height);
+    return true;
+}
+
+Vector2Int NullRenderer::TextureSize(TextureId id) const {
+    const auto it = textures_.find(id);
+    return it == textures_.end() ? Vector2Int{0, 0} : it->second;
 }
 
 void NullRenderer::DestroyTexture(TextureId id) {

@@ -2,7 +2,7 @@
 // draws nothing. Texture ids are handed out so that callers behave the same in both modes.
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/render/Renderer.h"
 
@@ -23,13 +23,18 @@ public:
 
     [[nodiscard]] Vector2Int FrameSize() const { return size_; }
     [[nodiscard]] size_t LiveTextures() const { return textures_.size(); }
+    // Pixels handed over by CreateTexture and UpdateTexture so far (what a driver would copy).
+    [[nodiscard]] size_t UploadedPixels() const { return uploadedPixels_; }
+    // The size of a live texture; (0, 0) for any other id.
+    [[nodiscard]] Vector2Int TextureSize(TextureId id) const;
 
 private:
     RenderStats stats_;
     Vector2Int size_{0, 0};
     int64_t frames_ = 0;
     TextureId nextTexture_ = 1;
-    std::unordered_set<TextureId> textures_;
+    std::unordered_map<TextureId, Vector2Int> textures_;
+    size_t uploadedPixels_ = 0;
 };
 
 }  // namespace engine

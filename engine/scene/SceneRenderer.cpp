@@ -1,6 +1,7 @@
 #include "engine/scene/SceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,7 +17,7 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasSize = 2048;
+constexpr int kSpritePageSize = 1024;
 constexpr const char* kWhiteName = "\x01white";  // cannot clash with a content sprite name
 
 UiFill ToFill(ImageFillMethod m) {
@@ -32,11 +33,12 @@ UiFill ToFill(ImageFillMethod m) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(kAtlasSize, 2) {
+SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer) {
     Bitmap white(8, 8, 4);
     std::fill(white.pixels.begin(), white.pixels.end(), uint8_t{255});
-    atlas_.Add(kWhiteName, white);
-    white_.rect = *atlas_.Find(kWhiteName);
+    SpritePage& first = spritePages_.emplace_back(kSpritePageSize);
+    first.atlas.Add(kWhiteName, white);
+    white_.rect = *first.atlas.Find(kWhiteName);
     // Sample the middle of the white cell only, so filtering never reaches its edge.
     const Vector2 inset = (white_.rect.uvMax - white_.rect.uvMin) * 0.25f;
     white_.rect.uvMin += inset;
@@ -44,7 +46,9 @@ SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), atlas_(k
 }
 
 SceneRenderer::~SceneRenderer() {
-    if (atlasTexture_ != kNoTexture) renderer_.DestroyTexture(atlasTexture_);
+    for (const SpritePage& p : spritePages_) {
+        if (p.texture != kNoTexture) renderer_.DestroyTexture(p.texture);
+    }
     for (const GlyphPage& p : pages_) {
         if (p.texture != kNoTexture) renderer_.DestroyTexture(p.texture);
     }
@@ -98,22 +102,64 @@ const SceneRenderer::SpriteEntry& SceneRenderer::Sprite(std::string_view name) {
     SpriteEntry entry = white_;
     const std::string key(name);
     if (std::optional<SpriteImage> image = SceneAssets::FindSprite(name);
-        image && image->image.channels == 4 && atlas_.Add(key, image->image)) {
-        entry.rect = *atlas_.Find(key);
-        entry.border =
-            std::clamp(image->border, 0, std::min(entry.rect.size.x, entry.rect.size.y) / 2);
-        atlasDirty_ = true;
+        image && image->image.channels == 4 && image->image.Valid()) {
+        const Bitmap& bitmap = image->image;
+        std::size_t at = 0;
+        while (at < spritePages_.size() && !spritePages_[at].atlas.Add(key, bitmap)) ++at;
+        bool added = at < spritePages_.size();
+        if (!added) {
+            // Every page is full (or the sprite is larger than a page): start a new one.
+            const int needed = std::max(bitmap.width, bitmap.height) + 2 * kSpritePadding;
+            const int size = static_cast<int>(
+                std::bit_ceil(static_cast<unsigned>(std::max(kSpritePageSize, needed))));
+            added = spritePages_.emplace_back(size).atlas.Add(key, bitmap);
+        }
+        if (added) {
+            SpritePage& page = spritePages_[at];
+            entry.page = static_cast<int>(at);
+            entry.rect = *page.atlas.Find(key);
+            entry.border =
+                std::clamp(image->border, 0, std::min(entry.rect.size.x, entry.rect.size.y) / 2);
+            const int top = entry.rect.pixelMin.y - kSpritePadding;
+            const int bottom = entry.rect.pixelMin.y + entry.rect.size.y + kSpritePadding;
+            if (page.dirtyTop == page.dirtyBottom) {
+                page.dirtyTop = top;
+                page.dirtyBottom = bottom;
+            } else {
+                page.dirtyTop = std::min(page.dirtyTop, top);
+                page.dirtyBottom = std::max(page.dirtyBottom, bottom);
+            }
+        }
     }
     return sprites_.emplace(key, entry).first->second;
 }
 
+TextureId SceneRenderer::PageTexture(int index) {
+    SpritePage& page = spritePages_[static_cast<std::size_t>(index)];
+    if (page.texture == kNoTexture) {
+        page.texture = renderer_.CreateTexture(page.atlas.Image(), TextureFilter::Linear);
+        page.dirtyTop = page.dirtyBottom = 0;
+    }
+    return page.texture;
+}
+
 void SceneRenderer::UploadAtlas() {
-    if (!atlasDirty_) return;
-    atlasDirty_ = false;
-    if (atlasTexture_ == kNoTexture) {
-        atlasTexture_ = renderer_.CreateTexture(atlas_.Image(), TextureFilter::Linear);
-    } else {
-        renderer_.UpdateTexture(atlasTexture_, 0, 0, atlas_.Image());
+    for (SpritePage& page : spritePages_) {
+        if (page.texture == kNoTexture || page.dirtyTop == page.dirtyBottom) continue;
+        // Only the rows the new sprites took, across the page's width.
+        const Bitmap& image = page.atlas.Image();
+        const int top = std::clamp(page.dirtyTop, 0, image.height);
+        const int rows = std::clamp(page.dirtyBottom, 0, image.height) - top;
+        page.dirtyTop = page.dirtyBottom = 0;
+        if (rows <= 0) continue;
+        spriteRows_.width = image.width;
+        spriteRows_.height = rows;
+        spriteRows_.channels = 4;
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+        spriteRows_.pixels.resize(rowBytes * static_cast<std::size_t>(rows));
+        std::copy_n(image.pixels.data() + rowBytes * static_cast<std::size_t>(top),
+                    rowBytes * static_cast<std::size_t>(rows), spriteRows_.pixels.data());
+        renderer_.UpdateTexture(page.texture, 0, top, spriteRows_);
     }
 }
 
@@ -154,7 +200,9 @@ void SceneRenderer::AddNineSlice(FrameData& frame, const UiQuad& whole, const Sp
     const Vector2 size = whole.max - whole.min;
     const float border =
         std::min({static_cast<float>(sprite.border), size.x * 0.5f, size.y * 0.5f});
-    const float uvBorder = static_cast<float>(sprite.border) / static_cast<float>(kAtlasSize);
+    const float uvBorder =
+        static_cast<float>(sprite.border) /
+        static_cast<float>(spritePages_[static_cast<std::size_t>(sprite.page)].atlas.Image().width);
     const float xs[4] = {whole.min.x, whole.min.x + border, whole.max.x - border, whole.max.x};
     const float ys[4] = {whole.min.y, whole.min.y + border, whole.max.y - border, whole.max.y};
     const float us[4] = {whole.uvMin.x, whole.uvMin.x + uvBorder, whole.uvMax.x - uvBorder,
@@ -175,7 +223,6 @@ void SceneRenderer::AddNineSlice(FrameData& frame, const UiQuad& whole, const Sp
 }
 
 void SceneRenderer::AddInterface(FrameData& frame) {
-    if (atlasTexture_ == kNoTexture) UploadAtlas();  // the id stays; new sprites update it
     ui_.Clear();
     Canvas::BuildAll(ui_);
     for (const UiDrawItem& item : ui_.items) {
@@ -196,7 +243,7 @@ void SceneRenderer::AddInterface(FrameData& frame) {
             continue;
         }
         const SpriteEntry& sprite = Sprite(item.sprite);
-        q.texture = atlasTexture_;
+        q.texture = PageTexture(sprite.page);
         q.uvMin = sprite.rect.uvMin;
         q.uvMax = sprite.rect.uvMax;
         if (item.filled) {

@@ -2,11 +2,14 @@
 // light and fog in force, one mesh draw per enabled MeshRenderer, and the interface of every
 // root canvas as UiQuads over it.
 //
-// Interface images come from one sprite atlas texture, filled on demand from SceneAssets'
-// sprite source the first time a sprite name is drawn (names the source does not know, and
-// images without a sprite, draw as a flat colour from the atlas's white cell), so every image
-// shares a texture and consecutive images merge into one draw call. Glyph atlas pages become
-// 1-channel textures, uploaded whole when first seen and by their dirty region afterwards.
+// Interface images come from sprite atlas pages of 1024 pixels, filled on demand from
+// SceneAssets' sprite source the first time a sprite name is drawn (names the source does not
+// know, and images without a sprite, draw as a flat colour from the first page's white cell), so
+// images share a texture and consecutive images merge into one draw call. A sprite goes on the
+// first page with room; a new page starts when none has one (a sprite larger than a page gets a
+// page of its size), and a sprite added to a page uploads only the rows it took. Glyph atlas
+// pages become 1-channel textures, uploaded whole when first seen and by their dirty region
+// afterwards.
 //
 // The first frame built while the interface covers the whole screen (Canvas::ScreenCovered, the
 // closed curtain at the game's start) leaves the world out: it cannot be seen, and the first
@@ -53,7 +56,15 @@ private:
     struct SpriteEntry {
         SpriteRect rect;
         int border = 0;  // pixels; 0 draws the image stretched
+        int page = 0;
     };
+    struct SpritePage {
+        explicit SpritePage(int size) : atlas(size, kSpritePadding) {}
+        SpriteAtlas atlas;
+        TextureId texture = kNoTexture;
+        int dirtyTop = 0, dirtyBottom = 0;  // rows added since the last upload
+    };
+    static constexpr int kSpritePadding = 2;
     struct GlyphPage {
         TextureId texture = kNoTexture;
         std::uint64_t version = 0;
@@ -63,14 +74,14 @@ private:
     void AddInterface(FrameData& frame);
     const SpriteEntry& Sprite(std::string_view name);
     void UploadAtlas();
+    TextureId PageTexture(int page);
     TextureId GlyphTexture(int page);
     void AddNineSlice(FrameData& frame, const UiQuad& whole, const SpriteEntry& sprite);
 
     Renderer& renderer_;
     UiDrawList ui_;
-    SpriteAtlas atlas_;
-    TextureId atlasTexture_ = kNoTexture;
-    bool atlasDirty_ = true;
+    std::vector<SpritePage> spritePages_;
+    Bitmap spriteRows_;                                        // reused for sprite uploads
     std::map<std::string, SpriteEntry, std::less<>> sprites_;  // looked up by string_view
     SpriteEntry white_;
     std::vector<GlyphPage> pages_;

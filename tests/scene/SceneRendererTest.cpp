@@ -60,6 +60,10 @@ protected:
             [this](std::string_view name) { return name == "tri" ? &tri : nullptr; });
         SceneAssets::SetSpriteSource([](std::string_view name) -> std::optional<SpriteImage> {
             if (name == "red") return Solid(16, {1, 0, 0, 1});
+            // "big0", "big1", ...: 300-pixel images, nine to an atlas page; "huge": larger than
+            // a page.
+            if (name.starts_with("big")) return Solid(300, {0, 0, 1, 1});
+            if (name == "huge") return Solid(1500, {0, 1, 0, 1});
             if (name == "panel") return Solid(32, {1, 1, 1, 1}, 6);
             return std::nullopt;
         });
@@ -290,6 +294,51 @@ TEST_F(SceneRendererTest, InterfaceImagesAndTextBecomeQuadsOnSharedTextures) {
     EXPECT_EQ(frame.ui.size(), 14u);
     EXPECT_EQ(renderer.LiveTextures(), 2u);
     EXPECT_EQ(frame.ui[12].texture, glyph.texture);
+}
+
+TEST_F(SceneRendererTest, SpritesPastAFullAtlasPageGoOnANewPageAndEarlierOnesStay) {
+    GameObject& canvas = scenetest::MakeCanvas({400, 300});
+    Transform& root = canvas.transform();
+    const auto image = [&](const std::string& sprite, float x) {
+        auto& i =
+            scenetest::RectAt(root, sprite, {x, 10}, {20, 20}).gameObject().AddComponent<Image>();
+        i.sprite = sprite;
+    };
+    for (int i = 0; i < 9; ++i) image("big" + std::to_string(i), 25.0f * static_cast<float>(i));
+    SceneRenderer scene(renderer);
+    scene.BuildFrame(frame, {400, 300});
+    ASSERT_EQ(frame.ui.size(), 9u);
+    const TextureId first = frame.ui[0].texture;
+    EXPECT_EQ(renderer.TextureSize(first), Vector2Int(1024, 1024)) << "pages start small";
+    for (const UiQuad& q : frame.ui) EXPECT_EQ(q.texture, first) << "nine fit on one page";
+    const std::vector<UiQuad> before(frame.ui.begin(), frame.ui.end());
+
+    // A tenth no longer fits: it starts a second page; a sprite larger than a page gets its own.
+    image("big9", 250);
+    image("huge", 300);
+    scene.BuildFrame(frame, {400, 300});
+    ASSERT_EQ(frame.ui.size(), 11u);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(frame.ui[i].texture, first) << i;
+        EXPECT_EQ(frame.ui[i].uvMin, before[i].uvMin) << i;
+        EXPECT_EQ(frame.ui[i].uvMax, before[i].uvMax) << i;
+    }
+    const TextureId second = frame.ui[9].texture, third = frame.ui[10].texture;
+    EXPECT_NE(second, first);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(renderer.TextureSize(second), Vector2Int(1024, 1024));
+    EXPECT_EQ(renderer.TextureSize(third), Vector2Int(2048, 2048));
+    EXPECT_NEAR(frame.ui[10].uvMax.x - frame.ui[10].uvMin.x, 1500.0f / 2048.0f, 1e-4f);
+
+    // A small sprite fills the room left on the first page and uploads only the rows it took.
+    const std::size_t uploaded = renderer.UploadedPixels();
+    image("red", 350);
+    scene.BuildFrame(frame, {400, 300});
+    ASSERT_EQ(frame.ui.size(), 12u);
+    EXPECT_EQ(frame.ui[11].texture, first);
+    EXPECT_EQ(renderer.UploadedPixels() - uploaded, 1024u * (16 + 4)) << "its padded rows only";
+    scene.BuildFrame(frame, {400, 300});
+    EXPECT_EQ(renderer.UploadedPixels() - uploaded, 1024u * (16 + 4)) << "nothing new, no upload";
 }
 
 TEST_F(SceneRendererTest, SceneOfMeshesAllocatesNothingOnceWarm) {
