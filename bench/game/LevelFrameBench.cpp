@@ -2,13 +2,18 @@
 // building, drawing, present = finish), beside a floor drawing the same frame's triangles: the
 // level's mesh triangles (each material pass of each visible mesh, outline hulls included)
 // baked in world space into one buffer, drawn in one call with a flat-colour shader and depth
-// test, into the same window. Ours and the floor take turns frame by frame; the figures are
-// medians. Also prints the triangles and draw calls of the level frame.
+// test, into the same window. The floor redraws the exact frame ours just drew (the camera and
+// the characters move, so it is baked again after each of our frames, outside its timing). Ours
+// and the floor take turns frame by frame; the figures are medians, by the clock and by the
+// process's processor time (all threads: the software rasteriser's too), which a loaded machine
+// disturbs much less. Also prints the triangles and draw calls of the level frame and the most
+// triangles of any frame.
 //
 //   level_frame_bench [FRAMES]   (default 300 of each)
 //   BRISKO_MSAA=N (samples; default chosen for the driver), BRISKO_NO_OUTLINES=1 (no hulls)
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +43,13 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// Processor time of the whole process (every thread), in ms.
+double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double Median(std::vector<double> v) {
@@ -71,12 +83,12 @@ struct FloorVertex {
 
 // The triangles our renderer draws for the frame (the encoder's visible draws: each material
 // pass of each mesh in view, outline hulls pushed out along the normals) in world space.
-std::vector<FloorVertex> Bake(const engine::FrameData& frame, engine::Vector2Int size,
-                              bool outlines) {
-    engine::FrameEncoder encoder;
-    engine::EncodedFrame encoded;
+void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines,
+          std::vector<FloorVertex>& out) {
+    static engine::FrameEncoder encoder;
+    static engine::EncodedFrame encoded;
     encoder.Encode(frame, size, encoded);
-    std::vector<FloorVertex> out;
+    out.clear();
     for (const auto* list : {&encoded.opaque, &encoded.transparent}) {
         for (const engine::EncodedDraw& d : *list) {
             const engine::Material& material = *d.material;
@@ -93,7 +105,6 @@ std::vector<FloorVertex> Bake(const engine::FrameData& frame, engine::Vector2Int
             }
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -121,8 +132,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_frame_bench: %s\n", error.c_str());
         return 1;
     }
-    double ours = 0, floorMs = 0;
-    int triangles = 0, drawCalls = 0;
+    double ours = 0, floorMs = 0, oursProcessor = 0, floorProcessor = 0;
+    int triangles = 0, drawCalls = 0, mostTriangles = 0;
     std::size_t floorTriangles = 0;
     {
         engine::Engine engine;
@@ -144,8 +155,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 1200 && !GameStates::PlayingState::Instance(); ++i) ourFrame();
         for (int i = 0; i < 120; ++i) ourFrame();
 
-        const std::vector<FloorVertex> baked = Bake(frame, size, outlines);
-        floorTriangles = baked.size() / 3;
+        std::vector<FloorVertex> baked;
         const GLuint program = glCreateProgram();
         glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertex));
         glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragment));
@@ -155,8 +165,6 @@ int main(int argc, char** argv) {
         glGenBuffers(1, &vbo);
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(baked.size() * sizeof(FloorVertex)),
-                     baked.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FloorVertex), nullptr);
         glEnableVertexAttribArray(1);
@@ -164,8 +172,18 @@ int main(int argc, char** argv) {
                               reinterpret_cast<void*>(offsetof(FloorVertex, color)));
         glBindVertexArray(0);
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-        const engine::Matrix4 viewProj =
-            frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
+        engine::Matrix4 viewProj(1.0f);
+        // The frame ours just drew, as the floor's one buffer (not timed).
+        const auto bakeFloor = [&] {
+            Bake(frame, size, outlines, baked);
+            floorTriangles = std::max(floorTriangles, baked.size() / 3);
+            viewProj = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
+            glBindBuffer(GL_ARRAY_BUFFER, vbo);
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(baked.size() * sizeof(FloorVertex)), baked.data(),
+                         GL_STREAM_DRAW);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+        };
         const auto floorFrame = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, size.x, size.y);
@@ -184,15 +202,23 @@ int main(int argc, char** argv) {
             glUseProgram(0);
             window.Present();
         };
-        std::vector<double> oursMs, floorTimes;
+        std::vector<double> oursMs, floorTimes, oursCpu, floorCpu;
         for (int i = 0; i < frames; ++i) {
             auto start = Clock::now();
+            double cpu = ProcessorMs();
             ourFrame();
             oursMs.push_back(Ms(start));
+            oursCpu.push_back(ProcessorMs() - cpu);
+            mostTriangles = std::max(mostTriangles, renderer.Stats().triangles);
+            bakeFloor();
             start = Clock::now();
+            cpu = ProcessorMs();
             floorFrame();
             floorTimes.push_back(Ms(start));
+            floorCpu.push_back(ProcessorMs() - cpu);
         }
+        oursProcessor = Median(oursCpu);
+        floorProcessor = Median(floorCpu);
         triangles = renderer.Stats().triangles;
         drawCalls = renderer.Stats().drawCalls;
         ours = Median(oursMs);
@@ -205,11 +231,16 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
     std::printf("level frame (medians of %d, ms)   multisampling x%d%s\n", frames,
                 renderer.MsaaSamples(), renderer.IsSoftwareRasterizer() ? " (software GL)" : "");
-    std::printf("floor (same triangles, one draw)  %7.2f   triangles %zu\n", floorMs,
-                floorTriangles);
-    std::printf("ours (whole frame)                %7.2f   triangles %d, draw calls %d\n", ours,
-                triangles, drawCalls);
-    std::printf("ratio %.2f (goal <= 1.15)   ours %.0f fps (goal >= 60)\n", ours / floorMs,
-                1000.0 / ours);
+    std::printf("                                  clock  processor\n");
+    std::printf("floor (same triangles, one draw)  %7.2f  %7.2f   most triangles %zu\n", floorMs,
+                floorProcessor, floorTriangles);
+    std::printf(
+        "ours (whole frame)                %7.2f  %7.2f   triangles %d (most %d, goal <= "
+        "20000), draw calls %d\n",
+        ours, oursProcessor, triangles, mostTriangles, drawCalls);
+    std::printf(
+        "ratio %.2f by the clock, %.2f by processor time (goal <= 1.15)   ours %.0f fps "
+        "(goal >= 60)\n",
+        ours / floorMs, floorProcessor > 0 ? oursProcessor / floorProcessor : 0.0, 1000.0 / ours);
     return 0;
 }

@@ -1,10 +1,13 @@
 // Start-up of the window run on the offscreen driver, beside the floor program, in the same run:
 // process start (the spawn) to the first presented frame, and to the first frame presented with
 // the level or the menu taking input. Each run starts the program fresh with an empty data folder
-// (a cold first start), ours and the floor in turns; the figures are medians.
+// (a cold first start), ours and the floor in turns; the figures are medians. Beside the clock,
+// the processor time of each whole run (all threads, user and system), which a loaded machine
+// disturbs much less than the clock.
 //
 //   start_bench [RUNS]      (default 7)
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Marks {
     std::optional<double> firstFrame, interactive;  // ms since the spawn
+    double processorMs = 0;                         // the whole run's, all threads
 };
 
 // Runs `argv` with its output on a pipe and times the marks it prints as they arrive.
@@ -67,7 +71,13 @@ Marks Run(std::vector<std::string> args) {
     }
     close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+        };
+        marks.processorMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     return marks;
 }
 
@@ -85,13 +95,20 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto data =
         std::filesystem::temp_directory_path() / ("brisko-start-bench-" + std::to_string(getpid()));
-    std::vector<double> floorFirst, first, interactive;
+    std::vector<double> floorFirst, first, interactive, floorProcessor, processor;
     for (int i = 0; i < runs; ++i) {
-        if (auto f = Run({BRISKO_START_FLOOR}).firstFrame) floorFirst.push_back(*f);
+        const Marks f = Run({BRISKO_START_FLOOR});
+        if (f.firstFrame) {
+            floorFirst.push_back(*f.firstFrame);
+            floorProcessor.push_back(f.processorMs);
+        }
         std::filesystem::remove_all(data);
         const Marks m =
             Run({BRISKO_BINARY, "--data-dir", data.string(), "--frames", "40", "--start-marks"});
-        if (m.firstFrame) first.push_back(*m.firstFrame);
+        if (m.firstFrame) {
+            first.push_back(*m.firstFrame);
+            processor.push_back(m.processorMs);
+        }
         if (m.interactive) interactive.push_back(*m.interactive);
     }
     std::filesystem::remove_all(data);
@@ -105,5 +122,10 @@ int main(int argc, char** argv) {
     std::printf("first frame         %8.1f   ratio %.2f   goal <= 250\n", ff, ff / fl);
     std::printf("interactive         %8.1f   ratio %.2f   goal <= 400   (%zu of %d runs)\n", in,
                 in / fl, interactive.size(), runs);
+    const double fp = Median(floorProcessor), op = Median(processor);
+    std::printf(
+        "processor time of the whole run (ms): floor %.1f (one frame), ours %.1f (40 "
+        "frames), ratio %.2f\n",
+        fp, op, fp > 0 ? op / fp : 0.0);
     return 0;
 }
