@@ -10,13 +10,26 @@
 // calls, the floor. Counters: ns per node visit (a visit is one Execute of one node), heap
 // allocations per frame. BM_CloneNine builds the nine copies (clone and bind), as enabling nine
 // enemies does.
+//
+// BM_GameTreesOnALevel ticks the game's own trees on the nine enemies of a real level (level
+// index 2, the user's character invisible so that the enemies pass among themselves), with
+// their real conditions, navigation and passes: the time of the nine ticks of each frame only
+// (the rest of the engine frame runs untimed between them), ns per node visit and heap
+// allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "app/GameSetup.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/widgets/Canvas.h"
 #include "game/ai/behaviour/ActionNode.h"
 #include "game/ai/behaviour/BehaviourTree.h"
 #include "game/ai/behaviour/BehaviourTreeRunner.h"
@@ -24,6 +37,12 @@
 #include "game/ai/behaviour/Repeat.h"
 #include "game/ai/behaviour/RootNode.h"
 #include "game/ai/behaviour/Sequencer.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/Player.h"
+#include "game/flow/GeneralGameplayManager.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/GameplayState.h"
+#include "game/states/MainGameState.h"
 #include "tests/render/AllocationCounter.h"
 
 namespace {
@@ -247,6 +266,88 @@ void BM_CloneNine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CloneNine)->Unit(benchmark::kMicrosecond);
+
+// Steps the engine until `done` holds (at most `seconds` of game time).
+template <class F>
+bool StepUntil(engine::Engine& engine, F done, float seconds = 30) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) engine.Step(1.0f / 60);
+    return done();
+}
+
+void BM_GameTreesOnALevel(benchmark::State& state) {
+    using GameStates::GameplayState;
+    engine::Log::SetConsoleEnabled(false);
+    const auto folder = std::filesystem::temp_directory_path() / "brisko-bench-trees";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        engine::Engine engine;
+        engine::Canvas::SetScreenSize({540, 960});
+        app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
+        engine::SetUpAudio(engine, false);
+        engine.Boot(app::FirstScenePath());
+        if (!StepUntil(engine, [] { return GameplayState::Instance() != nullptr; })) {
+            state.SkipWithError("the first level did not start");
+            return;
+        }
+        GeneralGameplayManager::Instance().enemiesToSpawn = {kTrees, kTrees + 1};
+        GameDataManager::AdvanceLevel();
+        GameDataManager::AdvanceLevel();
+        GameStates::MainGameState::Instance()->GoToGameplay(true);
+        engine.StepFrames(2, 1.0f / 60);
+        if (!StepUntil(engine, [] {
+                return GameplayState::Instance() && Enemy::AllActive().size() == kTrees &&
+                       Player::Instance();
+            })) {
+            state.SkipWithError("level index 2 did not start with nine enemies");
+            return;
+        }
+        Player::Instance()->MakeInvisible();
+        engine::Input::PushTouchDown({270, 300});
+        engine.Step(1.0f / 60);
+        engine::Input::PushTouchMove({280, 320});
+        engine.StepFrames(5, 1.0f / 60);
+        engine::Input::PushTouchUp();
+        engine.StepFrames(180, 1.0f / 60);  // the ball comes out and is in play
+
+        std::vector<BehaviourTreeRunner*> runners;
+        for (Enemy* e : Enemy::AllActive()) {
+            BehaviourTreeRunner* r = e->behaviourTreeRunner.Get();
+            if (!r) continue;
+            r->SetEnabled(false);  // ticked here, timed on their own
+            runners.push_back(r);
+        }
+        double visits = 0;
+        std::size_t allocations = 0;
+        for (auto _ : state) {
+            engine.Step(1.0f / 60);
+            std::size_t counted = 0;
+            const auto start = std::chrono::steady_clock::now();
+            {
+                render_test::AllocationCounter counter;
+                for (BehaviourTreeRunner* r : runners) r->Tick();
+                counted = counter.Count();
+            }
+            const auto end = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+            allocations += counted;
+            for (BehaviourTreeRunner* r : runners) {
+                if (const BehaviourTree* tree = r->CurrentTree()) {
+                    for (const Node* n : tree->nodes) visits += n->reached ? 1 : 0;
+                }
+            }
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["trees"] = static_cast<double>(runners.size());
+        state.counters["visits/frame"] = visits / frames;
+        state.counters["ns/visit"] =
+            benchmark::Counter(visits, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    }
+    std::filesystem::remove_all(folder);
+}
+// Twenty seconds of play, the time of the ticks alone.
+BENCHMARK(BM_GameTreesOnALevel)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
