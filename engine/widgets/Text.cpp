@@ -23,6 +23,7 @@ void Text::Fields(FieldVisitor& v) {
 TextLayoutSettings Text::Settings(const Rect& rect, float scale) const {
     TextLayoutSettings s;
     s.fontSize = fontSize * scale;
+    s.unitScale = scale;
     s.color = color;
     s.bold = font.bold;
     const int a = static_cast<int>(alignment);

@@ -83,7 +83,7 @@ bool CanBreakBefore(const std::vector<Item>& items, std::size_t i) {
     return !IsClosingPunctuation(cp) && !IsOpeningPunctuation(before);
 }
 
-void Measure(std::vector<Item>& items, const Font& font, float size) {
+void Measure(std::vector<Item>& items, const Font& font, float size, float unitScale) {
     const bool kerning = font.HasKerning();
     for (std::size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
@@ -95,7 +95,8 @@ void Measure(std::vector<Item>& items, const Font& font, float size) {
                    item.cp == 0x200C || item.cp == 0x200D) {
             item.advance = 0;
         } else if (style.monospace > 0) {
-            item.advance = style.monospaceInEm ? style.monospace * size : style.monospace;
+            item.advance =
+                style.monospaceInEm ? style.monospace * size : style.monospace * unitScale;
         } else {
             item.advance = font.Advance(item.cp, size, style.bold);
             if (kerning && i > 0 && items[i - 1].style->monospace <= 0)
@@ -170,7 +171,7 @@ struct Pass {
 Pass RunPass(std::vector<Item>& items, const TextLayoutSettings& settings, const Font& font,
              float size) {
     Pass pass;
-    Measure(items, font, size);
+    Measure(items, font, size, settings.unitScale);
     const bool wrap = settings.wrap && settings.rect.width > 0;
     pass.broken =
         BreakLines(items, wrap ? settings.rect.width : std::numeric_limits<float>::infinity());

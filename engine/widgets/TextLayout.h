@@ -44,6 +44,9 @@ struct TextLayoutSettings {
     bool autoSize = false;
     float minSize = 18;
     float maxSize = 72;
+    // Pixels per canvas unit: a tag's absolute width (<mspace=48>) is in canvas units, like the
+    // font size, so it scales with the canvas too.
+    float unitScale = 1;
     friend bool operator==(const TextLayoutSettings&, const TextLayoutSettings&) = default;
 };
 

@@ -175,6 +175,21 @@ TEST(TextLayout, MonospaceGivesEveryCharacterTheSameAdvance) {
     }
 }
 
+// On a canvas drawn at half size an absolute width halves like the font size, so "27:70" keeps
+// to one line in the rect it was made for; a width in em follows the font size already.
+TEST(TextLayout, AnAbsoluteMonospaceWidthScalesWithTheCanvas) {
+    TextLayoutSettings s = Settings(190);  // a 380-unit rect on a half-size canvas
+    s.fontSize = 36;
+    s.unitScale = 0.5f;
+    const TextLayoutResult r = TextLayout::Layout("<mspace=48>27:70</mspace>", s, InterfaceFont());
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_NEAR(r.lines[0].width, 5 * 24, 0.01);
+    s.unitScale = 2;
+    EXPECT_NEAR(
+        TextLayout::Layout("<mspace=0.5em>07:50</mspace>", s, InterfaceFont()).lines.at(0).width,
+        5 * 18, 0.01);
+}
+
 TEST(TextLayout, QuadsCarryColourAndTheCharacterTheyDraw) {
     TextLayoutSettings s = Settings(1000);
     s.color = {0.5f, 0.5f, 0.5f, 1};

@@ -17,8 +17,8 @@
 namespace UI::Canvas {
 
 namespace {
-// The head picture of the skin a holder wears now.
-std::string HeadIcon(BallHolder& holder) {
+// The skin a holder wears now.
+const CharacterSkin* WornSkin(BallHolder& holder) {
     const CharacterSkin* skin = nullptr;
     if (holder.GetComponent<Player>()) {
         skin = Skins::SkinManager::ActiveSkin();
@@ -28,8 +28,7 @@ std::string HeadIcon(BallHolder& holder) {
         if (!skin && Skins::SkinManager::IsInitialized())
             skin = &Skins::SkinManager::DefaultEnemySkin();
     }
-    if (skin && !skin->IconHead().empty()) return skin->IconHead();
-    return "ui/skin_placeholder";
+    return skin;
 }
 }  // namespace
 
@@ -70,7 +69,14 @@ void Canvas_Gameplay::Initialize(const std::vector<BallHolder*>& players) {
             auto* icon = item ? item->GetComponent<UI::UI_IconCharacter>() : nullptr;
             if (!icon) continue;
             holder->SetIcon(icon);
-            icon->Initialize(HeadIcon(*holder));
+            // A skin without its own head picture shows the plain head in the skin's colour.
+            const CharacterSkin* skin = WornSkin(*holder);
+            if (skin && !skin->IconHead().empty()) {
+                icon->Initialize(skin->IconHead());
+            } else {
+                icon->Initialize("ui/skin_placeholder",
+                                 skin ? skin->color : engine::Color{1, 1, 1, 1});
+            }
             characterList_.emplace_back(icon);
         }
     }

@@ -10,10 +10,11 @@ void UI_IconCharacter::Fields(engine::FieldVisitor& v) {
     v.Field("iconCross", iconCross);
 }
 
-void UI_IconCharacter::Initialize(const std::string& sprite) {
+void UI_IconCharacter::Initialize(const std::string& sprite, const engine::Color& tint) {
     if (engine::GameObject* cross = iconCross.Get()) cross->SetActive(false);
     if (engine::Image* picture = icon.Get()) {
         picture->sprite = sprite;
+        picture->color = tint;
         picture->gameObject().SetActive(true);
     }
 }

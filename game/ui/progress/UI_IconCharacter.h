@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "game/gameplay/BallHolder.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    // Shows the picture `sprite` without the cross.
-    void Initialize(const std::string& sprite);
+    // Shows the picture `sprite`, tinted, without the cross.
+    void Initialize(const std::string& sprite, const engine::Color& tint = {1, 1, 1, 1});
     void Kill() override;
     [[nodiscard]] bool IsCrossed() const;
 };

@@ -19,12 +19,15 @@ void WinsCounter::Fields(engine::FieldVisitor& v) {
 
 void WinsCounter::Initialize() {
     std::string sprite;
+    engine::Color tint{1, 1, 1, 1};
     if (Skins::SkinManager::IsInitialized()) {
         // -1 with every skin owned: no picture, and the counter hides.
         const int target = Skins::SkinManager::CurrentUnlockingSkinIndex();
         if (target >= 0) {
             const CharacterSkin& skin = Skins::SkinManager::Get(target);
             sprite = skin.IconBody().empty() ? std::string("ui/skin_placeholder") : skin.IconBody();
+            // Without its own picture the skin shows as the plain character in its colour.
+            tint = skin.IconBody().empty() ? skin.color : engine::Color{1, 1, 1, 1};
         }
     }
     int slots = 0;
@@ -34,6 +37,7 @@ void WinsCounter::Initialize() {
         counted = GameRewardsManager::Instance().RemainingWinsForVideoReward();
     }
     Build(slots, counted, sprite);
+    if (engine::Image* picture = img.Get()) picture->color = tint;
 }
 
 void WinsCounter::Build(int slots, int counted, const std::string& sprite) {
