@@ -21,5 +21,7 @@ std::string CheckWavInput(const uint8_t* data, size_t size);
 std::string CheckFontManifestInput(const uint8_t* data, size_t size);
 // In ScriptEntry.cpp: the script parser lives with the app, over the game's libraries.
 std::string CheckScriptInput(const uint8_t* data, size_t size);
+// In CommandLineEntry.cpp: the app's command-line parser; NUL bytes separate the words.
+std::string CheckCommandLineInput(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

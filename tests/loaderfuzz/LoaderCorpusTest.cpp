@@ -25,6 +25,7 @@ TEST(LoaderFuzzCorpus, EveryInputKeepsItsLoadersPromise) {
         {"wav", fuzzing::CheckWavInput},
         {"font_manifest", fuzzing::CheckFontManifestInput},
         {"script", fuzzing::CheckScriptInput},
+        {"command_line", fuzzing::CheckCommandLineInput},
     };
     for (const Corpus& c : corpora) {
         const fs::path folder = fs::path(BRISKO_SOURCE_DIR) / "tests/loaderfuzz/corpus" / c.folder;
