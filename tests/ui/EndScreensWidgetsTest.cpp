@@ -18,12 +18,16 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetAutomation.h"
+#include "game/gameplay/BallHolder.h"
+#include "game/gameplay/Killable.h"
+#include "game/localization/LanguageManager.h"
 #include "game/progression/inventory/PlayerInventory.h"
 #include "game/states/GameplayState.h"
 #include "game/ui/canvas/Canvas_Gameplay.h"
 #include "game/ui/canvas/Win.h"
 #include "game/ui/modal/ModalWindowsController.h"
 #include "game/ui/modal/TextOnlyModalWindow.h"
+#include "game/ui/progress/UI_IconCharacter.h"
 #include "game/ui/progress/UI_LevelNumber.h"
 #include "game/ui/progress/UI_LevelsCounter.h"
 #include "game/ui/progress/WinsCounter.h"
@@ -147,6 +151,39 @@ TEST_F(EndScreensWidgets, TheWinsCounterEmptiesASlotPerWinAndHidesWithNothingToO
     counter.Build(5, 2, "");
     EXPECT_FALSE(counter.gameObject().activeSelf());
     EXPECT_TRUE(counter.Slots().empty());
+}
+
+// The first start's level: a head per character, crossed out when that character dies; the
+// title follows the language, and the bonus look replaces the row with "Level Bonus".
+TEST_F(EndScreensWidgets, TheGameplayScreenTitlesTheLevelAndCrossesOutTheDead) {
+    auto& screen = *Canvas_Gameplay::Instance();
+    const auto& holders = BallHolder::Active();
+    ASSERT_GE(holders.size(), 2u);
+    ASSERT_EQ(screen.Icons().size(), holders.size());
+    BallHolder* enemy = nullptr;
+    for (BallHolder* h : holders) {
+        if (!h->isPlayer) enemy = h;
+    }
+    ASSERT_NE(enemy, nullptr);
+    std::size_t index = 0;
+    while (BallHolder::Active()[index] != enemy) ++index;
+    UI::UI_IconCharacter* icon = screen.Icons()[index].Get();
+    EXPECT_FALSE(icon->IsCrossed());
+    enemy->killable->Kill();
+    EXPECT_TRUE(icon->IsCrossed());
+    for (std::size_t i = 0; i < screen.Icons().size(); ++i) {
+        if (i != index) {
+            EXPECT_FALSE(screen.Icons()[i]->IsCrossed()) << i;
+        }
+    }
+
+    engine::Text& title = *screen.levelText;
+    EXPECT_EQ(title.text, engine::Localization::Get("level") + " 1");
+    LanguageManager::Instance()->SetCurrentLanguage("es");
+    EXPECT_EQ(title.text, "Nivel 1");
+    Canvas_Gameplay::SetBonusLevel();
+    EXPECT_EQ(title.text, "Nivel " + engine::Localization::Get("bonus"));
+    EXPECT_FALSE(screen.containerPlayers->activeSelf());
 }
 
 TEST(CountdownText, WholeSecondsAndHundredthsInAMonospacedTag) {
