@@ -1,0 +1,127 @@
+// The logic cost of a standard level, headless (no drawing): level 3 with the user's character,
+// its enemies, the monster chasing and the ball passed around, everyone invulnerable so the
+// level lasts, and a quick tap every second so the user passes too. Reports the median logic
+// frame, heap allocations per frame and the passes made. physnav_bench gives the bare physics
+// and navigation step of a level to set beside it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/widgets/Canvas.h"
+#include "game/characters/Enemy.h"
+#include "game/gameplay/BallHolder.h"
+#include "game/gameplay/Killable.h"
+#include "game/gameplay/Monster.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/GameplayState.h"
+#include "game/states/MainGameState.h"
+#include "tests/render/AllocationCounter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60;
+
+struct Figures {
+    std::vector<double> frameSeconds;  // per batch, seconds per frame
+    double allocationsPerFrame = 0;
+    int enemies = 0;
+    int passes = 0;
+};
+
+void MakeEveryoneInvulnerable() {
+    for (BallHolder* h : BallHolder::Active()) {
+        if (Killable* k = h->killable.Get()) k->isInvulnerable = true;
+    }
+}
+
+// Runs `frames` frames with a quick tap every second.
+void Play(engine::Engine& engine, int frames, int& frameCount) {
+    for (int i = 0; i < frames; ++i, ++frameCount) {
+        if (frameCount % 60 == 0) {
+            engine::Input::PushTouchDown({270, 300});
+            engine::Input::PushTouchUp();
+        }
+        engine.Step(kFrame);
+    }
+}
+
+Figures RunLevel(int batches, int frames) {
+    Figures out;
+    const auto folder = std::filesystem::temp_directory_path() / "brisko-level-logic-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        engine::Engine engine;
+        engine::Canvas::SetScreenSize({540, 960});
+        app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
+        engine::SetUpAudio(engine, false);
+        engine.Boot(app::FirstScenePath());
+        for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i)
+            engine.Step(kFrame);
+        // Level index 2: neither a tutorial nor a boss level.
+        GameDataManager::AdvanceLevel();
+        GameDataManager::AdvanceLevel();
+        const auto* first = GameStates::GameplayState::Instance();
+        GameStates::MainGameState::Instance()->GoToGameplay(true);
+        const auto entered = [first] {
+            const auto* now = GameStates::GameplayState::Instance();
+            return now && now != first && GameStates::GameplayState::ActiveLevelIndex() == 2;
+        };
+        for (int i = 0; i < 1200 && !entered(); ++i) engine.Step(kFrame);
+        engine.StepFrames(90, kFrame);  // the screen transition is over, the enemies are out
+        MakeEveryoneInvulnerable();
+        engine::ScopedSubscription<BallHolder*, float> shots(
+            BallHolder::OnAnyShootFull(), [&out](BallHolder*, float) { ++out.passes; });
+        int frameCount = 0;
+        // The opening sequence: the ball, then the monster out and chasing.
+        for (int i = 0; i < 900; ++i) {
+            Play(engine, 1, frameCount);
+            const Monster* m = Monster::Instance();
+            if (m && m->IsChasing()) break;
+        }
+        Play(engine, 120, frameCount);
+        out.enemies = static_cast<int>(Enemy::AllActive().size());
+        out.passes = 0;
+        std::size_t allocations = 0;
+        for (int b = 0; b < batches; ++b) {
+            render_test::AllocationCounter counter;
+            const auto start = Clock::now();
+            Play(engine, frames, frameCount);
+            const double s = std::chrono::duration<double>(Clock::now() - start).count();
+            allocations += counter.Count();
+            out.frameSeconds.push_back(s / frames);
+        }
+        out.allocationsPerFrame = static_cast<double>(allocations) / (batches * frames);
+    }
+    std::filesystem::remove_all(folder);
+    return out;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_LevelLogicFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    Figures f;
+    for (auto _ : state) f = RunLevel(10, 120);
+    state.counters["frame_us"] = Median(f.frameSeconds) * 1e6;
+    state.counters["allocs_per_frame"] = f.allocationsPerFrame;
+    state.counters["enemies"] = f.enemies;
+    state.counters["passes"] = f.passes;
+}
+BENCHMARK(BM_LevelLogicFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
