@@ -215,7 +215,7 @@ void FixtureClips() {
         ring.Scale(scale, scale, scale);
         ClipWriter swirl{clip, "Swirl"};
         swirl.Scale(scale, scale, scale);
-        swirl.Rot({}, spin, {});
+        swirl.Rot({}, {}, spin);  // about the disc's own axis
         (void)w;
     };
     Define("portal_hidden", 1.0f, true, [both](ClipWriter& w, AnimationClip& c) {
@@ -229,7 +229,7 @@ void FixtureClips() {
         ring.Scale({{0, 1}, {0.5f, 1.04f}, {1, 1}}, {{0, 1}, {1, 1}},
                    {{0, 1}, {0.5f, 1.04f}, {1, 1}});
         auto& spin = c.AddTrack("Swirl", TrackProperty::Rotation);
-        spin.y = engine::LinearKeys({{0, 0}, {1, 360}});
+        spin.z = engine::LinearKeys({{0, 0}, {1, 360}});
     });
     Define("portal_close", 0.6f, false, [both](ClipWriter& w, AnimationClip& c) {
         both(w, c, {{0, 1}, {0.2f, 1.12f}, {0.6f, 0}}, {{0, 0}, {0.6f, -240}});

@@ -26,6 +26,10 @@ void DogHouse::ExplosionParticles() {
         p->Stop();
         p->Play();
     }
+    // The house bursts apart: the monster rises where it stood, seen instead of hidden inside.
+    if (engine::GameObject* mesh = meshContainer.Get(); mesh && explosionParticles) {
+        mesh->SetActive(false);
+    }
 }
 
 bool DogHouse::OnAnimationEvent(const engine::AnimationEvent& event) {

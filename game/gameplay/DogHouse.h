@@ -1,5 +1,6 @@
 // The monster's house in normal levels: the ball rolls out of it and the monster bursts out of
-// it when play starts. It stands where the monster stands (its own height kept), and in a boss
+// it when play starts (the opening clip's burst scatters the house and hides it, and the monster
+// rises where it stood). It stands where the monster stands (its own height kept), and in a boss
 // level it is gone before play starts.
 #pragma once
 

@@ -38,6 +38,7 @@ void Monster::InitializeGameplay() {
     Monster* monster = Instance();
     if (!monster || !monster->isActiveAndEnabled()) return;
     monster->ShowEmoticonWithDelay();
+    if (engine::Animator* a = monster->animator.Get()) a->SetTrigger("rise");
     if (monster->isBossLevel) {
         monster->StartCoroutine(monster->AppearAnimationBoss(1), &monster->appearRoutine);
     } else {
@@ -156,6 +157,7 @@ void Monster::Jump(const engine::Vector3& position, float charge) {
     if (engine::Rigidbody* body = rb.Get()) {
         body->SetVelocity(glm::normalize(d) * engine::Lerp(jumpForce.x, jumpForce.y, k));
     }
+    if (engine::Animator* a = animator.Get()) a->SetTrigger("leap");
 }
 
 void Monster::Update() {

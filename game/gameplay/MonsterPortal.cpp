@@ -13,7 +13,11 @@ void MonsterPortal::OpenPortal() {
     engine::Log::Info("OpenPortal");
     if (AudioEventEmitter* sound = audioEvent.Get()) sound->Play();
     _open = true;
-    if (engine::Animator* a = anim.Get()) a->SetBool(IsOpen, true);
+    if (engine::Animator* a = anim.Get()) {
+        // The visual stays switched off until the portal first opens.
+        a->gameObject().SetActive(true);
+        a->SetBool(IsOpen, true);
+    }
 }
 
 void MonsterPortal::ClosePortal() {
