@@ -224,7 +224,7 @@ TEST(Level, BossLevelOpensThePortalThenTheBallThenTheMonsterThenClosesOnTime) {
                  "dump-objects t6.3\n"
                  "wait 0.5\n"
                  "dump-objects t6.8\n"
-                 "dump-objects DogHouse\n"
+                 "dump-objects Mesh\n"
                  "quit\n",
                  R"({"General": {"VERSION": 0, "CurrentLevel": 4, "CurrentBonusLevel": 0}})");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err << run.result.out;
@@ -247,8 +247,8 @@ TEST(Level, BossLevelOpensThePortalThenTheBallThenTheMonsterThenClosesOnTime) {
     ASSERT_LT(rising, at("t6.2"));
     EXPECT_FLOAT_EQ(HeightOf(lines[static_cast<std::size_t>(down)]), -2);
     EXPECT_GT(HeightOf(lines[static_cast<std::size_t>(rising)]), -2);
-    // The dog house is not part of a boss level.
-    EXPECT_GE(IndexOf(lines, "/DogHouse active=false", at("t6.8")), 0) << run.result.out;
+    // The dog house is not part of a boss level: its model is hidden.
+    EXPECT_GE(IndexOf(lines, "/DogHouse/Mesh active=false", at("t6.8")), 0) << run.result.out;
 }
 
 TEST(Level, SameSeedAndScriptGiveTheSameLogEventsAndSave) {
