@@ -52,7 +52,7 @@ struct MeshProgram {
     GLuint id = 0;
     GLint viewProj = -1, view = -1, outlineWidth = -1;
     GLint color = -1, emission = -1, lightDir = -1, lightColor = -1, ambient = -1;
-    GLint fogColor = -1, fogParams = -1, cameraPos = -1, meshRadius = -1, tex = -1, hasTex = -1;
+    GLint fogColor = -1, fogParams = -1, cameraPos = -1, meshRadius = -1, tex = -1;
     int64_t frameSet = -1;  // frame whose per-frame uniforms are loaded
 };
 
@@ -112,6 +112,8 @@ struct GlRenderer::Impl {
     int64_t frame = 0;
 
     MeshProgram meshPrograms[kMeshKinds];
+    // The textured variants, linked the first time a textured material draws (none may).
+    MeshProgram texturedPrograms[kMeshKinds];
     GLuint effectProgram = 0, uiProgram = 0, bgProgram = 0;
     GLint effViewProj = -1, effView = -1, effTex = -1, effTextured = -1, effAdditive = -1,
           effFogColor = -1, effFogParams = -1;
@@ -144,27 +146,34 @@ struct GlRenderer::Impl {
     const FrameData* current = nullptr;
 
     // [SECTION] programs
+    bool LinkMeshProgram(MeshProgram& mp, ShaderKind kind, bool textured, std::string& error) {
+        std::string defines = KindDefine(kind);
+        if (textured) defines += "#define TEXTURED 1\n";
+        mp.id = LinkProgram(desktopGl, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
+                            defines.c_str(), error);
+        if (!mp.id) return false;
+        const GLuint p = mp.id;
+        mp.viewProj = glGetUniformLocation(p, "u_viewProj");
+        mp.view = glGetUniformLocation(p, "u_view");
+        mp.outlineWidth = glGetUniformLocation(p, "u_outlineWidth");
+        mp.color = glGetUniformLocation(p, "u_color");
+        mp.emission = glGetUniformLocation(p, "u_emission");
+        mp.lightDir = glGetUniformLocation(p, "u_lightDir");
+        mp.lightColor = glGetUniformLocation(p, "u_lightColor");
+        mp.ambient = glGetUniformLocation(p, "u_ambient");
+        mp.fogColor = glGetUniformLocation(p, "u_fogColor");
+        mp.fogParams = glGetUniformLocation(p, "u_fogParams");
+        mp.cameraPos = glGetUniformLocation(p, "u_cameraPos");
+        mp.meshRadius = glGetUniformLocation(p, "u_meshRadius");
+        mp.tex = glGetUniformLocation(p, "u_tex");
+        mp.frameSet = -1;
+        return true;
+    }
+
     bool BuildPrograms(std::string& error) {
         for (int k = 0; k < kMeshKinds; ++k) {
-            MeshProgram& mp = meshPrograms[k];
-            mp.id = LinkProgram(desktopGl, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
-                                KindDefine(static_cast<ShaderKind>(k)), error);
-            if (!mp.id) return false;
-            const GLuint p = mp.id;
-            mp.viewProj = glGetUniformLocation(p, "u_viewProj");
-            mp.view = glGetUniformLocation(p, "u_view");
-            mp.outlineWidth = glGetUniformLocation(p, "u_outlineWidth");
-            mp.color = glGetUniformLocation(p, "u_color");
-            mp.emission = glGetUniformLocation(p, "u_emission");
-            mp.lightDir = glGetUniformLocation(p, "u_lightDir");
-            mp.lightColor = glGetUniformLocation(p, "u_lightColor");
-            mp.ambient = glGetUniformLocation(p, "u_ambient");
-            mp.fogColor = glGetUniformLocation(p, "u_fogColor");
-            mp.fogParams = glGetUniformLocation(p, "u_fogParams");
-            mp.cameraPos = glGetUniformLocation(p, "u_cameraPos");
-            mp.meshRadius = glGetUniformLocation(p, "u_meshRadius");
-            mp.tex = glGetUniformLocation(p, "u_tex");
-            mp.hasTex = glGetUniformLocation(p, "u_hasTex");
+            if (!LinkMeshProgram(meshPrograms[k], static_cast<ShaderKind>(k), false, error))
+                return false;
         }
         effectProgram = LinkProgram(desktopGl, gl_shaders::kEffectVertex,
                                     gl_shaders::kEffectFragment, "", error);
@@ -384,7 +393,17 @@ struct GlRenderer::Impl {
         const Material& m = *b.material;
         if (m.kind == ShaderKind::Outline && !options.outlines) return;
         GpuMesh* g = Prepare(*b.mesh);
-        MeshProgram& p = meshPrograms[static_cast<int>(m.kind)];
+        const GLuint tex = TextureName(m.texture);
+        const bool textured = m.texture != kNoTexture && tex != whiteTexture;
+        MeshProgram* chosen = &meshPrograms[static_cast<int>(m.kind)];
+        if (textured) {
+            MeshProgram& t = texturedPrograms[static_cast<int>(m.kind)];
+            std::string error;
+            if (t.id == 0 && !LinkMeshProgram(t, m.kind, true, error))
+                throw std::runtime_error("textured mesh shader: " + error);
+            chosen = &t;
+        }
+        MeshProgram& p = *chosen;
         state.Use(p.id);
         LoadFrameUniforms(p);
         const bool blends = m.Blends();
@@ -402,8 +421,6 @@ struct GlRenderer::Impl {
         const Color e = m.GetColor(kPropEmissionColor, Color::Clear());
         glUniform4f(p.emission, e.r, e.g, e.b, e.a);
         glUniform1f(p.meshRadius, m.GetFloat(kPropMeshRadius, 1.0f));
-        const GLuint tex = TextureName(m.texture);
-        glUniform1f(p.hasTex, m.texture != kNoTexture && tex != whiteTexture ? 1.0f : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
 
@@ -683,9 +700,11 @@ void GlRenderer::Shutdown() {
     s.textures.clear();
     glDeleteTextures(1, &s.whiteTexture);
     glDeleteTextures(1, &s.particleTexture);
-    for (MeshProgram& p : s.meshPrograms) {
-        glDeleteProgram(p.id);
-        p = {};
+    for (MeshProgram* list : {s.meshPrograms, s.texturedPrograms}) {
+        for (int k = 0; k < kMeshKinds; ++k) {
+            if (list[k].id) glDeleteProgram(list[k].id);
+            list[k] = {};
+        }
     }
     glDeleteProgram(s.effectProgram);
     glDeleteProgram(s.uiProgram);

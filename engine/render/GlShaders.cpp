@@ -1,5 +1,11 @@
 // Shader sources. Lighting is a soft two-tone ramp with a faint rim: bright, flat-looking
-// colours that read well on a small screen, rather than physically based shading.
+// colours that read well on a small screen, rather than physically based shading. The light's
+// cosine and the fog are worked out per vertex and interpolated (the fog factor is linear in
+// depth, so it interpolates exactly and is clamped per pixel; the cosine moves by a few per cent
+// on round bodies and not at all on flat faces), and the ramp is shaped per pixel: a software
+// rasteriser shades every pixel on the CPU, and this takes the normalising and the fog's divide
+// off each lit pixel. Textured materials are their own variant (TEXTURED), so untextured ones never
+// sample.
 #include "engine/render/GlShaders.h"
 
 namespace engine::gl_shaders {
@@ -21,13 +27,18 @@ layout(location = 10) in vec3 a_normal2;
 uniform mat4 u_viewProj;
 uniform mat4 u_view;
 uniform float u_outlineWidth;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform vec3 u_fogParams;  // start, end, enabled
 
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out vec3 v_worldPos;
 out vec3 v_local;
-out float v_viewDepth;
+out float v_ndl;      // cosine between the normal and the way to the light
+out float v_fog;      // 1 and above: no fog, 0 and below: all fog
 
 void main() {
     vec3 n = normalize(mat3(a_normal0, a_normal1, a_normal2) * a_normal);
@@ -38,7 +49,11 @@ void main() {
     v_uv = a_uv;
     v_worldPos = wp.xyz;
     v_local = a_position;
-    v_viewDepth = -(u_view * wp).z;
+    v_ndl = dot(n, -u_lightDir);
+    float depth = -(u_view * wp).z;
+    // Unclamped: linear in depth, so it interpolates exactly and is clamped per pixel.
+    v_fog = u_fogParams.z < 0.5 ? 1.0
+          : (u_fogParams.y - depth) / max(u_fogParams.y - u_fogParams.x, 1e-4);
     gl_Position = u_viewProj * wp;
 }
 )";
@@ -49,46 +64,42 @@ in vec4 v_color;
 in vec2 v_uv;
 in vec3 v_worldPos;
 in vec3 v_local;
-in float v_viewDepth;
+in float v_ndl;
+in float v_fog;
 
 uniform vec4 u_color;
 uniform vec4 u_emission;
-uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec4 u_fogColor;
-uniform vec3 u_fogParams;  // start, end, enabled
 uniform vec3 u_cameraPos;
 uniform float u_meshRadius;
 uniform sampler2D u_tex;
-uniform float u_hasTex;
 
 out vec4 o_color;
 
 vec3 ApplyFog(vec3 c, vec3 fogColor) {
-    if (u_fogParams.z < 0.5) return c;
-    float f = clamp((u_fogParams.y - v_viewDepth) / max(u_fogParams.y - u_fogParams.x, 1e-4),
-                    0.0, 1.0);
-    return mix(fogColor, c, f);
+    return mix(fogColor, c, clamp(v_fog, 0.0, 1.0));
 }
 
 void main() {
     // Vertex alpha is a tint mask: 1 takes the material colour, 0 keeps the vertex colour.
     vec3 rgb = v_color.rgb * mix(vec3(1.0), u_color.rgb, v_color.a);
     float alpha = u_color.a;
-    if (u_hasTex > 0.5) {
-        // uv (0, 0) is the image's bottom left; bitmaps are stored top row first.
-        vec4 t = texture(u_tex, vec2(v_uv.x, 1.0 - v_uv.y));
-        rgb *= t.rgb;
-        alpha *= t.a;
-    }
+#if defined(TEXTURED)
+    // uv (0, 0) is the image's bottom left; bitmaps are stored top row first.
+    vec4 t = texture(u_tex, vec2(v_uv.x, 1.0 - v_uv.y));
+    rgb *= t.rgb;
+    alpha *= t.a;
+#endif
 #if defined(LIT)
-    vec3 n = normalize(v_normal);
-    float ndl = dot(n, -u_lightDir);
-    float ramp = smoothstep(-0.25, 0.55, ndl);
-    vec3 lighting = u_ambient + u_lightColor * ramp;
-    vec3 viewDir = normalize(u_cameraPos - v_worldPos);
-    float rim = pow(1.0 - clamp(dot(n, viewDir), 0.0, 1.0), 3.0);
+    // The rim: how far the surface turns away from the eye, with one inverse square root for
+    // both lengths.
+    vec3 toEye = u_cameraPos - v_worldPos;
+    float facing = dot(v_normal, toEye) * inversesqrt(dot(v_normal, v_normal) * dot(toEye, toEye));
+    float edge = 1.0 - clamp(facing, 0.0, 1.0);
+    float rim = edge * edge * edge;
+    vec3 lighting = u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl);
     vec3 c = rgb * lighting + rim * 0.16 * u_lightColor + u_emission.rgb;
     o_color = vec4(ApplyFog(c, u_fogColor.rgb), alpha);
 #elif defined(OUTLINE)
