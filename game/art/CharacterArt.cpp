@@ -14,31 +14,31 @@ void Place(MeshBuilder& b, const Vector3& at, const Vector3& eulerDeg, const Vec
 void CharacterBody(MeshData& m) {
     MeshBuilder b(m);
     b.SetColor(kBody);
-    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 18, 12);
+    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 16, 10);
     b.SetColor(kBodyShade);
     for (const float side : {-1.0f, 1.0f}) {
         // Feet, slightly forward, and stubby arms angled out.
-        b.AddEllipsoid({side * 0.16f, 0.07f, 0.05f}, {0.12f, 0.08f, 0.16f}, 8, 6);
+        b.AddEllipsoid({side * 0.16f, 0.07f, 0.05f}, {0.12f, 0.08f, 0.16f}, 7, 4);
         Place(b, {side * 0.35f, 0.45f, 0.0f}, {0, 0, side * 25.0f});
-        b.AddEllipsoid({0, 0, 0}, {0.075f, 0.16f, 0.085f}, 8, 6);
+        b.AddEllipsoid({0, 0, 0}, {0.075f, 0.16f, 0.085f}, 7, 5);
         b.ResetTransform();
     }
     for (const float side : {-1.0f, 1.0f}) {
         b.SetColor(kEyeWhite);
-        b.AddEllipsoid({side * 0.12f, 0.70f, 0.27f}, {0.085f, 0.10f, 0.06f}, 12, 8);
+        b.AddEllipsoid({side * 0.12f, 0.70f, 0.27f}, {0.085f, 0.10f, 0.06f}, 8, 6);
         b.SetColor(kPupil);
-        b.AddEllipsoid({side * 0.115f, 0.69f, 0.322f}, {0.048f, 0.060f, 0.022f}, 10, 6);
+        b.AddEllipsoid({side * 0.115f, 0.69f, 0.322f}, {0.048f, 0.060f, 0.022f}, 7, 4);
         b.SetColor(kEyeWhite);
-        b.AddEllipsoid({side * 0.10f, 0.715f, 0.343f}, Vector3(0.016f), 6, 4);
+        b.AddEllipsoid({side * 0.10f, 0.715f, 0.343f}, Vector3(0.016f), 5, 3);
         b.SetColor(kCheek);
-        b.AddEllipsoid({side * 0.22f, 0.58f, 0.255f}, {0.055f, 0.032f, 0.03f}, 8, 4);
+        b.AddEllipsoid({side * 0.22f, 0.58f, 0.255f}, {0.055f, 0.032f, 0.03f}, 6, 3);
     }
     // A smile: a small arc of flattened beads.
     b.SetColor(kMouth);
     for (int i = 0; i < 5; ++i) {
         const float t = (static_cast<float>(i) - 2.0f) / 2.0f;
         b.AddEllipsoid({t * 0.055f, 0.565f + t * t * 0.018f, 0.322f - std::fabs(t) * 0.012f},
-                       {0.022f, 0.016f, 0.015f}, 6, 4);
+                       {0.022f, 0.016f, 0.015f}, 5, 3);
     }
     b.Finish();
 }

@@ -12,14 +12,14 @@ namespace Art::Build {
 namespace {
 
 void CharacterBodyHull(MeshBuilder& b) {
-    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 14, 9);
+    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 14, 7);
     for (const float side : {-1.0f, 1.0f}) {
         b.AddEllipsoid({side * 0.16f, 0.07f, 0.05f}, {0.12f, 0.08f, 0.16f}, 7, 4);
         Place(b, {side * 0.35f, 0.45f, 0.0f}, {0, 0, side * 25.0f});
         b.AddEllipsoid({0, 0, 0}, {0.075f, 0.16f, 0.085f}, 6, 4);
         b.ResetTransform();
         // The eyes stand out of the face a little; their outline rings them.
-        b.AddEllipsoid({side * 0.12f, 0.70f, 0.27f}, {0.085f, 0.10f, 0.06f}, 8, 5);
+        b.AddEllipsoid({side * 0.12f, 0.70f, 0.27f}, {0.085f, 0.10f, 0.06f}, 6, 4);
     }
 }
 

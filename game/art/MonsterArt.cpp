@@ -12,9 +12,9 @@ void Monster(MeshData& m, bool boss) {
     const Color body = boss ? kBoss : kMonster;
     const Color belly = boss ? kBossBelly : kMonsterBelly;
     b.SetColor(body);
-    b.AddEllipsoid({0, 0.92f, 0}, {0.78f, 0.82f, 0.70f}, 20, 14);
+    b.AddEllipsoid({0, 0.92f, 0}, {0.78f, 0.82f, 0.70f}, 18, 12);
     b.SetColor(belly);
-    b.AddEllipsoid({0, 0.70f, 0.34f}, {0.52f, 0.50f, 0.40f}, 14, 10);
+    b.AddEllipsoid({0, 0.70f, 0.34f}, {0.52f, 0.50f, 0.40f}, 12, 8);
     b.SetColor(body);
     for (const float side : {-1.0f, 1.0f}) {
         // Legs and arms.
@@ -39,12 +39,12 @@ void Monster(MeshData& m, bool boss) {
         b.ResetTransform();
         // Eyes with angry brows.
         b.SetColor(kEyeWhite);
-        b.AddEllipsoid({side * 0.25f, 1.22f, 0.55f}, {0.17f, 0.19f, 0.12f}, 12, 8);
+        b.AddEllipsoid({side * 0.25f, 1.22f, 0.55f}, {0.17f, 0.19f, 0.12f}, 10, 7);
         // Pupils set high so the monster glares up at the camera above it.
         b.SetColor(kPupil);
-        b.AddEllipsoid({side * 0.22f, 1.26f, 0.64f}, {0.085f, 0.10f, 0.04f}, 10, 6);
+        b.AddEllipsoid({side * 0.22f, 1.26f, 0.64f}, {0.085f, 0.10f, 0.04f}, 8, 5);
         b.SetColor(kEyeWhite);
-        b.AddEllipsoid({side * 0.19f, 1.30f, 0.67f}, Vector3(0.028f), 8, 6);
+        b.AddEllipsoid({side * 0.19f, 1.30f, 0.67f}, Vector3(0.028f), 6, 4);
         b.SetColor(kBrow);
         Place(b, {side * 0.27f, 1.50f, 0.56f}, {-15, 0, side * -22.0f});
         b.AddBox({0, 0, 0}, {0.30f, 0.07f, 0.08f});
@@ -55,9 +55,9 @@ void Monster(MeshData& m, bool boss) {
     const engine::Matrix4 mouth =
         engine::TrsMatrix({0, 0.92f, 0.62f}, engine::EulerDegrees({-25, 0, 0}));
     b.SetTransform(mouth);
-    b.AddEllipsoid({0, 0, 0}, {0.38f, 0.16f, 0.10f}, 14, 8);
+    b.AddEllipsoid({0, 0, 0}, {0.38f, 0.16f, 0.10f}, 12, 6);
     b.SetColor(kTongue);
-    b.AddEllipsoid({0.04f, -0.07f, 0.05f}, {0.17f, 0.06f, 0.07f}, 10, 6);
+    b.AddEllipsoid({0.04f, -0.07f, 0.05f}, {0.17f, 0.06f, 0.07f}, 8, 5);
     b.SetColor(kTooth);
     for (int t = -3; t <= 3; ++t) {
         // Fangs hanging from the upper lip, the outer ones shorter.

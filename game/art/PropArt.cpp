@@ -135,9 +135,9 @@ void Coin(MeshData& m) {
     // Stands upright (faces +Z and -Z) so that spinning about Y shows it off; centre at 0.45.
     b.SetColor(kGold);
     Place(b, {0, 0.45f, 0}, {90, 0, 0});
-    b.AddCylinder({0, -0.05f, 0}, 0.32f, 0.32f, 0.1f, 24, true, true);
+    b.AddCylinder({0, -0.05f, 0}, 0.32f, 0.32f, 0.1f, 20, true, true);
     b.SetColor(kGoldDark);
-    b.AddTorus({0, 0, 0}, 0.31f, 0.035f, 24, 6);
+    b.AddTorus({0, 0, 0}, 0.31f, 0.035f, 16, 4);
     b.SetColor(kGoldLight);
     const auto star = StarOutline(0.17f, 0.075f);
     Place(b, {0, 0.45f, 0}, {0, 0, 0});
@@ -306,11 +306,11 @@ void ObstacleBush(MeshData& m) {
     int i = 0;
     for (const Vector3& c : blobs) {
         b.SetColor(i++ % 2 == 0 ? kLeaf : kLeafLight);
-        b.AddEllipsoid(c, Vector3(0.34f), 9, 5);
+        b.AddEllipsoid(c, Vector3(0.34f), 8, 5);
     }
     b.SetColor(kRed);
-    b.AddEllipsoid({0.25f, 0.62f, 0.28f}, Vector3(0.05f), 8, 6);
-    b.AddEllipsoid({-0.3f, 0.5f, 0.25f}, Vector3(0.05f), 8, 6);
+    b.AddEllipsoid({0.25f, 0.62f, 0.28f}, Vector3(0.05f), 6, 4);
+    b.AddEllipsoid({-0.3f, 0.5f, 0.25f}, Vector3(0.05f), 6, 4);
     b.Finish();
 }
 
@@ -329,7 +329,7 @@ void ObstacleCone(MeshData& m) {
 void ShadowBlob(MeshData& m) {
     MeshBuilder b(m);
     b.SetColor(kWhite);
-    b.AddDisc({0, 0.01f, 0}, 0.5f, 20);
+    b.AddDisc({0, 0.01f, 0}, 0.5f, 16);
     b.Finish();
 }
 

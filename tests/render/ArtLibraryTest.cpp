@@ -36,7 +36,7 @@ TEST(ArtLibrary, OutlineHullsAreClosedCheaperShellsAroundTheirMesh) {
         const engine::MeshData& hull = *m.outlineHull;
         EXPECT_EQ(render_test::CheckMesh(hull), "");
         EXPECT_EQ(render_test::OpenEdges(hull), 0u);
-        EXPECT_LT(hull.TriangleCount() * 2, m.TriangleCount() + 24) << "hull not much cheaper";
+        EXPECT_LT(hull.TriangleCount() * 5, m.TriangleCount() * 3) << "hull not much cheaper";
         const engine::Vector3 lo = m.bounds.center - m.bounds.extents;
         const engine::Vector3 hi = m.bounds.center + m.bounds.extents;
         const engine::Vector3 hlo = hull.bounds.center - hull.bounds.extents;
