@@ -9,7 +9,8 @@
 // disturbs much less. Also prints the triangles and draw calls of the level frame and the most
 // triangles of any frame.
 //
-//   level_frame_bench [FRAMES]   (default 300 of each)
+//   level_frame_bench [FRAMES] [--by-mesh]   (default 300 of each; --by-mesh also lists the
+//                                            last frame's triangles by mesh and pass)
 //   BRISKO_MSAA=N (samples; default chosen for the driver), BRISKO_NO_OUTLINES=1 (no hulls)
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -20,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -83,12 +86,16 @@ struct FloorVertex {
 
 // The triangles our renderer draws for the frame (the encoder's visible draws: each material
 // pass of each mesh in view, outline hulls pushed out along the normals) in world space.
+// Triangles of a frame by mesh name and pass ("coin" or "coin (outline)").
+std::map<std::string, std::size_t> g_byMesh;
+
 void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines,
           std::vector<FloorVertex>& out) {
     static engine::FrameEncoder encoder;
     static engine::EncodedFrame encoded;
     encoder.Encode(frame, size, encoded);
     out.clear();
+    g_byMesh.clear();
     for (const auto* list : {&encoded.opaque, &encoded.transparent}) {
         for (const engine::EncodedDraw& d : *list) {
             const engine::Material& material = *d.material;
@@ -96,6 +103,7 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
             const bool hull = material.kind == engine::ShaderKind::Outline;
             if (hull && !outlines) continue;
             const float width = hull ? material.GetFloat(engine::kPropWidth, 0.03f) : 0.0f;
+            g_byMesh[d.mesh->name + (hull ? " (outline)" : "")] += d.range.indexCount / 3;
             for (uint32_t i = d.range.firstIndex; i < d.range.firstIndex + d.range.indexCount;
                  ++i) {
                 const uint32_t v = d.mesh->indices[i];
@@ -110,7 +118,15 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    int frames = 300;
+    bool byMesh = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--by-mesh") {
+            byMesh = true;
+        } else {
+            frames = std::max(10, std::atoi(argv[i]));
+        }
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::Log::SetConsoleEnabled(false);
     const auto data = std::filesystem::temp_directory_path() / "brisko-level-frame-bench";
@@ -242,5 +258,12 @@ int main(int argc, char** argv) {
         "ratio %.2f by the clock, %.2f by processor time (goal <= 1.15)   ours %.0f fps "
         "(goal >= 60)\n",
         ours / floorMs, floorProcessor > 0 ? oursProcessor / floorProcessor : 0.0, 1000.0 / ours);
+    if (byMesh) {
+        std::vector<std::pair<std::size_t, std::string>> rows;
+        for (const auto& [name, count] : g_byMesh) rows.emplace_back(count, name);
+        std::sort(rows.rbegin(), rows.rend());
+        std::printf("triangles of the last frame by mesh:\n");
+        for (const auto& [count, name] : rows) std::printf("  %7zu  %s\n", count, name.c_str());
+    }
     return 0;
 }
