@@ -20,8 +20,7 @@ void ShopState::ToggleFor(GameStateMachineCore::BaseGameState& owner) {
 void ShopState::Enter() {
     GameState::Enter();
     UI::Canvas::MainMenu::Close();
-    // The shop opens on its skin shelf once the shop's shelves exist.
-    UI::Canvas::Shop::Open();
+    UI::Canvas::Shop::OpenShelf(UI::Canvas::Shop::ShelfName::Skin);
     _exitRequest = {UI::Canvas::Shop::OnExitRequest(),
                     WhileAlive(*this, [](ShopState& s) { s.OnExitShop(); })};
 }

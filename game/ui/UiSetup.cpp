@@ -37,12 +37,18 @@
 #include "game/ui/progress/UI_LevelText.h"
 #include "game/ui/progress/UI_LevelsCounter.h"
 #include "game/ui/progress/WinsCounter.h"
+#include "game/ui/rewards/ChestsClaim.h"
+#include "game/ui/rewards/UI_Chest.h"
+#include "game/ui/rewards/UI_KeysCounter.h"
+#include "game/ui/rewards/VideoRewardForSkinOffer.h"
 #include "game/ui/settings/BtnExternalLink.h"
 #include "game/ui/settings/LegalLinks.h"
 #include "game/ui/settings/LinkToggleToGameData.h"
 #include "game/ui/settings/ToggleTick.h"
 #include "game/ui/settings/ToggleTwoButtons.h"
 #include "game/ui/settings/UI_GraphicsSelector.h"
+#include "game/ui/shop/Shelf.h"
+#include "game/ui/shop/UI_ShopButton.h"
 
 void RegisterUiTypes() {
     using engine::ComponentRegistry;
@@ -88,6 +94,12 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<UI::WinsCounter>("WinsCounter");
     ComponentRegistry::Register<UI::UI_InventoryCounter>("UI_InventoryCounter");
     ComponentRegistry::Register<UI::UI_IconCharacter>("UI_IconCharacter");
+    ComponentRegistry::Register<UI::UI_Chest>("UI_Chest");
+    ComponentRegistry::Register<UI::ChestsClaim>("ChestsClaim");
+    ComponentRegistry::Register<UI::UI_KeysCounter>("UI_KeysCounter");
+    ComponentRegistry::Register<UI::VideoRewardForSkinOffer>("VideoRewardForSkinOffer");
+    ComponentRegistry::Register<UI::Shelf>("Shelf");
+    ComponentRegistry::Register<UI::UI_ShopButton>("UI_ShopButton");
     engine::AssetTypes::Register<UI::LegalLinks>("LegalLinks");
     engine::AssetTypes::Register<UI::ModalWindows::Core::ModalWindowManager>("ModalWindowManager");
 }

@@ -70,6 +70,7 @@ std::vector<Product> PetsManager::GetProducts() {
 
 Product PetsManager::GetProduct(int index) {
     Product product;
+    product.name = Get(index).Id();
     product.icon = Get(index).icon;
     product.cost = Price;
     product.CanBuyCallback = [] { return Inventory::PlayerInventory::GetCoin() > Price - 1; };

@@ -6,7 +6,7 @@
 #include <string>
 
 struct Product {
-    std::string name;      // for log lines and analytics; the skin and pet sources leave it empty
+    std::string name;      // the item's id (skin or pet): log lines, analytics, button names
     std::string icon;      // sprite name of the item's picture
     std::string costIcon;  // sprite name of the currency; empty for coins
     int cost = 0;          // coins

@@ -82,13 +82,16 @@ int SkinManager::IndexOf(const CharacterSkin& skin) const {
 }
 
 int SkinManager::CurrentUnlockingSkinIndex() {
-    if (*_currentUnlockingSkinIndex < 0) ResetCurrentUnlockingSkinIndex();
+    // A stored target may have been bought or won since it was drawn (or loaded): an owned
+    // target would be offered again, so it is drawn anew.
+    const int target = *_currentUnlockingSkinIndex;
+    if (target < 0 || IsOwned(target)) ResetCurrentUnlockingSkinIndex();
     return *_currentUnlockingSkinIndex;
 }
 
 void SkinManager::ResetCurrentUnlockingSkinIndex() {
     const std::vector<int> locked = GetNotOwnedIndexes();
-    if (!locked.empty()) _currentUnlockingSkinIndex = CoreExtentions::GetRandom(locked);
+    _currentUnlockingSkinIndex = locked.empty() ? -1 : CoreExtentions::GetRandom(locked);
 }
 
 std::vector<int> SkinManager::GetNotOwnedIndexes() {
@@ -140,6 +143,7 @@ Product SkinManager::GetProduct(int index) {
     CharacterSkin& skin = Deref(skins[static_cast<std::size_t>(index)], "a catalogue entry");
     const int price = skin.price;
     Product product;
+    product.name = skin.Id();
     product.icon = skin.iconBody;
     product.cost = price;
     product.CanBuyCallback = [price] { return Inventory::PlayerInventory::GetCoin() >= price; };

@@ -41,8 +41,8 @@ public:
     // Index of the skin with that id, or -1 (logged; nothing cached).
     [[nodiscard]] int IdToIndex(const std::string& id);
 
-    // The unlock target; reading it first draws one among the locked skins when none is set.
-    // Stays -1 when every skin is owned.
+    // The unlock target; reading it draws one among the locked skins when none is set or the
+    // stored one has become owned. -1 when every skin is owned.
     [[nodiscard]] static int CurrentUnlockingSkinIndex();
     static void SetCurrentUnlockingSkinIndex(int index) { _currentUnlockingSkinIndex = index; }
     static void ResetCurrentUnlockingSkinIndex();

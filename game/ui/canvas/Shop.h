@@ -1,36 +1,74 @@
-// The shop: skins and pets on their shelves, free coins for a video. Its exit request closes it
-// through the state that owns it.
+// The shop: skins and pets on two shelves behind two tabs, the coins the user holds, and free
+// coins for a video. It opens on the shelf it is asked for; its exit request closes it through
+// the state that owns it.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "game/ui/canvas/CanvasSingleton.h"
+#include "game/ui/shop/Shelf.h"
 
 namespace UI::Canvas {
 
 class Shop : public CanvasSingleton<Shop> {
 public:
-    engine::Ref<engine::Button> backButton;
+    enum class ShelfName : std::int32_t { Skin = 0, Pet = 1 };
 
-    void Fields(engine::FieldVisitor& v) override {
-        CanvasSingleton::Fields(v);
-        v.Field("backButton", backButton);
-    }
+    engine::Ref<engine::Button> backButton;
+    int coinsReward = 100;  // coins for the shop's video
+    engine::Ref<AnimatedContainer> skinsContainer;
+    engine::Ref<AnimatedContainer> petsContainer;
+    engine::Ref<UI::Shelf> skinsShelf;
+    engine::Ref<UI::Shelf> petsShelf;
+    engine::Ref<engine::Button> skinsTab;
+    engine::Ref<engine::Button> petsTab;
+    engine::Ref<engine::Button> freeCoinsButton;
+    engine::Ref<engine::Text> coinsText;  // the coins held
+    std::string activeTabSprite = "ui/button_blue";
+    std::string inactiveTabSprite = "ui/button_grey";
+    ShelfName CurrentShelfName = ShelfName::Skin;
+
+    void Fields(engine::FieldVisitor& v) override;
+
     static engine::Event<>& OnExitRequest() { return *_onExitRequest; }
+    // Opens the screen and, once it is open, the shelf.
+    static void OpenShelf(ShelfName shelf);
+
+    void SetSkinsShelf() { SetShelf(ShelfName::Skin); }
+    void SetPetsShelf() { SetShelf(ShelfName::Pet); }
+    // Opens the shelf's panel (closing the other) and rebuilds its buttons.
+    void SetShelf(ShelfName shelf);
+    void OpenSubContainer(AnimatedContainer* nCurrent);
+    void CloseInstance(Callback callback) override;
+    void OpenInstance(Callback callback) override;
     // The close button's action.
     void ExitButton() { _onExitRequest->Invoke(); }
+    void Exit() { ExitButton(); }
+    // The free coins button: a rewarded video, then the coins and a message.
+    void AdsForCoins();
+    void OnVideoRewardSuccess();
+
+    [[nodiscard]] UI::Shelf* ActiveShelf() const { return _activeShelf.Get(); }
 
 protected:
-    void Awake() override {
-        CanvasSingleton::Awake();
-        if (backButton)
-            _backClick =
-                engine::ScopedSubscription<>(backButton->onClick, [this] { ExitButton(); });
-    }
+    void Awake() override;
 
 private:
+    void RefreshCoins();
+
+    engine::Ref<AnimatedContainer> _currentSubContainer;
+    engine::Ref<UI::Shelf> _activeShelf;
     engine::ScopedSubscription<> _backClick;
+    engine::ScopedSubscription<> _skinsClick;
+    engine::ScopedSubscription<> _petsClick;
+    engine::ScopedSubscription<> _freeCoinsClick;
+    engine::ScopedSubscription<const std::string&, int, int> _inventoryChange;
+
     static inline engine::Static<engine::Event<>> _onExitRequest{};
 };
 
