@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/AssetDatabase.h"
 #include "engine/scene/SceneAssets.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/ArtPalette.h"
 #include "game/art/IconLibrary.h"
+#include "game/progression/skins/CharacterSkin.h"
 
 namespace app {
 
@@ -33,7 +35,10 @@ constexpr Color kPanelLight{0.96f, 0.95f, 1.0f, 1};
 constexpr Color kPanelDark{0.10f, 0.13f, 0.28f, 0.85f};
 constexpr Color kCurtain{0.55f, 0.22f, 0.62f, 1};
 
-constexpr std::array<SpriteLook, 33> kLooks{{
+constexpr Color kCard{0.24f, 0.20f, 0.50f, 1};
+constexpr Color kCardOpen{0.36f, 0.30f, 0.66f, 1};
+
+constexpr std::array<SpriteLook, 38> kLooks{{
     {"ui/button_green", "panel", P::kGreen, true},
     {"ui/button_grey", "panel", kGrey, true},
     {"ui/button_purple", "panel", P::kPurple, true},
@@ -59,6 +64,12 @@ constexpr std::array<SpriteLook, 33> kLooks{{
     {"ui/tutorial_drag", "arrow_right", kWhite, false},
     {"ui/tutorial_release", "play", kWhite, false},
     {"ui/tutorial_search", "info", kWhite, false},
+    // Shop cards and the chest room.
+    {"ui/card", "panel", kCard, true},
+    {"ui/card_equipped", "panel", P::kGreen, true},
+    {"ui/chest_card", "panel", kCard, true},
+    {"ui/chest_card_open", "panel", kCardOpen, true},
+    {"ui/key_empty", "key", {0.35f, 0.35f, 0.45f, 0.8f}, false},
     // The level strip, the wins counter and the gameplay screen's icon row.
     {"ui/level_complete", "disc", P::kGreen, false},
     {"ui/level_current", "disc", P::kGold, false},
@@ -80,7 +91,27 @@ engine::SpriteImage Tinted(std::string_view icon, const Color& tint, bool panel)
     return out;
 }
 
+// "skins/<id>/head" and "skins/<id>/body": the skin's picture in its colour, with its first extra.
+std::optional<engine::SpriteImage> SkinSprite(std::string_view name) {
+    name.remove_prefix(6);
+    const auto slash = name.rfind('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view part = name.substr(slash + 1);
+    if (part != "head" && part != "body") return std::nullopt;
+    auto* skin =
+        dynamic_cast<CharacterSkin*>(engine::AssetDatabase::FindAsset(name.substr(0, slash)));
+    if (!skin) return std::nullopt;
+    std::string extra;
+    if (!skin->skinExtras.empty() && skin->skinExtras.front())
+        extra = skin->skinExtras.front()->GetName();
+    return engine::SpriteImage{
+        Art::IconLibrary::MakeSkin(skin->color, extra, part == "body", kIconSize), 0};
+}
+
 std::optional<engine::SpriteImage> FindSprite(std::string_view name) {
+    if (name.starts_with("skins/")) {
+        if (auto sprite = SkinSprite(name)) return sprite;
+    }
     for (const SpriteLook& look : kLooks) {
         if (look.sprite == name) return Tinted(look.icon, look.tint, look.panel);
     }

@@ -297,18 +297,177 @@ void Skull(Canvas& c) {
     c.Draw(Polygon({{0.5f, 0.46f}, {0.46f, 0.39f}, {0.54f, 0.39f}}), P::kDark, 0.0f);
 }
 
+// Where a head-space drawing lands on the icon: p_icon = offset + p_head * scale.
+struct Placement {
+    Vector2 offset{0.0f, 0.0f};
+    float scale = 1.0f;
+};
+Sdf Placed(const Sdf& s, Placement at) {
+    return [=](Vector2 p) { return s((p - at.offset) / at.scale) * at.scale; };
+}
+
+// Draws in head space: the unit square of the head icon, placed on the canvas.
+class HeadPen {
+public:
+    HeadPen(Canvas& c, Placement at) : c_(c), at_(at) {}
+    void operator()(const Sdf& shape, const Color& color, float rim = 0.035f) const {
+        c_.Draw(Placed(shape, at_), color, rim * at_.scale);
+    }
+
+private:
+    Canvas& c_;
+    Placement at_;
+};
+
+void Head(const HeadPen& d, const Color& skin) {
+    d(Box({0.5f, 0.42f}, {0.36f, 0.4f}, 0.34f), skin, 0.04f);
+    for (const float s : {-1.0f, 1.0f}) {
+        d(Box({0.5f + s * 0.14f, 0.55f}, {0.085f, 0.1f}, 0.08f), P::kWhite, 0.0f);
+        d(Box({0.5f + s * 0.135f, 0.54f}, {0.05f, 0.065f}, 0.045f), Solid(P::kPupil), 0.0f);
+        d(Circle({0.5f + s * 0.115f, 0.575f}, 0.018f), P::kWhite, 0.0f);
+        d(Box({0.5f + s * 0.25f, 0.42f}, {0.05f, 0.028f}, 0.025f), Solid(P::kCheek), 0.0f);
+    }
+    d(Intersect(Ring({0.5f, 0.44f}, 0.07f, 0.03f), [](Vector2 p) { return p.y - 0.43f; }),
+      Solid(P::kMouth), 0.0f);
+}
+
 // The character's head as the shop and skin screens show it, in a skin colour.
 void CharacterHead(Canvas& c, const Color& skin) {
-    c.Draw(Box({0.5f, 0.42f}, {0.36f, 0.4f}, 0.34f), skin, 0.04f);
-    for (const float s : {-1.0f, 1.0f}) {
-        c.Draw(Box({0.5f + s * 0.14f, 0.55f}, {0.085f, 0.1f}, 0.08f), P::kWhite, 0.0f);
-        c.Draw(Box({0.5f + s * 0.135f, 0.54f}, {0.05f, 0.065f}, 0.045f), Solid(P::kPupil), 0.0f);
-        c.Draw(Circle({0.5f + s * 0.115f, 0.575f}, 0.018f), P::kWhite, 0.0f);
-        c.Draw(Box({0.5f + s * 0.25f, 0.42f}, {0.05f, 0.028f}, 0.025f), Solid(P::kCheek), 0.0f);
-    }
-    c.Draw(Intersect(Ring({0.5f, 0.44f}, 0.07f, 0.03f), [](Vector2 p) { return p.y - 0.43f; }),
-           Solid(P::kMouth), 0.0f);
+    Head(HeadPen(c, {}), skin);
 }
+
+constexpr Color kSteel{0.55f, 0.58f, 0.68f, 1};
+constexpr Color kCloth{0.85f, 0.2f, 0.3f, 1};
+
+// An extra as the skin icons show it, in head space. `behind` extras are drawn before the head.
+struct ExtraLook {
+    const char* name;
+    bool behind;
+    void (*draw)(const HeadPen&, const Color& skin);
+};
+
+const ExtraLook kExtraLooks[] = {
+    {"extra_antenna", false,
+     [](const HeadPen& d, const Color&) {
+         d(Capsule({0.5f, 0.8f}, {0.5f, 0.93f}, 0.02f), kSteel);
+         d(Circle({0.5f, 0.95f}, 0.045f), P::kYellow);
+     }},
+    {"extra_halo", false,
+     [](const HeadPen& d, const Color&) {
+         d(Ring({0.5f, 0.93f}, 0.15f, 0.045f), P::kGold);
+     }},
+    {"extra_wings", true,
+     [](const HeadPen& d, const Color&) {
+         for (const float s : {-1.0f, 1.0f})
+             d(Rotated(Box({0.5f + s * 0.4f, 0.5f}, {0.1f, 0.2f}, 0.1f), {0.5f + s * 0.4f, 0.5f},
+                       s * 25.0f),
+               P::kWhite);
+     }},
+    {"extra_headphones", false,
+     [](const HeadPen& d, const Color&) {
+         d(Intersect(Ring({0.5f, 0.45f}, 0.4f, 0.05f), HalfPlaneAbove(0.45f)), P::kDark);
+         for (const float s : {-1.0f, 1.0f})
+             d(Box({0.5f + s * 0.38f, 0.45f}, {0.06f, 0.1f}, 0.04f), P::kPink);
+     }},
+    {"extra_bow", false,
+     [](const HeadPen& d, const Color&) {
+         d(Polygon({{0.7f, 0.8f}, {0.56f, 0.9f}, {0.56f, 0.7f}}, 0.02f), kCloth);
+         d(Polygon({{0.7f, 0.8f}, {0.84f, 0.9f}, {0.84f, 0.7f}}, 0.02f), kCloth);
+         d(Circle({0.7f, 0.8f}, 0.035f), kCloth);
+     }},
+    {"extra_horns", false,
+     [](const HeadPen& d, const Color&) {
+         for (const float s : {-1.0f, 1.0f})
+             d(Polygon(
+                   {{0.5f + s * 0.14f, 0.74f}, {0.5f + s * 0.3f, 0.74f}, {0.5f + s * 0.3f, 0.97f}},
+                   0.015f),
+               P::kDark);
+     }},
+    {"extra_tail", true,
+     [](const HeadPen& d, const Color& skin) {
+         d(Capsule({0.8f, 0.2f}, {0.95f, 0.35f}, 0.035f), skin);
+     }},
+    {"extra_cap", false,
+     [](const HeadPen& d, const Color&) {
+         d(Intersect(Circle({0.5f, 0.72f}, 0.25f), HalfPlaneAbove(0.72f)), P::kBlue);
+         d(Box({0.62f, 0.73f}, {0.22f, 0.03f}, 0.02f), P::kBlue);
+     }},
+    {"extra_backpack", true,
+     [](const HeadPen& d, const Color&) {
+         d(Box({0.5f, 0.3f}, {0.42f, 0.2f}, 0.08f), P::kWood);
+     }},
+    {"extra_hat_top", false,
+     [](const HeadPen& d, const Color&) {
+         d(Box({0.5f, 0.76f}, {0.3f, 0.03f}, 0.02f), P::kDark);
+         d(Box({0.5f, 0.88f}, {0.17f, 0.11f}, 0.02f), P::kDark);
+         d(Box({0.5f, 0.8f}, {0.17f, 0.025f}), kCloth, 0.0f);
+     }},
+    {"extra_mustache", false,
+     [](const HeadPen& d, const Color&) {
+         for (const float s : {-1.0f, 1.0f})
+             d(Capsule({0.5f, 0.47f}, {0.5f + s * 0.12f, 0.45f}, 0.03f), P::kDark, 0.0f);
+     }},
+    {"extra_crown", false,
+     [](const HeadPen& d, const Color&) {
+         d(Polygon({{0.3f, 0.76f},
+                    {0.7f, 0.76f},
+                    {0.72f, 0.97f},
+                    {0.61f, 0.86f},
+                    {0.5f, 0.99f},
+                    {0.39f, 0.86f},
+                    {0.28f, 0.97f}},
+                   0.01f),
+           P::kGold);
+     }},
+    {"extra_scarf", false,
+     [](const HeadPen& d, const Color&) {
+         d(Box({0.5f, 0.06f}, {0.3f, 0.05f}, 0.04f), kCloth);
+     }},
+    {"extra_ears_bunny", false,
+     [](const HeadPen& d, const Color& skin) {
+         for (const float s : {-1.0f, 1.0f}) {
+             d(Box({0.5f + s * 0.14f, 0.9f}, {0.06f, 0.16f}, 0.06f), skin);
+             d(Box({0.5f + s * 0.14f, 0.9f}, {0.03f, 0.11f}, 0.03f), P::kPink, 0.0f);
+         }
+     }},
+    {"extra_propeller", false,
+     [](const HeadPen& d, const Color&) {
+         d(Intersect(Circle({0.5f, 0.78f}, 0.14f), HalfPlaneAbove(0.78f)), kCloth);
+         d(Capsule({0.5f, 0.9f}, {0.5f, 0.95f}, 0.015f), kSteel);
+         d(Capsule({0.34f, 0.96f}, {0.66f, 0.96f}, 0.025f), P::kYellow);
+     }},
+    {"extra_glasses", false,
+     [](const HeadPen& d, const Color&) {
+         for (const float s : {-1.0f, 1.0f})
+             d(Ring({0.5f + s * 0.14f, 0.55f}, 0.1f, 0.025f), P::kDark, 0.0f);
+         d(Capsule({0.46f, 0.57f}, {0.54f, 0.57f}, 0.012f), P::kDark, 0.0f);
+     }},
+    {"extra_ears_cat", false,
+     [](const HeadPen& d, const Color& skin) {
+         for (const float s : {-1.0f, 1.0f})
+             d(Polygon(
+                   {{0.5f + s * 0.1f, 0.76f}, {0.5f + s * 0.32f, 0.7f}, {0.5f + s * 0.28f, 0.95f}},
+                   0.02f),
+               skin);
+     }},
+    {"extra_flower", false,
+     [](const HeadPen& d, const Color&) {
+         for (int i = 0; i < 5; ++i) {
+             const float a = static_cast<float>(i) * 2.0f * kPi / 5.0f;
+             d(Circle({0.72f + 0.06f * std::sin(a), 0.8f + 0.06f * std::cos(a)}, 0.045f),
+               P::kWhite);
+         }
+         d(Circle({0.72f, 0.8f}, 0.04f), P::kYellow, 0.0f);
+     }},
+};
+
+const ExtraLook* FindExtra(std::string_view name) {
+    for (const ExtraLook& look : kExtraLooks) {
+        if (name == look.name) return &look;
+    }
+    return nullptr;
+}
+
 void PetDog(Canvas& c) {
     for (const float s : {-1.0f, 1.0f}) {
         c.Draw(Rotated(Box({0.5f + s * 0.27f, 0.55f}, {0.09f, 0.2f}, 0.09f),
@@ -416,6 +575,30 @@ engine::Bitmap IconLibrary::MakeCharacter(const engine::Color& skin, int size) {
     Canvas canvas(size);
     CharacterHead(canvas, skin);
     return canvas.ToBitmap();
+}
+
+engine::Bitmap IconLibrary::MakeSkin(const engine::Color& skin, std::string_view extra, bool body,
+                                     int size) {
+    if (size < 8 || size > 1024) {
+        throw std::invalid_argument("icon size " + std::to_string(size) + " is outside 8..1024");
+    }
+    Canvas canvas(size);
+    // The body icon stands the head on a small torso; the head icon fills the picture.
+    const Placement at = body ? Placement{{0.17f, 0.3f}, 0.66f} : Placement{{0.06f, 0.0f}, 0.88f};
+    const HeadPen pen(canvas, at);
+    const ExtraLook* look = FindExtra(extra);
+    if (look && look->behind) look->draw(pen, skin);
+    if (body) {
+        canvas.Draw(Box({0.5f, 0.2f}, {0.24f, 0.17f}, 0.12f), skin, 0.035f);
+        canvas.Draw(Box({0.5f, 0.17f}, {0.12f, 0.09f}, 0.08f), kShine, 0.0f);
+    }
+    Head(pen, skin);
+    if (look && !look->behind) look->draw(pen, skin);
+    return canvas.ToBitmap();
+}
+
+bool IconLibrary::HasExtra(std::string_view extra) {
+    return FindExtra(extra) != nullptr;
 }
 
 bool IconLibrary::Has(std::string_view name) {

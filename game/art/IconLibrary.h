@@ -19,6 +19,11 @@ public:
     [[nodiscard]] static engine::Bitmap Make(std::string_view name, int size = 128);
     // The character's head in a skin colour (shop and skin icons).
     [[nodiscard]] static engine::Bitmap MakeCharacter(const engine::Color& skin, int size = 128);
+    // A skin's picture: its head (`body` false) or its whole figure, in the skin's colour,
+    // wearing `extra` (an extra's mesh name such as "extra_crown"; unknown or empty: none).
+    [[nodiscard]] static engine::Bitmap MakeSkin(const engine::Color& skin, std::string_view extra,
+                                                 bool body, int size = 128);
+    [[nodiscard]] static bool HasExtra(std::string_view extra);
     [[nodiscard]] static bool Has(std::string_view name);
     [[nodiscard]] static const std::vector<std::string>& Names();
 };

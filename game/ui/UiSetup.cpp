@@ -41,6 +41,7 @@
 #include "game/ui/rewards/UI_Chest.h"
 #include "game/ui/rewards/UI_KeysCounter.h"
 #include "game/ui/rewards/VideoRewardForSkinOffer.h"
+#include "game/ui/rewards/WinRewards.h"
 #include "game/ui/settings/BtnExternalLink.h"
 #include "game/ui/settings/LegalLinks.h"
 #include "game/ui/settings/LinkToggleToGameData.h"
@@ -98,6 +99,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<UI::ChestsClaim>("ChestsClaim");
     ComponentRegistry::Register<UI::UI_KeysCounter>("UI_KeysCounter");
     ComponentRegistry::Register<UI::VideoRewardForSkinOffer>("VideoRewardForSkinOffer");
+    ComponentRegistry::Register<UI::WinRewards>("WinRewards");
     ComponentRegistry::Register<UI::Shelf>("Shelf");
     ComponentRegistry::Register<UI::UI_ShopButton>("UI_ShopButton");
     engine::AssetTypes::Register<UI::LegalLinks>("LegalLinks");

@@ -12,6 +12,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Prefabs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/scene/SceneTypes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/LocalizedText.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/WidgetAutomation.h"
 #include "game/characters/CharactersSetup.h"
 #include "game/flow/GeneralGameplayManager.h"
+#include "game/gameplay/appearance/AppearanceSetup.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/LanguageSettings.h"
 #include "game/localization/LocalizationSetup.h"
@@ -66,6 +68,9 @@ protected:
         RegisterMotionTypes();
         RegisterAudioTypes();
         RegisterProgressionTypes();
+        // The shop's shelves name the skin catalogue, whose skins wear equipment prefabs.
+        RegisterAppearanceTypes();
+        engine::RegisterSceneTypes();
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
         // The settings screen binds its controls to the player's preferences.
         tunables = std::make_unique<GeneralGameplayManager>();
