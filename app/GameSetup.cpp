@@ -19,7 +19,6 @@
 #include "game/art/AnimationArt.h"
 #include "game/characters/CharactersSetup.h"
 #include "game/flow/FlowSetup.h"
-#include "game/gameplay/GameplaySetup.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplaySetup.h"
 #include "game/gameplay/appearance/AppearanceSetup.h"
@@ -39,9 +38,8 @@
 
 namespace app {
 
-void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
-               const std::optional<std::filesystem::path>& dataDir) {
-    if (dataDir) engine::ContentPaths::SetDataFolder(*dataDir);
+void SetUpGame(engine::Engine& engine) {
+    const std::filesystem::path& contentDir = engine.config().contentRoot;
     // Types first: indexing content may check the type names its files use.
     RegisterFlowTypes();
     RegisterStatesTypes();
@@ -92,6 +90,13 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
     // Before the settings assets start, so the preferences' defaults already reach the buses.
     ConnectAudioPreferences(GeneralGameplayManager::OnSoundChanged(),
                             GeneralGameplayManager::OnMusicChanged());
+}
+
+void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
+               const std::optional<std::filesystem::path>& dataDir) {
+    engine.config().contentRoot = contentDir;
+    if (dataDir) engine.config().dataFolder = *dataDir;
+    SetUpGame(engine);
 }
 
 std::string FirstScenePath() {

@@ -19,13 +19,10 @@
 #include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioService.h"
-#include "engine/content/ContentPaths.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/scene/OffscreenShot.h"
@@ -92,6 +89,20 @@ std::string DataFolderProblem(const std::filesystem::path& folder) {
     return {};
 }
 
+// The run's settings, as the engine and the game read them.
+engine::RunConfig RunConfigOf(const app::Options& o) {
+    engine::RunConfig config;
+    if (o.dataDir) config.dataFolder = *o.dataDir;
+    config.contentRoot = o.contentDir.value_or(BRISKO_CONTENT_DIR);
+    config.seed = o.seed;
+    config.frameTime = o.frameDt;
+    config.screenWidth = o.windowWidth;
+    config.screenHeight = o.windowHeight;
+    config.eventsFile = o.events;
+    config.headless = o.headless;
+    return config;
+}
+
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && std::string(driver) == "offscreen") return true;
@@ -117,10 +128,8 @@ int Run(const app::Options& o) {
         return 2;
     }
 
-    engine::Engine engine;
-    engine::Random::Seed(o.seed);
-    engine::AnalyticsClient::SetEventsFile(o.events);
-    app::SetUpGame(engine, o.contentDir.value_or(BRISKO_CONTENT_DIR), o.dataDir);
+    engine::Engine engine(RunConfigOf(o));
+    app::SetUpGame(engine);
     // The window run opens the device once its first frame is on screen: opening it takes
     // longer than anything else before that frame.
     engine::SetUpAudio(engine, false);
@@ -241,9 +250,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.saveCommand != app::Options::SaveCommand::None) {
-        if (options.dataDir) engine::ContentPaths::SetDataFolder(*options.dataDir);
-        const std::filesystem::path file =
-            options.saveFile ? *options.saveFile : GameDataManager::SaveFilePath();
+        std::filesystem::path file;
+        try {
+            file = options.saveFile ? *options.saveFile
+                                    : GameDataManager::SaveFilePath(RunConfigOf(options));
+        } catch (const engine::GameError& e) {
+            std::cerr << "brisko: " << e.what() << '\n';
+            return 1;
+        }
         return options.saveCommand == app::Options::SaveCommand::Print
                    ? SaveSystem::PrintSaveCommand(file, std::cout, std::cerr)
                    : SaveSystem::WriteSaveCommand(file, std::cin, std::cerr);

@@ -17,6 +17,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/ObjectDefinition.h"
 #include "engine/content/PlayerPrefs.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Statics.h"
 #include "engine/widgets/FontManifest.h"
@@ -111,7 +112,9 @@ std::string CheckPreferencesInput(const uint8_t* data, size_t size) {
     const fs::path& folder = FreshScratch();
     Write(folder / "prefs.json", data, size);
     engine::StaticsRegistry::ResetAll();
-    engine::ContentPaths::SetDataFolder(folder);
+    // The preferences live in the run's data folder.
+    engine::Engine run;
+    run.config().dataFolder = folder;
     // Loading never throws: a bad file is set aside and the store starts empty.
     return Expect<std::runtime_error>("preferences", [&] {
         try {
@@ -124,7 +127,6 @@ std::string CheckPreferencesInput(const uint8_t* data, size_t size) {
             throw std::logic_error(std::string("loading threw: ") + e.what());
         }
         engine::StaticsRegistry::ResetAll();
-        engine::ContentPaths::SetDataFolder(folder);
         if (engine::PlayerPrefs::GetInt("Written") != 1)
             throw std::logic_error("a saved value did not read back");
     });

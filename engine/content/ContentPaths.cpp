@@ -1,7 +1,5 @@
 #include "engine/content/ContentPaths.h"
 
-#include <cstdlib>
-
 #include "engine/core/GameError.h"
 #include "engine/core/Statics.h"
 
@@ -9,7 +7,6 @@ namespace engine {
 
 namespace {
 Static<std::filesystem::path> g_contentRoot;
-Static<std::filesystem::path> g_dataFolder;
 }  // namespace
 
 void ContentPaths::SetContentRoot(std::filesystem::path root) {
@@ -60,23 +57,6 @@ std::filesystem::path ContentPaths::ConfinedFile(const std::string& relative) {
         fail("leads out of the content folder through a symbolic link");
     }
     return file;
-}
-
-void ContentPaths::SetDataFolder(std::filesystem::path folder) {
-    g_dataFolder = std::move(folder);
-}
-
-std::filesystem::path ContentPaths::DataFolder() {
-    if (!g_dataFolder->empty()) return *g_dataFolder;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "brisko";
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        throw GameError("No data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
-    }
-    return std::filesystem::path(home) / ".local" / "share" / "brisko";
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/ContentJson.h"
-#include "engine/content/ContentPaths.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -113,7 +113,7 @@ void Put(std::string_view key, Json value) {
 }  // namespace
 
 std::filesystem::path PlayerPrefs::FilePath() {
-    return ContentPaths::DataFolder() / "prefs.json";
+    return Engine::Current().config().DataFolder() / "prefs.json";
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ Engine::Engine() : scenes_(std::make_unique<SceneManager::Impl>()) {
     scenes_->scenes.push_back(std::move(ddol));
     scenes_->scenes.push_back(std::move(untitled));
     Input::Reset();
+}
+
+Engine::Engine(RunConfig config) : Engine() {
+    config_ = std::move(config);
+    Random::Seed(config_.seed);
 }
 
 Engine::~Engine() {

@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunConfig.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SlotList.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,9 @@ enum class StartupPhase { BeforeFirstScene, AfterFirstScene };
 class Engine {
 public:
     Engine();
+    // An engine for one run of the program: it keeps `config` for the game to read and seeds the
+    // random source from it.
+    explicit Engine(RunConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -48,6 +52,11 @@ public:
     // Runs one frame of `realSeconds` (clamped by maximumDeltaTime; scaled by timeScale).
     void Step(float realSeconds);
     void StepFrames(int frames, float realSeconds);
+
+    // The run's settings (data folder, content root, seed, ...). Tests set what they need on
+    // the engine they made.
+    [[nodiscard]] const RunConfig& config() const { return config_; }
+    [[nodiscard]] RunConfig& config() { return config_; }
 
     [[nodiscard]] TimeState& time() { return time_; }
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
@@ -85,6 +94,7 @@ private:
     template <class List, class F>
     static void RunPhase(List& list, F&& hook);
 
+    RunConfig config_;
     TimeState time_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;

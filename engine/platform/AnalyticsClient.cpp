@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -118,13 +117,10 @@ const char* StatusName(ProgressionStatus s) {
 
 }  // namespace
 
-void AnalyticsClient::SetEventsFile(std::optional<std::filesystem::path> file) {
-    eventsFile_ = std::move(file);
-}
-
 void AnalyticsClient::Write(const std::string& jsonLine) {
-    Append(ContentPaths::DataFolder() / "events.jsonl", jsonLine);
-    if (*eventsFile_) Append(**eventsFile_, jsonLine);
+    const RunConfig& config = Engine::Current().config();
+    Append(config.DataFolder() / "events.jsonl", jsonLine);
+    if (config.eventsFile) Append(*config.eventsFile, jsonLine);
 }
 
 void AnalyticsClient::Initialize() {

@@ -17,9 +17,6 @@ enum class ResourceFlow { Source, Sink };
 
 class AnalyticsClient {
 public:
-    // Where the run's copy goes (--events); the data folder's file is always written.
-    static void SetEventsFile(std::optional<std::filesystem::path> file);
-
     static void Initialize();
     [[nodiscard]] static bool IsInitialized() { return *initialized_; }
     // iOS only: the tracking authorisation request; the desktop build answers "authorized".
@@ -44,12 +41,12 @@ public:
     };
     static void StartAttribution(const AttributionConfig& config);
 
-    // Writes one event line (a JSON object text without the trailing newline).
+    // Writes one event line (a JSON object text without the trailing newline) to the run's data
+    // folder's events.jsonl and to its events file when it names one (--events).
     static void Write(const std::string& jsonLine);
 
 private:
     static inline Static<bool> initialized_{false};
-    static inline Static<std::optional<std::filesystem::path>> eventsFile_{};
 };
 
 }  // namespace engine

@@ -27,7 +27,21 @@ GameDataManager::~GameDataManager() {
 }
 
 std::filesystem::path GameDataManager::SaveFilePath() {
-    return SaveLoadManager::GetFilePath(FileName);
+    return SaveFilePath(engine::Engine::Current().config());
+}
+
+std::filesystem::path GameDataManager::SaveFilePath(const engine::RunConfig& config) {
+    return config.DataFolder() / FileName;
+}
+
+SaveSystem::SaveFile& GameDataManager::TheSaveFile() {
+    const std::filesystem::path path = SaveFilePath();
+    if (!*_saveFile || (*_saveFile)->Path() != path) {
+        _saveFile = std::make_shared<SaveSystem::SaveFile>(
+            path, [](std::string_view line) { engine::Log::Error(line); },
+            [](std::string_view rootKey) { return RegisteredOwnerOf(rootKey); });
+    }
+    return **_saveFile;
 }
 
 void GameDataManager::Initialize() {
@@ -124,10 +138,12 @@ void GameDataManager::Save(bool forceSave) {
     try {
         // A file whose sub-trees cannot be converted stays until it is out of the way.
         if (_unconvertible->has_value() && !MoveUnconvertibleAside()) {
-            throw engine::FileError("Not saving: '" + SaveLoadManager::GetFilePath(FileName) +
+            throw engine::FileError("Not saving: '" + SaveFilePath().string() +
                                     "' is unreadable and could not be moved aside");
         }
-        SaveLoadManager::SaveEncryptedJson(document, FileName, EncriptionKey);
+        SaveSystem::SaveFile& file = TheSaveFile();
+        file.Save(document);
+        engine::Log::Info("File saved at:" + file.Path().string());
     } catch (const engine::FileError& e) {
         // The state in memory stays and is written by the next save that succeeds.
         engine::Log::Error(std::string("Save request: <color=red>  Failed </color> | ") + flags +
@@ -139,9 +155,10 @@ void GameDataManager::Save(bool forceSave) {
 }
 
 void GameDataManager::Load() {
-    const std::string path = SaveLoadManager::GetFilePath(FileName);
+    const std::string path = SaveFilePath().string();
     if (SaveLoadManager::Exists(path)) {
-        SaveSystem::LoadResult result = SaveLoadManager::LoadEncryptedJson(FileName, EncriptionKey);
+        engine::Log::Info(std::string("Loading: ") + FileName);
+        SaveSystem::LoadResult result = TheSaveFile().Load();
         std::optional<Json> document = std::move(result.document);
         _lastLoad = std::move(result);
         if (document) {
@@ -184,8 +201,7 @@ std::optional<std::string> GameDataManager::Unconvertible(const Json& document) 
 }
 
 bool GameDataManager::MoveUnconvertibleAside() {
-    SaveSystem::LoadResult result =
-        SaveLoadManager::SaveFileOf(FileName).MoveAside(_unconvertible->value_or(""));
+    SaveSystem::LoadResult result = TheSaveFile().MoveAside(_unconvertible->value_or(""));
     const bool moved = result.status == SaveSystem::LoadStatus::MovedAside;
     if (moved) _unconvertible = std::optional<std::string>();
     _lastLoad = std::move(result);
@@ -196,11 +212,12 @@ void GameDataManager::Erase() {
     // An unreadable file that could not be moved aside is the player's only copy of their
     // progress: it stays for support whatever asks for it to go.
     if (_lastLoad->status == SaveSystem::LoadStatus::BadFileKept) {
-        engine::Log::Error("Not erasing '" + SaveLoadManager::GetFilePath(FileName) +
+        engine::Log::Error("Not erasing '" + SaveFilePath().string() +
                            "': it is unreadable and was kept in place");
         return;
     }
-    SaveLoadManager::Delete(FileName);
+    std::error_code ec;
+    std::filesystem::remove(SaveFilePath(), ec);
 }
 
 GameDataManager::Json GameDataManager::GetSaveData() {

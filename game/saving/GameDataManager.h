@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunConfig.h"
 #include "engine/core/Statics.h"
 #include "game/bases/BaseRuntimeScriptableSingleton.h"
 #include "game/savefile/SaveFile.h"
@@ -36,8 +38,10 @@ public:
 
     ~GameDataManager() override;
 
-    // Where the save file is: the data folder's FileName. The support commands use it too.
+    // Where the save file is: the data folder's FileName, of the current engine's run or of
+    // `config` (the support commands, which run no engine). The one place that names it.
     [[nodiscard]] static std::filesystem::path SaveFilePath();
+    [[nodiscard]] static std::filesystem::path SaveFilePath(const engine::RunConfig& config);
 
     // Start-up hook after the first scene: zeroes the level counters and registers "General".
     static void Initialize();
@@ -114,6 +118,10 @@ private:
     // Moves such a file aside like the save file layer does with unreadable ones; false (and
     // saving stays off) when it cannot.
     static bool MoveUnconvertibleAside();
+    // The one object of the save file at SaveFilePath(): it remembers across loads and saves
+    // whether the file on disk was checked and whether a bad file is in the way. Made again
+    // when the run's data folder changes.
+    static SaveSystem::SaveFile& TheSaveFile();
 
     int _currentLevel = 0;       // levels completed = index of the next level to play
     int _currentBonusLevel = 0;  // _currentLevel when the last bonus level started
@@ -126,6 +134,7 @@ private:
     static inline engine::Static<engine::Event<>> _onLoadDone{};
     static inline engine::Static<std::vector<Registration>> _registrations{};
     static inline engine::Static<SaveSystem::LoadResult> _lastLoad{};
+    static inline engine::Static<std::shared_ptr<SaveSystem::SaveFile>> _saveFile{};
     // From the last file loaded: the root keys no sub-system owns, and the sub-trees written by
     // a newer version than their reader; both go back into the document unchanged (a newer
     // sub-tree with this version's values for the members it knows).

@@ -1,12 +1,8 @@
 #include "game/saving/SaveLoadManager.h"
 
-#include <map>
-#include <memory>
-
 #include "engine/content/AtomicFile.h"
-#include "engine/content/ContentPaths.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "game/saving/GameDataManager.h"
 
 namespace {
@@ -15,28 +11,16 @@ using SaveSystem::LoadResult;
 using SaveSystem::LoadStatus;
 using SaveSystem::SaveFile;
 
-// One SaveFile per path: it remembers whether the file on disk was checked and whether a bad
-// file is still in the way, across loads and saves.
-engine::Static<std::map<std::string, std::shared_ptr<SaveFile>>> g_saveFiles;
-
-SaveFile& SaveFileFor(const std::string& path) {
-    auto& slot = (*g_saveFiles)[path];
-    if (!slot) {
-        slot = std::make_shared<SaveFile>(
-            path, [](std::string_view line) { engine::Log::Error(line); },
-            [](std::string_view rootKey) { return GameDataManager::RegisteredOwnerOf(rootKey); });
-    }
-    return *slot;
-}
-
 }  // namespace
 
 std::string SaveLoadManager::GetFilePath(const std::string& fileName) {
-    return engine::ContentPaths::DataFolder().string() + "/" + fileName;
+    return engine::Engine::Current().config().DataFolder().string() + "/" + fileName;
 }
 
-SaveFile& SaveLoadManager::SaveFileOf(const std::string& fileName) {
-    return SaveFileFor(GetFilePath(fileName));
+SaveFile SaveLoadManager::SaveFileAt(const std::string& path) {
+    return SaveFile(
+        path, [](std::string_view line) { engine::Log::Error(line); },
+        [](std::string_view rootKey) { return GameDataManager::RegisteredOwnerOf(rootKey); });
 }
 
 bool SaveLoadManager::Exists(const std::string& filePath) {
@@ -65,7 +49,7 @@ void SaveLoadManager::SaveEncryptedJson(const SaveSystem::Json& json, const std:
                                         int32_t encriptionKey) {
     if (encriptionKey == SaveSystem::SecureHelper::SaveFileKey) {
         const std::string path = GetFilePath(fileName);
-        SaveFileFor(path).Save(json);
+        SaveFileAt(path).Save(json);
         engine::Log::Info("File saved at:" + path);
     } else if (encriptionKey != 0) {
         SaveText(fileName, SaveSystem::SaveCodec::Encode(json, encriptionKey));
@@ -77,7 +61,7 @@ void SaveLoadManager::SaveEncryptedJson(const SaveSystem::Json& json, const std:
 LoadResult SaveLoadManager::LoadEncryptedJson(const std::string& fileName, int32_t encriptionKey) {
     engine::Log::Info("Loading: " + fileName);
     if (encriptionKey == SaveSystem::SecureHelper::SaveFileKey) {
-        return SaveFileFor(GetFilePath(fileName)).Load();
+        return SaveFileAt(GetFilePath(fileName)).Load();
     }
     LoadResult result;
     std::optional<std::string> bytes = LoadText(fileName);

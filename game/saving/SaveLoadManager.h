@@ -15,12 +15,9 @@
 
 class SaveLoadManager {
 public:
-    // The persistent data folder, "/", then `fileName`.
+    // The run's data folder (engine::RunConfig), "/", then `fileName`.
     [[nodiscard]] static std::string GetFilePath(const std::string& fileName);
     [[nodiscard]] static bool Exists(const std::string& filePath);
-    // The one object of the scrambled file at GetFilePath(`fileName`): it remembers across loads
-    // and saves whether the file on disk was checked and whether a bad file is in the way.
-    [[nodiscard]] static SaveSystem::SaveFile& SaveFileOf(const std::string& fileName);
 
     // Replaces the file atomically, then logs "File saved at:" and the path. Throws
     // engine::FileError when the write fails.
@@ -38,4 +35,9 @@ public:
     // also moved aside (the result says where).
     static SaveSystem::LoadResult LoadEncryptedJson(const std::string& fileName,
                                                     int32_t encriptionKey);
+
+private:
+    // A file scrambled with the save file's key, other than the save registry's own (which
+    // keeps its one object for the whole run).
+    static SaveSystem::SaveFile SaveFileAt(const std::string& path);
 };

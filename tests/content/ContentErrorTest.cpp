@@ -126,7 +126,7 @@ TEST(ContentErrors, NameTheFileObjectAndField) {
         AssetTypes::Register<Settings>("Settings");
         AssetTypes::Register<OtherAsset>("OtherAsset");
         ContentBoot::Start(content);
-        ContentPaths::SetDataFolder(data);
+        engine::Engine::Current().config().dataFolder = data;
         WriteFile(content / "scenes/Bad.json", scene);
         const std::size_t before = engine.ObjectCount();
         try {

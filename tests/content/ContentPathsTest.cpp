@@ -1,10 +1,13 @@
-// The data folder's default and override, and how content files are named in error lines.
+// The run's data folder (its default and the one set), and how content files are named in error
+// lines.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "engine/core/RunConfig.h"
 
 using engine::ContentPaths;
 
@@ -34,39 +37,39 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(ContentPaths, DataFolderFollowsXdgThenHomeUnlessOverridden) {
-    engine::Engine engine;
+TEST(RunConfig, DataFolderFollowsXdgThenHomeUnlessSet) {
     EnvVar home("HOME", "/home/player");
+    engine::RunConfig config;
     {
         EnvVar xdg("XDG_DATA_HOME", "/xdg/data");
-        EXPECT_EQ(ContentPaths::DataFolder(), "/xdg/data/brisko");
+        EXPECT_EQ(config.DataFolder(), "/xdg/data/brisko");
     }
     {
         EnvVar xdg("XDG_DATA_HOME", "relative/data");  // ignored: must be absolute
-        EXPECT_EQ(ContentPaths::DataFolder(), "/home/player/.local/share/brisko");
+        EXPECT_EQ(config.DataFolder(), "/home/player/.local/share/brisko");
     }
     {
         EnvVar xdg("XDG_DATA_HOME", nullptr);
-        EXPECT_EQ(ContentPaths::DataFolder(), "/home/player/.local/share/brisko");
-        ContentPaths::SetDataFolder("/tmp/elsewhere");
-        EXPECT_EQ(ContentPaths::DataFolder(), "/tmp/elsewhere");
-        ContentPaths::SetDataFolder({});
-        EXPECT_EQ(ContentPaths::DataFolder(), "/home/player/.local/share/brisko");
+        EXPECT_EQ(config.DataFolder(), "/home/player/.local/share/brisko");
+        config.dataFolder = "/tmp/elsewhere";
+        EXPECT_EQ(config.DataFolder(), "/tmp/elsewhere");
+        EnvVar noHome("HOME", nullptr);
+        EXPECT_EQ(config.DataFolder(), "/tmp/elsewhere");
+        config.dataFolder.clear();
+        EXPECT_THROW((void)config.DataFolder(), engine::GameError);
     }
 }
 
-TEST(ContentPaths, SettingsResetWithTheEngine) {
+TEST(ContentPaths, TheContentRootResetsWithTheEngine) {
     {
         engine::Engine engine;
         ContentPaths::SetContentRoot("/game/content");
-        ContentPaths::SetDataFolder("/tmp/elsewhere");
         EXPECT_EQ(ContentPaths::DisplayPath("/game/content/scenes/First.json"),
                   "content/scenes/First.json");
         EXPECT_EQ(ContentPaths::DisplayPath("/other/x.json"), "/other/x.json");
     }
     engine::Engine engine;
     EXPECT_FALSE(ContentPaths::HasContentRoot());
-    EXPECT_NE(ContentPaths::DataFolder(), "/tmp/elsewhere");
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ protected:
     }
     void Boot() {
         engine::ContentBoot::Start(Content());
-        engine::ContentPaths::SetDataFolder(Data());
+        engine::Engine::Current().config().dataFolder = Data();
     }
     // Tears the engine down and starts a fresh one over the same folders.
     void Restart() {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/content/ContentPaths.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/AnalyticsClient.h"
@@ -18,8 +19,7 @@ using engine::AnalyticsClient;
 
 class AnalyticsLog : public ::testing::Test {
 protected:
-    void SetUp() override { engine::ContentPaths::SetDataFolder(folder_.Path()); }
-    void TearDown() override { engine::StaticsRegistry::ResetAll(); }
+    void SetUp() override { engine_.config().dataFolder = folder_.Path(); }
 
     std::vector<std::string> Lines(const std::filesystem::path& file) const {
         std::ifstream in(file, std::ios::binary);
@@ -32,6 +32,7 @@ protected:
         return lines;
     }
 
+    engine::Engine engine_;
     TempFolder folder_;
 };
 
@@ -41,7 +42,7 @@ TEST_F(AnalyticsLog, ATornLastLineIsCutWhenTheLogIsOpened) {
         SCOPED_TRACE(before);
         std::ofstream(folder_ / "events.jsonl", std::ios::binary | std::ios::trunc) << before;
         engine::StaticsRegistry::ResetAll();
-        engine::ContentPaths::SetDataFolder(folder_.Path());
+        engine_.config().dataFolder = folder_.Path();
         AnalyticsClient::StartTimer("one");
         AnalyticsClient::StopTimer("one");
         const auto lines = Lines(folder_ / "events.jsonl");
@@ -60,8 +61,8 @@ TEST_F(AnalyticsLog, AFailingFileIsReportedOnceAndTheGameGoesOn) {
         SCOPED_TRACE(file);
         std::filesystem::remove(folder_ / "events.jsonl");
         engine::StaticsRegistry::ResetAll();
-        engine::ContentPaths::SetDataFolder(folder_.Path());
-        AnalyticsClient::SetEventsFile(file);
+        engine_.config().dataFolder = folder_.Path();
+        engine_.config().eventsFile = file;
         engine::LogCapture log;
         for (int i = 0; i < 3; ++i) AnalyticsClient::StartTimer("t" + std::to_string(i));
         ASSERT_EQ(log.Lines().size(), 1u);

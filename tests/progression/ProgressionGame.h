@@ -52,7 +52,7 @@ struct ProgressionGame {
         NamedAsset<GeneralGameplayManager>("GeneralGameplayManager");
 
     explicit ProgressionGame(const std::filesystem::path& dataFolder, bool initialize = true) {
-        engine::ContentPaths::SetDataFolder(dataFolder);
+        engine::Engine::Current().config().dataFolder = dataFolder;
         inventory->coinId = coin.get();
         inventory->keysID = key.get();
         for (const auto& [name, price] : kSkins) {
@@ -89,7 +89,7 @@ struct ProgressionGame {
     }
 
     [[nodiscard]] std::filesystem::path SavePath() const {
-        return engine::ContentPaths::DataFolder() / GameDataManager::FileName;
+        return engine::Engine::Current().config().DataFolder() / GameDataManager::FileName;
     }
     [[nodiscard]] int CountLines(const std::string& text) const {
         int n = 0;

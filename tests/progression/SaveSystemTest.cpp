@@ -495,7 +495,7 @@ TEST_F(SaveSystemTest, ASubTreeWithoutVersionHandedInDirectlyIsAnError) {
 TEST_F(SaveSystemTest, AFailedWriteIsReportedAndTheNextSaveWritesTheState) {
     fs::create_directories(folder.Path());
     std::ofstream(folder / "blocker") << "a file where the data folder should be";
-    engine::ContentPaths::SetDataFolder(folder / "blocker" / "data");
+    engine::Engine::Current().config().dataFolder = folder / "blocker" / "data";
     GameDataManager::SetIsAutoSaveEnabled(true);
     PlayerInventory::Modify("Coin", 3, true);
     EXPECT_EQ(game->CountLines(
@@ -503,7 +503,7 @@ TEST_F(SaveSystemTest, AFailedWriteIsReportedAndTheNextSaveWritesTheState) {
               1);
     EXPECT_EQ(game->CountLines("Success"), 0);
 
-    engine::ContentPaths::SetDataFolder(dataFolder);
+    engine::Engine::Current().config().dataFolder = dataFolder;
     GameDataManager::Save();
     EXPECT_EQ(ReadDocument(game->SavePath())["Player Inventory"]["Items"]["Coin"], 3);
 }
@@ -512,7 +512,7 @@ TEST(SaveLoadManager, PlainAndScrambledTextRoundTrip) {
     TempFolder folder;
     engine::Engine engine;
     engine::LogCapture log;
-    engine::ContentPaths::SetDataFolder(folder.Path());
+    engine::Engine::Current().config().dataFolder = folder.Path();
     const Json document = {{"General", {{"VERSION", 0}, {"CurrentLevel", 2}}}};
     for (int32_t key : {0x015A, 0, 0x0007}) {
         SaveLoadManager::SaveEncryptedJson(document, "other.dat", key);

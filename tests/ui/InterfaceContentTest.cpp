@@ -60,7 +60,7 @@ protected:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         data = pattern;
         engine::Log::SetConsoleEnabled(false);
-        engine::ContentPaths::SetDataFolder(data);
+        engine::Engine::Current().config().dataFolder = data;
         RegisterUiTypes();
         RegisterLocalizationTypes();
         RegisterCharactersTypes();

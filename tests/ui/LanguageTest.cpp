@@ -40,7 +40,7 @@ struct GameRun {
     explicit GameRun(const std::filesystem::path& data) {
         engine::Log::SetConsoleEnabled(false);
         engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
-        engine::ContentPaths::SetDataFolder(data);
+        engine::Engine::Current().config().dataFolder = data;
         RegisterUiTypes();
         RegisterLocalizationTypes();
         manager = &engine::GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
@@ -91,7 +91,7 @@ TEST(Language, FirstStartUsesTheFirstLanguageAndAChoiceIsKeptForTheNextStart) {
 class LanguageFonts : public UiTest {
 protected:
     LanguageFonts() {
-        engine::ContentPaths::SetDataFolder(data.path);
+        engine::Engine::Current().config().dataFolder = data.path;
         RegisterLocalizationTypes();
         auto asset = [&](const std::string& face, const std::string& outline) {
             auto a = std::make_unique<FontAsset>();
