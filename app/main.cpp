@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
+#include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/scene/OffscreenShot.h"
@@ -45,23 +46,6 @@ void StartMark(const char* what) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart)
             .count();
     std::cout << "start-mark " << what << ' ' << ms << std::endl;
-}
-
-// The signal that asked a headless run to stop (SIGINT, SIGTERM), or 0.
-volatile std::sig_atomic_t g_stopSignal = 0;
-
-extern "C" void OnStopSignal(int signal) {
-    g_stopSignal = signal;
-}
-
-// Ctrl-C and SIGTERM end a headless run after the frame in progress instead of killing it, so
-// that the game saves and the output (often a file) is flushed.
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 // Why the game could never save in `folder`, or empty when it can: the folder must be a folder
@@ -109,6 +93,100 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// The window run: the script's pictures come from the next rendered frame.
+engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
+                             std::optional<app::ScriptRunner>& script, std::string& error) {
+    // Legal links open in the system browser only from a window; headless runs log them.
+    UI::BtnExternalLink::SetOpener(&engine::Platform::OpenURL);
+    std::vector<std::string> shots;
+    if (script) {
+        script->SetScreenshotHandler([&](const std::string& path, std::string&) {
+            shots.push_back(path);  // written from the next rendered frame
+            return true;
+        });
+    }
+    engine::WindowLoopOptions window;
+    window.width = engine.config().screenWidth;
+    window.height = engine.config().screenHeight;
+    window.frames = o.frames;
+    window.seconds = o.seconds;
+    window.screenshots = &shots;
+    window.finalScreenshot = o.screenshot;
+    bool firstFrameMarked = false, interactiveMarked = false;
+    window.presented = [&] {
+        if (!std::exchange(firstFrameMarked, true)) {
+            if (o.startMarks) StartMark("first-frame");
+            engine::OpenAudioDevice();
+        }
+        if (o.startMarks && !interactiveMarked &&
+            (GameStates::PlayingState::Instance() || GameStates::MainMenuState::Instance())) {
+            interactiveMarked = true;
+            StartMark("interactive");
+        }
+    };
+    return engine::RunWindowLoop(
+        engine, window, nullptr,
+        [&] { return !script || script->Poll(engine.time().unscaledTime); }, error);
+}
+
+// The headless run: a virtual screen of the configured size, pictures drawn offscreen.
+engine::LoopResult RunHeadless(engine::Engine& engine, const app::Options& o,
+                               std::optional<app::ScriptRunner>& script, std::string& error) {
+    // The virtual screen of a headless run: touches, the interface layout and pictures use it.
+    const engine::Vector2Int screen{engine.config().screenWidth, engine.config().screenHeight};
+    engine::Canvas::SetScreenSize(engine::Vector2(screen));
+    // The GL context is made only when a picture is asked for, and kept until the process
+    // ends: closing it makes the GL driver unload itself, which costs time at exit and leaves
+    // allocations of the driver that the leak checker cannot attribute.
+    static engine::OffscreenShot* offscreen = nullptr;
+    const auto takeShot = [screen](const std::string& path, std::string& why) {
+        if (!offscreen) offscreen = new engine::OffscreenShot;
+        return offscreen->Save(path, screen, why);
+    };
+    if (script) script->SetScreenshotHandler(takeShot);
+
+    engine::HeadlessLoopOptions run;
+    run.frameTime = static_cast<float>(engine.config().frameTime);
+    run.frames = o.frames;
+    run.seconds = o.seconds;
+    if (script) {
+        run.poll = [&] { return script->Poll(engine.time().unscaledTime); };
+        run.finished = [&] { return script->Finished(); };
+    }
+    run.finalScreenshot = o.screenshot;
+    run.takeScreenshot = takeShot;
+    return engine::RunHeadlessLoop(engine, run, error);
+}
+
+// Where either run ends: a stopped run saves the game (as leaving a gameplay state does, only
+// while auto-save is on), the preferences are saved once, and the output is flushed.
+int EndRun(engine::LoopResult result, const std::string& error) {
+    if (result == engine::LoopResult::NoWindow) {
+        std::cerr << "brisko: cannot open a window (" << error << "); run with --headless\n";
+        return 2;
+    }
+    if (result == engine::LoopResult::Stopped) {
+        engine::Log::Info(std::string("Stopped by ") +
+                          (engine::StopSignal() == SIGINT ? "SIGINT" : "SIGTERM"));
+        try {
+            GameDataManager::Save();
+        } catch (const engine::GameError& e) {
+            engine::Log::Error(std::string("Not saved: ") + e.what());
+        }
+    }
+    engine::PlayerPrefs::Save();  // changed preferences are kept only when saved
+    int code = 0;
+    if (result == engine::LoopResult::ScreenshotFailed) {
+        std::cerr << "brisko: " << error << '\n';
+        code = 1;
+    } else if (result == engine::LoopResult::Stopped) {
+        code = 128 + engine::StopSignal();
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    return code;
+}
+
 int Run(const app::Options& o) {
     if (o.dataDir) {
         // Refused now, not found out at the first save: a game that cannot save loses progress.
@@ -135,103 +213,10 @@ int Run(const app::Options& o) {
     engine::SetUpAudio(engine, false);
     engine.Boot(app::FirstScenePath());
 
-    if (!o.headless) {
-        // Legal links open in the system browser only from a window; headless runs log them.
-        UI::BtnExternalLink::SetOpener(&engine::Platform::OpenURL);
-        std::vector<std::string> shots;
-        if (script) {
-            script->SetScreenshotHandler([&](const std::string& path, std::string&) {
-                shots.push_back(path);  // written from the next rendered frame
-                return true;
-            });
-        }
-        engine::WindowLoopOptions window;
-        window.width = o.windowWidth;
-        window.height = o.windowHeight;
-        window.frames = o.frames;
-        window.seconds = o.seconds;
-        window.screenshots = &shots;
-        window.finalScreenshot = o.screenshot;
-        bool firstFrameMarked = false, interactiveMarked = false;
-        window.presented = [&] {
-            if (!std::exchange(firstFrameMarked, true)) {
-                if (o.startMarks) StartMark("first-frame");
-                engine::OpenAudioDevice();
-            }
-            if (o.startMarks && !interactiveMarked &&
-                (GameStates::PlayingState::Instance() || GameStates::MainMenuState::Instance())) {
-                interactiveMarked = true;
-                StartMark("interactive");
-            }
-        };
-        std::string error;
-        const auto result = engine::RunWindowLoop(
-            engine, window, nullptr,
-            [&] { return !script || script->Poll(engine.time().unscaledTime); }, error);
-        if (result == engine::WindowLoopResult::NoWindow) {
-            std::cerr << "brisko: cannot open a window (" << error << "); run with --headless\n";
-            return 2;
-        }
-        engine::PlayerPrefs::Save();
-        if (result == engine::WindowLoopResult::ScreenshotFailed) {
-            std::cerr << "brisko: " << error << '\n';
-            return 1;
-        }
-        return 0;
-    }
-
-    // The virtual screen of a headless run: touches, the interface layout and pictures use it.
-    const engine::Vector2Int screen{o.windowWidth, o.windowHeight};
-    engine::Canvas::SetScreenSize(engine::Vector2(screen));
-    // The GL context is made only when a picture is asked for, and kept until the process
-    // ends: closing it makes the GL driver unload itself, which costs time at exit and leaves
-    // allocations of the driver that the leak checker cannot attribute.
-    static engine::OffscreenShot* offscreen = nullptr;
-    const auto takeShot = [&](const std::string& path, std::string& error) {
-        if (!offscreen) offscreen = new engine::OffscreenShot;
-        return offscreen->Save(path, screen, error);
-    };
-    if (script) script->SetScreenshotHandler(takeShot);
-
-    const auto frameDt = static_cast<float>(o.frameDt);
-    long frame = 0;
-    CatchStopSignals();
-    while (!engine.QuitRequested()) {
-        if (g_stopSignal != 0) {
-            // Saved as when a gameplay state is left: only while auto-save is on.
-            engine::Log::Info(std::string("Stopped by ") +
-                              (g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
-            try {
-                GameDataManager::Save();
-            } catch (const engine::GameError& e) {
-                engine::Log::Error(std::string("Not saved: ") + e.what());
-            }
-            engine::PlayerPrefs::Save();
-            std::cout.flush();
-            std::cerr.flush();
-            return 128 + g_stopSignal;
-        }
-        if (o.frames && frame >= *o.frames) break;
-        if (o.seconds && engine.time().time + 1e-9 >= *o.seconds) break;
-        if (script) {
-            if (!script->Poll(engine.time().unscaledTime)) break;
-            if (script->Finished() && !o.frames && !o.seconds) break;
-        }
-        engine.Step(frameDt);
-        ++frame;
-    }
-    if (o.screenshot) {
-        std::string error;
-        if (!takeShot(*o.screenshot, error)) {
-            engine::PlayerPrefs::Save();
-            std::cerr << "brisko: cannot write the screenshot " << *o.screenshot << ": " << error
-                      << '\n';
-            return 1;
-        }
-    }
-    engine::PlayerPrefs::Save();  // changed preferences are kept only when saved
-    std::cout.flush();
-    return 0;
+    std::string error;
+    const engine::LoopResult result =
+        o.headless ? RunHeadless(engine, o, script, error) : RunWindow(engine, o, script, error);
+    return EndRun(result, error);
 }
 
 }  // namespace

@@ -43,11 +43,14 @@ using FrameBuilder = std::function<void(FrameData&, Vector2Int drawableSize)>;
 // Called before each frame; returns false to stop (the automation script).
 using FramePoll = std::function<bool()>;
 
-enum class WindowLoopResult {
+// How a run ended: the window run's and the headless run's (HeadlessLoop.h).
+enum class LoopResult {
     Done,
     NoWindow,          // no window or GL context could be made (`error` says why)
     ScreenshotFailed,  // a picture could not be written (`error` names the file)
+    Stopped,           // SIGINT or SIGTERM ended a headless run (StopSignal() says which)
 };
+using WindowLoopResult = LoopResult;
 
 // Runs until the window is closed, the engine quits or a limit is reached.
 WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
