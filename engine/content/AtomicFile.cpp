@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 #include <vector>
 
@@ -201,6 +202,28 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     }
     SyncFolder(FolderOf(to));
     return true;
+}
+
+std::filesystem::path QuarantinePath(const std::filesystem::path& path,
+                                     std::chrono::system_clock::time_point when, int attempt) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string name = path.filename().string() + ".bad-" + stamp;
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    return path.parent_path() / name;
+}
+
+std::filesystem::path MoveAsideAsBad(const std::filesystem::path& path,
+                                     std::chrono::system_clock::time_point when) {
+    for (int attempt = 1; attempt <= kMaxQuarantineAttempts; ++attempt) {
+        std::filesystem::path target = QuarantinePath(path, when, attempt);
+        if (RenameWithoutReplacing(path, target)) return target;
+    }
+    throw FileError("no free name for '" + QuarantinePath(path, when, 1).string() +
+                    "' and its numbered variants");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // whole-file reads and moves that go with it (POSIX).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -43,5 +44,21 @@ ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& out, st
 // Renames `from` to `to` unless something already exists at `to`, and fsyncs the folder. Returns
 // false (and changes nothing) when `to` exists. Throws FileError on any other failure.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// How many names a bad file may be moved to within one second; past that something else is
+// wrong with the folder.
+inline constexpr int kMaxQuarantineAttempts = 1000;
+
+// The name a bad file is moved to: "<name>.bad-YYYYMMDDTHHMMSSZ" (UTC), plus "-<attempt>" from 2
+// on.
+std::filesystem::path QuarantinePath(const std::filesystem::path& path,
+                                     std::chrono::system_clock::time_point when, int attempt);
+
+// The one move-aside routine for files the game cannot read (the save file, the preferences):
+// renames `path` to the first free QuarantinePath of `when` and returns it. Never replaces a
+// file. Throws FileError when a rename fails or none of the kMaxQuarantineAttempts names is
+// free.
+std::filesystem::path MoveAsideAsBad(const std::filesystem::path& path,
+                                     std::chrono::system_clock::time_point when);
 
 }  // namespace engine

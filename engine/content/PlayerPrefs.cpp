@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 
 #include "engine/content/AtomicFile.h"
@@ -22,16 +21,6 @@ struct State {
 
 Static<std::shared_ptr<State>> g_state;
 
-std::string UtcStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-    return buffer;
-}
-
 // Why `text` is not a preference file, or empty when it is one.
 std::string Check(const std::string& text, Json& out) {
     std::string why;
@@ -47,14 +36,8 @@ std::string Check(const std::string& text, Json& out) {
 }
 
 void MoveAside(const std::filesystem::path& path, const std::string& reason) {
-    const std::string stamp = UtcStamp();
-    std::filesystem::path target = path;
-    target += ".bad-" + stamp;
     try {
-        for (int n = 1; !RenameWithoutReplacing(path, target); ++n) {
-            target = path;
-            target += ".bad-" + stamp + "-" + std::to_string(n);
-        }
+        const std::filesystem::path target = MoveAsideAsBad(path, std::chrono::system_clock::now());
         Log::Error("PlayerPrefs: " + path.string() + " is not a preference file (" + reason +
                    "); moved it to " + target.filename().string() +
                    " and started with empty preferences");

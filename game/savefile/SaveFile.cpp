@@ -1,19 +1,10 @@
 // The save file on disk: atomic writes and quarantine of bad files.
 #include "game/savefile/SaveFile.h"
 
-#include <ctime>
-
 #include "engine/content/AtomicFile.h"
 
 namespace SaveSystem {
 namespace fs = std::filesystem;
-
-namespace {
-
-// Enough for any clock; past it something else is wrong with the folder.
-constexpr int MaxQuarantineAttempts = 1000;
-
-}  // namespace
 
 SaveFile::SaveFile(fs::path path, LogSink log, OwnerNameFn ownerName, Clock clock)
     : _path(std::move(path)),
@@ -23,14 +14,7 @@ SaveFile::SaveFile(fs::path path, LogSink log, OwnerNameFn ownerName, Clock cloc
 
 fs::path SaveFile::QuarantinePath(const fs::path& path, std::chrono::system_clock::time_point when,
                                   int attempt) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    std::string name = path.filename().string() + ".bad-" + stamp;
-    if (attempt > 1) name.append("-").append(std::to_string(attempt));
-    return path.parent_path() / name;
+    return engine::QuarantinePath(path, when, attempt);
 }
 
 LoadResult SaveFile::Load() {
@@ -70,19 +54,12 @@ LoadResult SaveFile::MoveAside(std::string reason) {
     result.error = reason;
     const auto now = _clock();
     try {
-        for (int attempt = 1; attempt <= MaxQuarantineAttempts; ++attempt) {
-            fs::path target = QuarantinePath(_path, now, attempt);
-            if (engine::RenameWithoutReplacing(_path, target)) {
-                _badFileInPlace = false;
-                result.status = LoadStatus::MovedAside;
-                result.movedTo = std::move(target);
-                Log("Save file '" + _path.string() + "' is unreadable (" + reason +
-                    "); moved it to '" + result.movedTo.string() + "' and starting from defaults");
-                return result;
-            }
-        }
-        throw engine::FileError("no free name for '" + QuarantinePath(_path, now, 1).string() +
-                                "' and its numbered variants");
+        result.movedTo = engine::MoveAsideAsBad(_path, now);
+        _badFileInPlace = false;
+        result.status = LoadStatus::MovedAside;
+        Log("Save file '" + _path.string() + "' is unreadable (" + reason + "); moved it to '" +
+            result.movedTo.string() + "' and starting from defaults");
+        return result;
     } catch (const engine::FileError& e) {
         _badFileInPlace = true;
         _badFileReason = reason;
