@@ -5,7 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/widgets/RichText.h"
-#include "engine/widgets/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

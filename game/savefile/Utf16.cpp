@@ -1,13 +1,11 @@
-// Strict UTF-8 / UTF-16 conversions for the save file.
+// Strict UTF-8 / UTF-16 conversions for the save file, over the engine's UTF-8 decoder.
 #include "game/savefile/Utf16.h"
+
+#include "engine/core/Utf8.h"
 
 namespace SaveSystem {
 
 namespace {
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 
 bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -22,45 +20,13 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8, size_t* errorOf
     std::u16string out;
     out.reserve(utf8.size());
     size_t i = 0;
-    const size_t n = utf8.size();
-    auto fail = [&]() -> std::optional<std::u16string> {
-        if (errorOffset) *errorOffset = i;
-        return std::nullopt;
-    };
-    while (i < n) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        size_t length;
-        char32_t codePoint;
-        char32_t minimum;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = lead & 0x07;
-            minimum = 0x10000;
-        } else {
-            return fail();
+    while (i < utf8.size()) {
+        const std::optional<char32_t> decoded = engine::TryDecodeUtf8At(utf8, i);
+        if (!decoded) {
+            if (errorOffset) *errorOffset = i;
+            return std::nullopt;
         }
-        if (n - i < length) return fail();
-        for (size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(utf8[i + k]);
-            if (!IsContinuation(byte)) return fail();
-            codePoint = (codePoint << 6) | (byte & 0x3F);
-        }
-        if (codePoint < minimum || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return fail();
-        }
+        char32_t codePoint = *decoded;
         if (codePoint < 0x10000) {
             out.push_back(static_cast<char16_t>(codePoint));
         } else {
@@ -68,7 +34,6 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8, size_t* errorOf
             out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
             out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
         }
-        i += length;
     }
     return out;
 }
@@ -85,21 +50,7 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view utf16, size_t* errorO
             if (errorOffset) *errorOffset = i;
             return std::nullopt;
         }
-        if (codePoint < 0x80) {
-            out.push_back(static_cast<char>(codePoint));
-        } else if (codePoint < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-            out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        } else if (codePoint < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-        }
+        engine::AppendUtf8(out, codePoint);
     }
     return out;
 }

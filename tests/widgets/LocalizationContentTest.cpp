@@ -11,7 +11,7 @@
 #include "engine/widgets/Font.h"
 #include "engine/widgets/LocalizationTables.h"
 #include "engine/core/RichTextTags.h"
-#include "engine/widgets/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "tests/widgets/TestFont.h"
 
 namespace engine {

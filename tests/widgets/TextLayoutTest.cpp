@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/core/RichTextTags.h"
-#include "engine/widgets/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "tests/widgets/TestFont.h"
 
 namespace engine {

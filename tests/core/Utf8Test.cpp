@@ -1,5 +1,5 @@
-// UTF-8 decoding of well-formed and malformed input.
-#include "engine/widgets/Utf8.h"
+// UTF-8 decoding of well-formed and malformed input, strict and with replacement.
+#include "engine/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,21 @@ TEST(Utf8, DecodesAndReplacesMalformedSequences) {
         {"above U+10FFFF", "\xF4\x90\x80\x80", {R, R, R, R}},
         {"invalid lead", "\xFF!", {R, U'!'}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.input), c.expected) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeUtf8(c.input), c.expected) << c.name;
+        // The strict decoder stops at the first replaced character, where it leaves `pos`.
+        std::size_t pos = 0;
+        std::u32string strict;
+        while (pos < c.input.size()) {
+            const std::optional<char32_t> cp = TryDecodeUtf8At(c.input, pos);
+            if (!cp) break;
+            strict.push_back(*cp);
+        }
+        EXPECT_EQ(strict, c.expected.substr(0, c.expected.find(R))) << c.name;
+        if (strict.size() < c.expected.size()) {
+            EXPECT_EQ(pos, EncodeUtf8(strict).size()) << c.name;
+        }
+    }
 }
 
 TEST(Utf8, EncodeRoundTripsAndReplacesInvalidCodePoints) {

@@ -1,5 +1,5 @@
-// UTF-8 decoding with replacement of malformed sequences.
-#include "engine/widgets/Utf8.h"
+// UTF-8 decoding, strict or with replacement of malformed sequences, and encoding.
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -9,13 +9,13 @@ bool IsContinuation(unsigned char c) {
 }
 }  // namespace
 
-char32_t DecodeUtf8At(std::string_view text, std::size_t& pos) {
+std::optional<char32_t> TryDecodeUtf8At(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
         ++pos;
         return lead;
     }
-    int length = 0;
+    std::size_t length = 0;
     char32_t cp = 0;
     char32_t minimum = 0;
     if ((lead & 0xE0) == 0xC0) {
@@ -31,27 +31,23 @@ char32_t DecodeUtf8At(std::string_view text, std::size_t& pos) {
         cp = lead & 0x07;
         minimum = 0x10000;
     } else {
-        ++pos;
-        return kReplacementCharacter;
+        return std::nullopt;
     }
-    if (pos + length > text.size()) {
-        ++pos;
-        return kReplacementCharacter;
-    }
-    for (int i = 1; i < length; ++i) {
+    if (text.size() - pos < length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(c)) {
-            ++pos;
-            return kReplacementCharacter;
-        }
+        if (!IsContinuation(c)) return std::nullopt;
         cp = (cp << 6) | (c & 0x3F);
     }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacementCharacter;
-    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
     pos += length;
     return cp;
+}
+
+char32_t DecodeUtf8At(std::string_view text, std::size_t& pos) {
+    if (const std::optional<char32_t> cp = TryDecodeUtf8At(text, pos)) return *cp;
+    ++pos;  // a bad sequence gives up one byte and goes on
+    return kReplacementCharacter;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
