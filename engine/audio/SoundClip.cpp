@@ -33,12 +33,14 @@ constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 
 // SDL's loader believes the sizes a file's chunks claim and allocates for them, so a damaged file
 // of a few bytes can ask for gigabytes. Every chunk of a RIFF file must fit in what the file
-// holds; anything that is not a RIFF file at all is left to SDL to explain.
+// holds. SDL also reads chunks without the RIFF header in front ("WAVE" first); no sound of ours
+// is written so, and such a file would skip this check, so it is refused.
 std::optional<std::string> ChunkProblem(const std::vector<char>& bytes) {
     if (bytes.size() > kMaxSoundFileBytes) return "the sound file is larger than 64 MB";
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        return std::nullopt;
+        return "cannot decode the sound file (not a WAV file: it does not start with a RIFF "
+               "header)";
     }
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {

@@ -315,6 +315,13 @@ TEST(AudioLoad, ASoundThatDoesNotDecodeFailsNamingBankEventAndFile) {
          WavWithData("\x01\x02\x03\x04").replace(40, 4, std::string("\xff\xff\xff\x7f", 4)),
          "shot.wav: the sound file is damaged: its \"data\" chunk claims 2147483647 bytes and 4 "
          "remain"},
+        // The same without its RIFF header: SDL reads such a file too, and would believe it.
+        {"chunks without a RIFF header",
+         WavWithData("\x01\x02\x03\x04")
+             .replace(40, 4, std::string("\xff\xff\xff\x7f", 4))
+             .substr(8),
+         "shot.wav: cannot decode the sound file (not a WAV file: it does not start with a RIFF "
+         "header)"},
     };
     for (const auto& c : cases) {
         audiotest::TempDir dir;
