@@ -15,7 +15,7 @@
 #include "game/gameplay/appearance/CharacterAnimatorController.h"
 #include "game/gameplay/appearance/CharacterSkinController.h"
 #include "game/gameplay/appearance/RenderersIndex.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Quorvel::Rigs::BoneEquipment;
 

@@ -20,7 +20,7 @@
 #include "game/ai/behaviour/TreeLint.h"
 #include "game/ai/behaviour/Wait.h"
 #include "tests/behaviour/BehaviourTestSupport.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

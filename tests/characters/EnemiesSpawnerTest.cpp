@@ -19,7 +19,7 @@
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/toolkit/pool/Poolable.h"
 #include "game/toolkit/pool/SetPooler.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace e2e {
 

@@ -38,7 +38,7 @@
 #include "game/ui/canvas/Settings.h"
 #include "game/ui/canvas/Shop.h"
 #include "game/ui/canvas/Win.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace GameStates;
 

@@ -26,7 +26,7 @@
 #include "game/states/GameplayState.h"
 #include "game/states/LoseState.h"
 #include "game/states/WinState.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace GameStates;
 

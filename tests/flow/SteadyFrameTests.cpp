@@ -22,7 +22,7 @@
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
 #include "tests/render/AllocationCounter.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace GameStates;
 

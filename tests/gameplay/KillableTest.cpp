@@ -17,7 +17,7 @@
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/toolkit/pool/SetPooler.h"
 #include "tests/gameplay/GameplayTestSupport.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace gameplay_test;
 using Pooling::Poolers::SetPooler;

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/AnalyticsClient.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

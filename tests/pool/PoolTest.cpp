@@ -19,7 +19,7 @@
 #include "game/toolkit/pool/SelfPoolable.h"
 #include "game/toolkit/pool/SetPooler.h"
 #include "game/toolkit/pool/StringKeyedPooler.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::GameObject;
 using Pooling::Poolers::SetPooler;

@@ -29,7 +29,7 @@
 #include "game/progression/skins/SkinManager.h"
 #include "game/saving/GameDataManager.h"
 #include "game/services/audio/AudioSetup.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "tests/progression/ProgressionGame.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

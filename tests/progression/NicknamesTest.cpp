@@ -9,7 +9,7 @@
 #include "game/progression/nicknames/AutoUsername.h"
 #include "game/progression/nicknames/NicknamesManager.h"
 #include "tests/progression/ProgressionGame.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/content/AtomicFile.h"
 #include "game/savefile/SaveCodec.h"
 #include "tests/progression/ProgressionGame.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

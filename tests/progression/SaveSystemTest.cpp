@@ -13,7 +13,7 @@
 #include "game/savefile/SaveMemberTypes.h"
 #include "game/saving/SaveLoadManager.h"
 #include "tests/progression/ProgressionGame.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

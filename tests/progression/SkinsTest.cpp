@@ -4,7 +4,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Random.h"
 #include "tests/progression/ProgressionGame.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

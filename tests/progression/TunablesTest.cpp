@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "tests/progression/ProgressionGame.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

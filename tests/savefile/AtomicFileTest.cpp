@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

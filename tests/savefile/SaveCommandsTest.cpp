@@ -9,7 +9,7 @@
 
 #include "engine/content/AtomicFile.h"
 #include "game/savefile/SaveCodec.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace SaveSystem {
 namespace {

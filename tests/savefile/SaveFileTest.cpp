@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/content/AtomicFile.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace SaveSystem {
 namespace {

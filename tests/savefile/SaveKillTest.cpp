@@ -15,7 +15,7 @@
 #include "engine/content/AtomicFile.h"
 #include "game/savefile/SaveCodec.h"
 #include "tests/savefile/KillTestDocuments.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -20,7 +20,7 @@
 #include "game/services/audio/PlayWithEvent.h"
 #include "game/services/audio/SFXClip.h"
 #include "game/services/audio/SFXManager.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "game/states/GameplayState.h"
 #include "game/ui/canvas/BossLevel.h"
 #include "game/ui/canvas/MainMenu.h"
-#include "tests/savefile/TempFolder.h"
 #include "tests/support/GameInProcess.h"
+#include "tests/support/TempFolder.h"
 
 using namespace GameStates;
 

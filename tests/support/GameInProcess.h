@@ -14,7 +14,7 @@
 #include "game/states/GameplayState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 class GameInProcess : public ::testing::Test {
 protected:

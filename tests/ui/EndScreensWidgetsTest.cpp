@@ -31,7 +31,7 @@
 #include "game/ui/progress/UI_LevelNumber.h"
 #include "game/ui/progress/UI_LevelsCounter.h"
 #include "game/ui/progress/WinsCounter.h"
-#include "tests/savefile/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -46,6 +46,7 @@
 #include "game/ui/modal/TextOnlyModalMessage.h"
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageMessage.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace uitest {
@@ -56,11 +57,8 @@ using namespace UI::Canvas;
 class InterfaceContent : public ::testing::Test {
 protected:
     InterfaceContent() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brisko-ui-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        data = pattern;
         engine::Log::SetConsoleEnabled(false);
-        engine::Engine::Current().config().dataFolder = data;
+        engine::Engine::Current().config().dataFolder = data.Path();
         RegisterUiTypes();
         RegisterLocalizationTypes();
         RegisterCharactersTypes();
@@ -79,14 +77,10 @@ protected:
         engine::SceneManager::LoadScene("scenes/Interface");
         engine.Step(kFrame);
     }
-    ~InterfaceContent() override {
-        engine::Log::SetConsoleEnabled(true);
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
+    ~InterfaceContent() override { engine::Log::SetConsoleEnabled(true); }
     void Seconds(float s) { engine.StepFrames(static_cast<int>(s / kFrame + 0.5f), kFrame); }
 
-    std::filesystem::path data;
+    TempFolder data;
     engine::Engine engine;
     std::unique_ptr<GeneralGameplayManager> tunables;
 };

@@ -16,24 +16,11 @@
 #include "game/localization/LanguageSettings.h"
 #include "game/localization/LocalizationSetup.h"
 #include "game/localization/UI_LanguageSelector.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace uitest {
 namespace {
-
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brisko-lang-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 // One run of the game's language side: an engine with the real tables and a language manager.
 struct GameRun {
@@ -53,9 +40,9 @@ struct GameRun {
 };
 
 TEST(Language, FirstStartUsesTheFirstLanguageAndAChoiceIsKeptForTheNextStart) {
-    DataFolder data;
+    TempFolder data;
     {
-        GameRun run(data.path);
+        GameRun run(data.Path());
         EXPECT_EQ(run.manager->GetCurrentLanguage(), "en");
         EXPECT_EQ(engine::Localization::SelectedLanguage().code, "en");
         EXPECT_TRUE(run.log.Contains("Idioma inicial English"));
@@ -66,7 +53,7 @@ TEST(Language, FirstStartUsesTheFirstLanguageAndAChoiceIsKeptForTheNextStart) {
         EXPECT_EQ(engine::Localization::Get("play"), "플레이");
     }
     {
-        GameRun run(data.path);
+        GameRun run(data.Path());
         EXPECT_EQ(run.manager->GetCurrentLanguage(), "ko");
         EXPECT_EQ(engine::Localization::SelectedLanguage().code, "ko");
         EXPECT_TRUE(run.log.Contains("Idioma inicial 한국어"));
@@ -83,7 +70,7 @@ TEST(Language, FirstStartUsesTheFirstLanguageAndAChoiceIsKeptForTheNextStart) {
         engine::PlayerPrefs::Save();
     }
     {
-        GameRun run(data.path);
+        GameRun run(data.Path());
         EXPECT_EQ(run.manager->GetCurrentLanguage(), "en");
     }
 }
@@ -91,7 +78,7 @@ TEST(Language, FirstStartUsesTheFirstLanguageAndAChoiceIsKeptForTheNextStart) {
 class LanguageFonts : public UiTest {
 protected:
     LanguageFonts() {
-        engine::Engine::Current().config().dataFolder = data.path;
+        engine::Engine::Current().config().dataFolder = data.Path();
         RegisterLocalizationTypes();
         auto asset = [&](const std::string& face, const std::string& outline) {
             auto a = std::make_unique<FontAsset>();
@@ -123,7 +110,7 @@ protected:
         return text;
     }
 
-    DataFolder data;
+    TempFolder data;
     std::unique_ptr<FontAsset> english, spanish;
     std::unique_ptr<FontsData> fonts;
     LanguageManager* manager = nullptr;

@@ -1,4 +1,5 @@
-// A fresh temporary folder for one test, removed with everything in it afterwards.
+// A fresh temporary folder for one test, removed with everything in it afterwards (also when a
+// test took away its permissions). Every test suite uses this one.
 #pragma once
 
 #include <stdlib.h>
@@ -10,7 +11,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brisko-save-XXXXXX");
+        std::string pattern = (std::filesystem::temp_directory_path() / "brisko-test-XXXXXX");
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         _path = pattern;
     }
