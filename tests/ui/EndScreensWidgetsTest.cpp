@@ -215,6 +215,10 @@ TEST_F(EndScreensWidgets, DoubleCoinsAddsTheLevelsCoinsOnceWithOneEventAndItsMes
         engine::ClickButtonAt(std::string(kWin) + "CoinsContainer/DoubleCoinsButton", error))
         << error;
     EXPECT_EQ(Inventory::PlayerInventory::GetCoin(), before + 12);
+    // The overlay's counter follows the inventory.
+    EXPECT_EQ(
+        At<engine::Text>("OverlayCanvas/Main/MainContainer/CoinsSlot/CoinsContainer/Count").text,
+        std::to_string(before + 12));
     EXPECT_FALSE(line.activeSelf()) << "the offer goes once taken";
     Win::Instance()->CoinsVideoReward();  // a second request gives nothing
     EXPECT_EQ(Inventory::PlayerInventory::GetCoin(), before + 12);
