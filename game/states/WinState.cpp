@@ -42,6 +42,7 @@ void WinState::Enter() {
     if (UI::Canvas::Canvas_Gameplay::Instance()) UI::Canvas::Canvas_Gameplay::Close();
     Win::Open();
     Win::Initialize();
+    Win::SetBonusLevel(_isBonusLevel);
     Win::SetRestartButton(static_cast<bool>(_restart));
 
     if (GameRewardsManager::IsInitialized() && GameRewardsManager::IsVideoRewardSkinReady() &&

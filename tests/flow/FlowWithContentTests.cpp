@@ -12,6 +12,8 @@
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/LocalizedText.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/ScenesManager.h"
@@ -369,6 +371,9 @@ TEST_F(RealGame, BonusCountdownStopsWhilePausedAndEndsInAWinWithoutReplay) {
     EXPECT_TRUE(WinState::Instance()->IsBonusLevel());
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1) << "a bonus level does not advance the level";
     EXPECT_FALSE(UI::Canvas::Win::Instance()->restartBtn->activeSelf());
+    // Nobody is the last one standing after a bonus level: its time ran out.
+    EXPECT_EQ(UI::Canvas::Win::Instance()->message->TargetText()->text,
+              engine::Localization::Get("bonus_win_message"));
     EXPECT_EQ(timerText->text, "<mspace=48>00:00</mspace>");
 }
 

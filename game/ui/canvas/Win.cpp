@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/LocalizedText.h"
 #include "engine/widgets/Text.h"
 #include "game/characters/Player.h"
 #include "game/progression/inventory/PlayerInventory.h"
@@ -21,6 +22,7 @@ namespace UI::Canvas {
 void Win::Fields(engine::FieldVisitor& v) {
     CanvasSingleton::Fields(v);
     v.Field("textCoins", textCoins);
+    v.Field("message", message);
     v.Field("coinsContainer", coinsContainer);
     v.Field("victoryClip", victoryClip);
     v.Field("winsCounter", winsCounter);
@@ -76,6 +78,11 @@ void Win::Initialize(int levelCoins) {
         if (engine::Text* text = self.textCoins.Get())
             text->SetText("+" + std::to_string(self.coins_));
     }
+}
+
+void Win::SetBonusLevel(bool bonus) {
+    if (engine::LocalizedText* line = Require().message.Get())
+        line->SetKey(bonus ? "bonus_win_message" : "win_message");
 }
 
 void Win::SetRestartButton(bool canRestart) {

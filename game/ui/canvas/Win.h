@@ -12,8 +12,9 @@
 #include "game/ui/canvas/CanvasSingleton.h"
 
 namespace engine {
+class LocalizedText;
 class Text;
-}
+}  // namespace engine
 class AudioEventEmitter;
 
 namespace UI {
@@ -31,6 +32,7 @@ public:
     using ChestRoomOpener = std::function<void()>;
 
     engine::Ref<engine::Text> textCoins;
+    engine::Ref<engine::LocalizedText> message;      // the line under the title
     engine::Ref<engine::GameObject> coinsContainer;  // the coin line and its double-coins button
     engine::Ref<AudioEventEmitter> victoryClip;
     engine::Ref<UI::WinsCounter> winsCounter;
@@ -52,6 +54,8 @@ public:
     static void Initialize();
     // The same for a given amount: the coin line and its doubling show only above 0.
     static void Initialize(int levelCoins);
+    // The line under the title: nobody is left standing after a bonus level, its time ran out.
+    static void SetBonusLevel(bool bonus);
     // Shows the replay button when the level can be played again.
     static void SetRestartButton(bool canRestart);
     // Offers the skin for a video; play and menu wait until the offer has closed, then
