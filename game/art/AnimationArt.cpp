@@ -173,6 +173,15 @@ void MonsterClips() {
                 {{0, 0.6f}, {0.65f, 1.15f}, {0.82f, 0.92f}, {1.0f, 1}},
                 {{0, 0.6f}, {0.65f, 1.1f}, {0.82f, 0.96f}, {1.0f, 1}});
     });
+    // A tomb pushes up out of the ground where a character died, with a small settle.
+    Define(
+        "tomb_rise", 0.5f, false,
+        [](ClipWriter& w, AnimationClip&) {
+            w.Pos({}, {{0, -0.7f}, {0.3f, 0.08f}, {0.42f, -0.02f}, {0.5f, 0}}, {});
+            w.Scale({{0, 0.7f}, {0.3f, 1.08f}, {0.5f, 1}}, {{0, 0.7f}, {0.3f, 1.15f}, {0.5f, 1}},
+                    {{0, 0.7f}, {0.3f, 1.08f}, {0.5f, 1}});
+        },
+        "Mesh");
     Define("monster_dead", 0.6f, false, [](ClipWriter& w, AnimationClip&) {
         w.Rot({}, {}, {{0, 0}, {0.6f, 80}});
         w.Scale({}, {{0, 1}, {0.6f, 0.45f}}, {});

@@ -1,5 +1,6 @@
 #include "game/gameplay/Tomb.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/GameState.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -14,6 +15,10 @@ void Tomb::Awake() {
     gameplayStart_ = {GameplayEvents::OnGameplayStart(), [this] { Hide(); }};
     bonusPreEnter_ = {GameStateMachineCore::GameState<GameStates::BonusLevelState>::OnPreEnter(),
                       [this] { Hide(); }};
+}
+
+void Tomb::OnEnable() {
+    if (auto* rise = GetComponent<engine::Animator>()) rise->Restart();
 }
 
 void Tomb::Hide() {

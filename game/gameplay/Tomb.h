@@ -1,5 +1,6 @@
-// A tomb where a character died. It stays until the next level's gameplay (or a bonus level)
-// starts, then hides and goes back to its pool.
+// A tomb where a character died. It rises out of the ground each time it is shown (its animator
+// starts over: a pooled tomb is shown many times), stays until the next level's gameplay (or a
+// bonus level) starts, then hides and goes back to its pool.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     engine::ScopedSubscription<> gameplayStart_;
