@@ -112,6 +112,22 @@ TEST_F(SkinsTest, WithEverySkinOwnedTheTargetStaysUnsetAndTheRandomPickFails) {
     }
 }
 
+TEST_F(SkinsTest, AnOwnedTargetIsRedrawnAndProductsCarryTheirSkinsId) {
+    // A stored (or loaded) target that became owned without clearing it, as a load of an older
+    // save or a sale elsewhere leaves it, is never offered again.
+    game.skins->Load({{"OwnedIds", {"Sky", "Coral"}}, {"CurrentUnlockSkinId", 1}});
+    const int target = SkinManager::CurrentUnlockingSkinIndex();
+    EXPECT_NE(target, 1);
+    EXPECT_FALSE(SkinManager::IsOwned(target));
+
+    // With every skin owned the stale target reads as none rather than an owned skin.
+    game.skins->Load({{"OwnedIds", {"Sky", "Coral", "Mint", "Sun", "Lilac"}}});
+    SkinManager::SetCurrentUnlockingSkinIndex(2);
+    EXPECT_EQ(SkinManager::CurrentUnlockingSkinIndex(), -1);
+
+    EXPECT_EQ(game.skins->GetProduct(2).name, "Mint");
+}
+
 TEST_F(SkinsTest, SavingWithNoTargetStoresANewlyDrawnOne) {
     SkinManager::SetCurrentUnlockingSkinIndex(-1);
     const Json save = game.skins->GetSave();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "game/saving/GameDataManager.h"
 
 namespace UI {
 
@@ -79,7 +80,10 @@ void Shelf::Place(UI_ShopButton& button, int index) const {
 void Shelf::OnSelected(const Product& product) {
     if (product.IsOwned()) {
         // An owned item is worn, never paid for again, even when it cannot be worn.
-        if (product.IsEquippable()) product.EquipCallback();
+        if (product.IsEquippable()) {
+            product.EquipCallback();
+            GameDataManager::RequestAutoSave();
+        }
         Initialize();
         return;
     }
@@ -87,7 +91,11 @@ void Shelf::OnSelected(const Product& product) {
         engine::AnalyticsClient::ResourceEvent(engine::ResourceFlow::Sink, "coin",
                                                static_cast<float>(product.cost), itemType,
                                                product.name);
-        if (product.EquipCallback) product.EquipCallback();
+        // The purchase asked for its save before the item was put on; the item worn is saved too.
+        if (product.EquipCallback) {
+            product.EquipCallback();
+            GameDataManager::RequestAutoSave();
+        }
         engine::Log::Info(ToString() + " " + product.name + " bought");
     } else {
         engine::Log::Warning("{this} No enough coin for " + product.name + ". " +
