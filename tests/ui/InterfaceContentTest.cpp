@@ -46,6 +46,8 @@
 #include "game/ui/modal/TextOnlyModalMessage.h"
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageMessage.h"
+#include "game/ui/rewards/ChestsClaim.h"
+#include "game/ui/rewards/VideoRewardForSkinOffer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -194,6 +196,31 @@ TEST_F(InterfaceContent, ScreensOpenAndScriptedClicksReachTheirButtons) {
     Settings::Close();
     Seconds(0.5f);
     EXPECT_FALSE(Settings::Instance()->gameObject().activeSelf());
+}
+
+TEST_F(InterfaceContent, TheChestRoomHoldsNineChestsWithTheirPicturesAndTheShopItsShelves) {
+    auto* room = engine::FindObjectByPath("Canvas/Win/MainContainer/ChestsContainer")
+                     ->GetComponent<UI::ChestsClaim>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->chests.size(), 9u);
+    for (const auto& chest : room->chests) {
+        ASSERT_TRUE(chest);
+        EXPECT_TRUE(chest->btn && chest->amountText && chest->prizeIcon && chest->chestIcon)
+            << chest->gameObject().GetPath();
+        EXPECT_TRUE(chest->rotationShake) << chest->gameObject().GetPath();
+    }
+    EXPECT_TRUE(room->closeBtn && room->videoRewardOfferContainer && room->offerKeysButton &&
+                room->noThanksButton && room->topPrizeIcon && room->skinOffer);
+    EXPECT_FALSE(room->closeBtn->gameObject().activeSelf());
+    EXPECT_FALSE(room->videoRewardOfferContainer->activeSelf());
+
+    Shop* shop = Shop::Instance();
+    for (UI::Shelf* shelf : {shop->skinsShelf.Get(), shop->petsShelf.Get()}) {
+        ASSERT_NE(shelf, nullptr);
+        EXPECT_TRUE(shelf->IsValidSource()) << shelf->gameObject().GetPath();
+        ASSERT_TRUE(shelf->pool);
+        EXPECT_TRUE(shelf->pool->prefab);
+    }
 }
 
 TEST_F(InterfaceContent, LanguageButtonsFollowTheSupportedOrder) {
