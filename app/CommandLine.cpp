@@ -31,7 +31,7 @@ Runs the game in a window (portrait 540x960). Options:
                         dump-tree NAME (the behaviour tree of a character, with node states)
                         dump-objects PATTERN (path, active flag and world position of every
                           object whose name matches; * and ? are wildcards)
-                        screenshot FILE | quit
+                        screenshot FILE | focus-lost | focus-gained | quit
                       screen coordinates are pixels, origin at the bottom left
   --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when
                       no file is named) and exit

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/widgets/WidgetAutomation.h"
 #include "game/ai/behaviour/TreeDump.h"
 #include "game/flow/GameStatesManager.h"
@@ -126,6 +127,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
             expectArgs(1);
             c.kind = Kind::Screenshot;
             c.key = words[1];
+        } else if (verb == "focus-lost" || verb == "focus-gained") {
+            expectArgs(0);
+            c.kind = verb == "focus-lost" ? Kind::FocusLost : Kind::FocusGained;
         } else if (verb == "quit") {
             expectArgs(0);
             c.kind = Kind::Quit;
@@ -328,6 +332,11 @@ bool ScriptRunner::Poll(double unscaledTime) {
                 }
                 break;
             }
+            case Kind::FocusLost:
+            case Kind::FocusGained:
+                // As the window raises them.
+                engine::Platform::OnFocusChanged().Invoke(c.kind == Kind::FocusGained);
+                break;
             case Kind::Quit:
                 return false;
         }

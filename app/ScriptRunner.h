@@ -29,6 +29,8 @@ struct ScriptCommand {
         DumpTree,
         DumpObjects,
         Screenshot,
+        FocusLost,
+        FocusGained,
         Quit
     };
     Kind kind;

@@ -92,7 +92,9 @@ bool PumpEvents(const RenderWindow& window) {
                 Input::PushKeyUp(KeyName(e.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                // Minimising counts as losing focus (some window managers keep the focus).
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     Platform::OnFocusChanged().Invoke(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                     Platform::OnFocusChanged().Invoke(true);

@@ -2,13 +2,21 @@
 
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "game/states/SettingState.h"
 
 namespace GameStates {
 
 void PauseState::Enter() {
     GameState::Enter();
+    _timeScale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0);
     SwitchState(std::make_shared<SettingState>([this] { Resume(); }));
+}
+
+void PauseState::Exit() {
+    GameState::Exit();
+    engine::Time::SetTimeScale(_timeScale);
 }
 
 }  // namespace GameStates

@@ -1,4 +1,5 @@
-// The level is paused; entering opens the settings below it, whose close resumes.
+// The level is paused: game time stands still while it lasts (the time scale it found comes back
+// when it ends); entering opens the settings below it, whose close resumes.
 #pragma once
 
 #include "game/flow/GameState.h"
@@ -9,10 +10,12 @@ class PauseState : public GameStateMachineCore::GameState<PauseState> {
 public:
     explicit PauseState(GameStateMachineCore::StateCallback resume) : _resume(std::move(resume)) {}
     void Enter() override;
+    void Exit() override;
     void Resume() { GameStateMachineCore::InvokeKeepingAlive(*this, _resume); }
 
 private:
     GameStateMachineCore::StateCallback _resume;
+    float _timeScale = 1;
 };
 
 }  // namespace GameStates

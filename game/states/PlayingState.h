@@ -1,4 +1,6 @@
-// The level is running: the pause request calls the pause callback of its owner.
+// The level is running: the pause request calls the pause callback of its owner, and so does the
+// window losing focus or being minimised (the player is away: the level waits in its pause state
+// with the settings open, as the settings button leaves it, until the player closes them).
 #pragma once
 
 #include "game/flow/GameState.h"
@@ -8,10 +10,13 @@ namespace GameStates {
 class PlayingState : public GameStateMachineCore::GameState<PlayingState> {
 public:
     explicit PlayingState(GameStateMachineCore::StateCallback pause) : _pause(std::move(pause)) {}
+    void Enter() override;
+    void Exit() override;
     void Pause() { GameStateMachineCore::InvokeKeepingAlive(*this, _pause); }
 
 private:
     GameStateMachineCore::StateCallback _pause;
+    engine::ScopedSubscription<bool> _focusChanged;
 };
 
 }  // namespace GameStates

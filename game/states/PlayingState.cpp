@@ -1,0 +1,25 @@
+#include "game/states/PlayingState.h"
+
+#include <memory>
+
+#include "engine/platform/Platform.h"
+
+namespace GameStates {
+
+void PlayingState::Enter() {
+    GameState::Enter();
+    // Focus coming back changes nothing: the pause lasts until the player resumes. The state
+    // may be dropped while the event is raised, so it is reached through a weak reference.
+    std::weak_ptr<GameStateMachineCore::BaseGameState> weak = weak_from_this();
+    _focusChanged = {engine::Platform::OnFocusChanged(), [weak](bool focused) {
+                         if (focused) return;
+                         if (auto alive = weak.lock()) static_cast<PlayingState&>(*alive).Pause();
+                     }};
+}
+
+void PlayingState::Exit() {
+    _focusChanged.Reset();
+    GameState::Exit();
+}
+
+}  // namespace GameStates
