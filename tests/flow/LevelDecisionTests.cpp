@@ -1,7 +1,8 @@
 // How deaths decide a level, on the game's real first level: the user's death loses at once
 // while the monster hunts on, the last enemy's death wins, a lone enemy survivor strikes the
-// victory pose and takes the camera, Space kills every enemy; and the end-of-level resource event
-// carries the coins the user's character picked up.
+// victory pose and takes the camera, Space kills every enemy; the end-of-level resource event
+// carries the coins the user's character picked up; and the gameplay camera frames the user and
+// the monster.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,17 @@
 #include "game/ai/agents/EnemyNavMeshMovement.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/Player.h"
+#include "game/flow/ScenesManager.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
 #include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/camera/CameraTarget.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/BonusLevelState.h"
 #include "game/states/GameplayState.h"
 #include "game/states/LoseState.h"
+#include "game/states/MainGameState.h"
 #include "game/states/WinState.h"
 #include "tests/support/TempFolder.h"
 
@@ -157,6 +164,49 @@ TEST_F(LevelDecision, EndOfLevelEventSendsTheCoinsTheUserPickedUp) {
     EXPECT_NE(log.find(R"("currency":"coin","amount":3)"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("itemType":"level_end","itemId":"pickup_coins")"), std::string::npos)
         << log;
+}
+
+TEST_F(LevelDecision, TheGameplayCameraFramesTheUserAndTheMonsterFromTheFirstLevelsOn) {
+    StartLevel();
+    std::set<std::string> checked;
+    // The first level indexes in order; the bonus index among them is passed by.
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE("index " + std::to_string(index));
+        if (index > 0) {
+            bool entered = false, bonus = false;
+            engine::ScopedSubscription<> level(GameplayState::OnPostEnter(),
+                                               [&entered] { entered = true; });
+            engine::ScopedSubscription<> bonusLevel(BonusLevelState::OnPostEnter(),
+                                                    [&bonus] { bonus = true; });
+            GameDataManager::AdvanceLevel();
+            MainGameState::Instance()->GoToGameplay(true);
+            ASSERT_TRUE(RunUntil([&] { return bonus || entered; }));
+            if (bonus) continue;
+            Run(0.5f);  // the spawner's enemies are out
+        }
+        const std::string scene = ScenesManager::Instance().ActiveScenes().at("Level");
+        SCOPED_TRACE(scene);
+        checked.insert(scene);
+        const struct {
+            engine::Transform* who;
+            float radius, weight;
+        } expected[] = {
+            {&Player::Instance()->transform(), 3, 1},
+            {&static_cast<engine::Component*>(Monster::Instance())->transform(), 2, 0.5f}};
+        const auto& group = *CameraController::Instance()->targetGroup;
+        for (const auto& e : expected) {
+            const int at = group.FindMember(*e.who);
+            ASSERT_GE(at, 0) << e.who->gameObject().GetName();
+            EXPECT_EQ(group.members[static_cast<std::size_t>(at)].radius, e.radius);
+            EXPECT_EQ(group.members[static_cast<std::size_t>(at)].weight, e.weight);
+        }
+        // Enemies carry a target for the lone-survivor view but are not framed in play.
+        for (Enemy* enemy : Enemy::AllActive()) {
+            EXPECT_NE(enemy->GetComponent<CameraTarget>(), nullptr);
+            EXPECT_LT(group.FindMember(enemy->transform()), 0);
+        }
+    }
+    EXPECT_EQ(checked.size(), 3u);
 }
 
 }  // namespace
