@@ -37,6 +37,9 @@ Runs the game in a window (portrait 540x960). Options:
                       no file is named) and exit
   --write-save FILE   read a save document (JSON) from standard input and write it, scrambled,
                       as the save file FILE, then exit
+  --check-content     load and cross-check all the content (scenes, prefabs, assets, behaviour
+                      trees, localization tables, the sound bank): one line per problem
+                      naming file, object and field, exit 1; else a one-line summary, exit 0
   --start-marks       print "start-mark first-frame MS" when the window's first frame is
                       presented and "start-mark interactive MS" at the first frame presented
                       with the level or the menu taking input (MS: since the program started)
@@ -81,6 +84,8 @@ Options ParseOptions(const std::vector<std::string>& args, bool& help) {
             o.headless = true;
         } else if (a == "--start-marks") {
             o.startMarks = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
         } else if (a == "--frames") {
             o.frames = ParseValue<long>(a, value());
             if (*o.frames < 0) throw UsageError("brisko: --frames needs a number >= 0");

@@ -30,6 +30,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool startMarks = false;
+    bool checkContent = false;  // check the content, print its problems or a summary, exit
 };
 
 // A bad command line: its message is one line for the terminal, "brisko: " first.

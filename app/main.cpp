@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentAudit.h"
 #include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioService.h"
@@ -187,6 +188,24 @@ int EndRun(engine::LoopResult result, const std::string& error) {
     return code;
 }
 
+// --check-content: the content's problems, one a line, or its summary.
+int CheckContent(const app::Options& o) {
+    engine::RunConfig config = RunConfigOf(o);
+    config.headless = true;
+    engine::Engine engine(std::move(config));
+    engine::Log::SetConsoleEnabled(false);
+    app::SetUpGame(engine);
+    const app::ContentAudit audit = app::AuditContent();
+    engine::Log::SetConsoleEnabled(true);
+    for (const std::string& problem : audit.problems) std::cout << problem << '\n';
+    if (!audit.problems.empty()) {
+        std::cout << audit.problems.size() << " content problems\n";
+        return 1;
+    }
+    std::cout << audit.summary << '\n';
+    return 0;
+}
+
 int Run(const app::Options& o) {
     if (o.dataDir) {
         // Refused now, not found out at the first save: a game that cannot save loses progress.
@@ -248,6 +267,7 @@ int main(int argc, char** argv) {
                    : SaveSystem::WriteSaveCommand(file, std::cin, std::cerr);
     }
     try {
+        if (options.checkContent) return CheckContent(options);
         return Run(options);
     } catch (const app::UsageError& e) {
         std::cerr << e.what() << '\n';

@@ -17,6 +17,10 @@ for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" "${extra[@]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = dev ]; then
+    echo "== content check"
+    build/dev/app/brisko --check-content
+  fi
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
