@@ -71,7 +71,15 @@ void WinState::Enter() {
 void WinState::OpenChestRoomIfDue() {
     if (AnySkinLocked() && Inventory::PlayerInventory::IsInitialized() &&
         Inventory::PlayerInventory::GetKeys() > 2) {
-        Win::OpenChestsClaim();
+        // The room fills the screen: the level strip would cover its title while it is open.
+        Main::LevelsContainer(AnimatedContainer::Order::Close);
+        const std::weak_ptr<BaseGameState> self = weak_from_this();
+        Win::OpenChestsClaim([self] {
+            const auto alive = self.lock();
+            if (alive && Instance() == alive.get()) {
+                Main::LevelsContainer(AnimatedContainer::Order::Open);
+            }
+        });
     }
 }
 

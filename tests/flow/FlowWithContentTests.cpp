@@ -325,12 +325,26 @@ TEST_P(RealGameWinOffers, TheSkinOfferComesFirstThenTheChestRoom) {
         order.push_back("offer");
         closeOffer = std::move(onClosed);
     });
-    win->SetChestRoomOpener([&] { order.push_back("chests"); });
+    UI::Canvas::Win::Action closeRoom;
+    win->SetChestRoomOpener([&](UI::Canvas::Win::Action onClosed) {
+        order.push_back("chests");
+        closeRoom = std::move(onClosed);
+    });
     int plays = 0;
     engine::ScopedSubscription<> play(UI::Canvas::Win::OnPlayRequest(), [&] { ++plays; });
     GameplayState::Instance()->GoToWin();
     ASSERT_NE(WinState::Instance(), nullptr);
     EXPECT_EQ(order, c.beforeClose);
+    // The room covers the screen; the level strip comes back once it has closed.
+    AnimatedContainer& strip = *UI::Canvas::Main::Instance()->levelsCounter;
+    auto closeRoomAndSeeTheStrip = [&] {
+        EXPECT_FALSE(strip.IsOpen());
+        UI::Canvas::Win::Action close = std::move(closeRoom);
+        closeRoom = nullptr;
+        close();
+        EXPECT_TRUE(strip.IsOpen());
+    };
+    if (closeRoom) closeRoomAndSeeTheStrip();
     win->PlayButtonPressed();
     if (c.offerDue) {
         EXPECT_EQ(plays, 0) << "play waits while the offer is open";
@@ -338,6 +352,7 @@ TEST_P(RealGameWinOffers, TheSkinOfferComesFirstThenTheChestRoom) {
         closeOffer();
     }
     EXPECT_EQ(order, c.afterClose);
+    if (closeRoom) closeRoomAndSeeTheStrip();
     win->PlayButtonPressed();
     EXPECT_EQ(plays, c.offerDue ? 1 : 2);
 }

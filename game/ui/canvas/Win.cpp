@@ -110,13 +110,14 @@ void Win::OnVideoRewardOfferClose() {
     engine::SafeInvoke(callback);
 }
 
-void Win::OpenChestsClaim() {
+void Win::OpenChestsClaim(Action onClosed) {
     engine::Log::Info("OpenChestsClaim");
     Win& self = Require();
     if (self.chestRoomOpener_) {
-        self.chestRoomOpener_();
+        self.chestRoomOpener_(std::move(onClosed));
     } else {
         engine::Log::Warning("Win: no chest room to open");
+        engine::SafeInvoke(onClosed);
     }
 }
 

@@ -28,8 +28,8 @@ public:
     using Action = std::function<void()>;
     // Opens the skin-for-video offer; runs its argument once the offer has closed.
     using SkinOfferOpener = std::function<void(Action onClosed)>;
-    // Opens the chest room.
-    using ChestRoomOpener = std::function<void()>;
+    // Opens the chest room; runs its argument once the room has closed.
+    using ChestRoomOpener = std::function<void(Action onClosed)>;
 
     engine::Ref<engine::Text> textCoins;
     engine::Ref<engine::LocalizedText> message;      // the line under the title
@@ -61,7 +61,8 @@ public:
     // Offers the skin for a video; play and menu wait until the offer has closed, then
     // `onClosed` runs. Without an offer panel the offer closes at once.
     static void OfferVideoRewardSkin(Action onClosed);
-    static void OpenChestsClaim();
+    // Without a chest room `onClosed` runs at once.
+    static void OpenChestsClaim(Action onClosed = nullptr);
     void SetSkinOfferOpener(SkinOfferOpener opener) { skinOfferOpener_ = std::move(opener); }
     void SetChestRoomOpener(ChestRoomOpener opener) { chestRoomOpener_ = std::move(opener); }
 

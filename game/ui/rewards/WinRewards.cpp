@@ -20,7 +20,8 @@ void WinRewards::Awake() {
     }
     win->SetSkinOfferOpener(
         [this](std::function<void()> onClosed) { OpenSkinOffer(std::move(onClosed)); });
-    win->SetChestRoomOpener([this] { OpenChestRoom(); });
+    win->SetChestRoomOpener(
+        [this](std::function<void()> onClosed) { OpenChestRoom(std::move(onClosed)); });
 }
 
 void WinRewards::OpenSkinOffer(std::function<void()> onClosed) {
@@ -36,8 +37,17 @@ void WinRewards::OpenSkinOffer(std::function<void()> onClosed) {
     skinOffer->Open();
 }
 
-void WinRewards::OpenChestRoom() {
-    if (chestRoom) chestRoom->OpenWithPrizes();
+void WinRewards::OpenChestRoom(std::function<void()> onClosed) {
+    if (!chestRoom) {
+        if (onClosed) onClosed();
+        return;
+    }
+    _roomClosed = {chestRoom->OnClosed, [this, onClosed] {
+                       const std::function<void()> done = onClosed;
+                       _roomClosed.Reset();
+                       if (done) done();
+                   }};
+    chestRoom->OpenWithPrizes();
 }
 
 }  // namespace UI

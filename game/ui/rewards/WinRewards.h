@@ -21,13 +21,14 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     void OpenSkinOffer(std::function<void()> onClosed);
-    void OpenChestRoom();
+    void OpenChestRoom(std::function<void()> onClosed);
 
 protected:
     void Awake() override;
 
 private:
     engine::ScopedSubscription<> _offerClosed;
+    engine::ScopedSubscription<> _roomClosed;
 };
 
 }  // namespace UI
