@@ -57,49 +57,54 @@ bool StartsWith(const std::string& line, const std::string& head) {
     return line.rfind(head, 0) == 0;
 }
 
+// Three seeded runs, so that one run's luck (a holder caught early) does not decide the test.
 TEST(TreeLevel, EnemiesPassAmongThemselvesFleeTheMonsterAndTheLevelLasts) {
-    TempDir dir;
-    const auto r = PlayInvisible(dir, 4);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto lines = r.OutLines();
-
-    // Passes decided by the shoot node: the attempt, then the ball sent to another enemy.
     int passes = 0;
-    for (int at = IndexOf(lines, "   Trato de disparar "); at >= 0;
-         at = IndexOf(lines, "   Trato de disparar ", at + 1)) {
-        const auto next = static_cast<std::size_t>(at + 1);
-        if (next < lines.size() && StartsWith(lines[next], "GoTo: Enemy ")) ++passes;
-    }
-    EXPECT_GE(passes, 2) << r.out;
-
-    // The trees in play, and a flee seen running.
     std::set<std::string> trees;
     bool fled = false;
-    for (const auto& line : lines) {
-        if (StartsWith(line, "tree of Enemy ")) {
-            const auto open = line.find('('), close = line.find(')');
-            if (open != std::string::npos && close > open)
-                trees.insert(line.substr(open + 1, close - open - 1));
-        }
-        if (line.find("NavAgentRandomEvadePosition: Running, started") != std::string::npos)
-            fled = true;
-    }
-    EXPECT_GE(trees.size(), 2u) << r.out;
-    EXPECT_TRUE(fled) << r.out;
+    for (const int seed : {4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        TempDir dir;
+        const auto r = PlayInvisible(dir, seed);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto lines = r.OutLines();
 
-    // Ten seconds in the level is still being played, with at least half its enemies standing.
-    const int states = IndexOf(lines, "states: ");
-    ASSERT_GE(states, 0) << r.out;
-    EXPECT_TRUE(StartsWith(lines[static_cast<std::size_t>(states)], "states: PlayingState"))
-        << lines[static_cast<std::size_t>(states)];
-    int enemies = 0, standing = 0;
-    for (const auto& line : lines) {
-        if (!StartsWith(line, "object: ") || line.find(":Enemy ") == std::string::npos) continue;
-        ++enemies;
-        if (line.find("active=true") != std::string::npos) ++standing;
+        // Passes decided by the shoot node: the attempt, then the ball sent to another enemy.
+        for (int at = IndexOf(lines, "   Trato de disparar "); at >= 0;
+             at = IndexOf(lines, "   Trato de disparar ", at + 1)) {
+            const auto next = static_cast<std::size_t>(at + 1);
+            if (next < lines.size() && StartsWith(lines[next], "GoTo: Enemy ")) ++passes;
+        }
+        // The trees in play, and a flee seen running.
+        for (const auto& line : lines) {
+            if (StartsWith(line, "tree of Enemy ")) {
+                const auto open = line.find('('), close = line.find(')');
+                if (open != std::string::npos && close > open)
+                    trees.insert(line.substr(open + 1, close - open - 1));
+            }
+            if (line.find("NavAgentRandomEvadePosition: Running, started") != std::string::npos)
+                fled = true;
+        }
+
+        // Ten seconds in the level is still being played, with at least half its enemies
+        // standing.
+        const int states = IndexOf(lines, "states: ");
+        ASSERT_GE(states, 0) << r.out;
+        EXPECT_TRUE(StartsWith(lines[static_cast<std::size_t>(states)], "states: PlayingState"))
+            << lines[static_cast<std::size_t>(states)];
+        int enemies = 0, standing = 0;
+        for (const auto& line : lines) {
+            if (!StartsWith(line, "object: ") || line.find(":Enemy ") == std::string::npos)
+                continue;
+            ++enemies;
+            if (line.find("active=true") != std::string::npos) ++standing;
+        }
+        EXPECT_GE(enemies, kSureEnemies) << r.out;
+        EXPECT_GE(2 * standing, enemies) << r.out;
     }
-    EXPECT_GE(enemies, kSureEnemies) << r.out;
-    EXPECT_GE(2 * standing, enemies) << r.out;
+    EXPECT_GE(passes, 3);
+    EXPECT_GE(trees.size(), 2u);
+    EXPECT_TRUE(fled);
 }
 
 TEST(TreeLevel, TheSameSeedPlaysTheSameLevel) {
