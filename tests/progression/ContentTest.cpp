@@ -115,7 +115,11 @@ TEST_F(ProgressionContent, CatalogueItemsAndTheArtTheyName) {
         for (const auto& extra : skin->skinExtras) {
             ASSERT_TRUE(extra) << skin->Id();
             EXPECT_TRUE(engine::Prefabs::TemplateOf(*extra).has_value()) << skin->Id();
+            EXPECT_TRUE(Art::IconLibrary::HasExtra(extra->GetName())) << extra->GetName();
         }
+        // Its own pictures, which the scene art draws from the skin's colour and first extra.
+        EXPECT_EQ(skin->iconHead, "skins/" + skin->Id() + "/head");
+        EXPECT_EQ(skin->iconBody, "skins/" + skin->Id() + "/body");
     }
     EXPECT_EQ(ids.size(), skins.skins.size()) << "ids are unique";
     (void)Skins::SkinManager::DefaultEnemySkin();

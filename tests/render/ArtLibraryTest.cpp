@@ -135,6 +135,23 @@ TEST(IconLibrary, CharacterIconWearsTheSkinColourAndHasPupils) {
     EXPECT_GT(darkPixels, 20u) << "pupils must be drawn opaque";
 }
 
+TEST(IconLibrary, SkinIconsWearTheirExtraAndTheBodyDiffersFromTheHead) {
+    const engine::Color skin{0.3f, 0.7f, 1.0f, 1.0f};
+    const auto differing = [](const engine::Bitmap& a, const engine::Bitmap& b) {
+        size_t n = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+        return n;
+    };
+    const engine::Bitmap plain = IconLibrary::MakeSkin(skin, "", false, 64);
+    EXPECT_EQ(differing(plain, IconLibrary::MakeSkin(skin, "no_such_extra", false, 64)), 0u);
+    EXPECT_GT(differing(plain, IconLibrary::MakeSkin(skin, "", true, 64)), 200u);
+    for (const char* extra : {"extra_crown", "extra_halo", "extra_horns", "extra_cap",
+                              "extra_hat_top", "extra_propeller", "extra_ears_cat", "extra_bow"}) {
+        EXPECT_TRUE(IconLibrary::HasExtra(extra)) << extra;
+        EXPECT_GT(differing(plain, IconLibrary::MakeSkin(skin, extra, false, 64)), 40u) << extra;
+    }
+}
+
 TEST(IconLibrary, BadRequestsAreErrors) {
     EXPECT_THROW((void)IconLibrary::Make("nope"), std::invalid_argument);
     EXPECT_THROW((void)IconLibrary::Make("coin", 4), std::invalid_argument);
