@@ -63,8 +63,10 @@ void CharacterInvisibility::UsePowerUp(float duration) {
 void CharacterInvisibility::Fade(engine::MeshRenderer& renderer) {
     const std::vector<engine::Material*>& drawn = renderer.materialPointers();
     if (drawn.empty()) return;
-    Faded f{&renderer, drawn, {}};
+    Faded f{&renderer, drawn, {}, {}};
+    const std::span<engine::Material> own = renderer.materials();
     for (std::size_t i = 0; i < f.drawn.size(); ++i) {
+        f.own.push_back(i < own.size() && f.drawn[i] == &own[i]);
         // Every pass of the body fades (the outline too), so no opaque shell stays drawn.
         auto copy = std::make_unique<engine::Material>(*f.drawn[i]);
         engine::Color c = copy->GetColor(engine::kPropColor);
@@ -81,13 +83,11 @@ void CharacterInvisibility::Restore() {
     for (Faded& f : _faded) {
         engine::MeshRenderer* renderer = f.renderer.Get();
         if (!renderer) continue;
-        const std::span<engine::Material> own = renderer->materials();
         for (std::size_t i = 0; i < f.copies.size(); ++i) {
             const std::vector<engine::Material*>& now = renderer->materialPointers();
             if (i >= now.size() || now[i] != f.copies[i].get()) continue;  // replaced meanwhile
-            engine::Material* before = f.drawn[i];
-            const bool wasOwn = i < own.size() && before == &own[i];
-            renderer->SetSharedMaterial(static_cast<int>(i), wasOwn ? nullptr : before);
+            // Its own material goes back by slot (null), whatever happened to its address.
+            renderer->SetSharedMaterial(static_cast<int>(i), f.own[i] ? nullptr : f.drawn[i]);
         }
     }
     _faded.clear();

@@ -57,7 +57,8 @@ protected:
 private:
     struct Faded {
         engine::Ref<engine::MeshRenderer> renderer;
-        std::vector<engine::Material*> drawn;                   // by slot, before the fade
+        std::vector<engine::Material*> drawn;  // by slot, before the fade
+        std::vector<bool> own;                 // by slot: drawn with the renderer's own material
         std::vector<std::unique_ptr<engine::Material>> copies;  // by slot, drawn while faded
     };
 
