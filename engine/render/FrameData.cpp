@@ -44,6 +44,8 @@ void FrameData::AddLine(std::span<const Vector3> points, float widthStart, float
 void FrameData::AddTrail(std::span<const Vector3> points, float widthHead, float widthTail,
                          const Color& colorHead, const Color& colorTail, bool additive) {
     if (points.size() < 2) return;
+    if (ribbonPoints.capacity() == 0) ribbonPoints.reserve(kRibbonPointBudget);
+    if (ribbons.capacity() == 0) ribbons.reserve(kRibbonPointBudget / 8);
     RibbonDraw r;
     r.firstPoint = static_cast<uint32_t>(ribbonPoints.size());
     r.pointCount = static_cast<uint32_t>(points.size());

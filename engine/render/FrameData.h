@@ -5,6 +5,7 @@
 // it has grown to its working size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -138,7 +139,15 @@ struct FrameData {
     // A trail: points from the newest (head) to the oldest, fading to `colorEnd`.
     void AddTrail(std::span<const Vector3> points, float widthHead, float widthTail,
                   const Color& colorHead, const Color& colorTail, bool additive = false);
-    void AddParticle(const Particle& p) { particles.push_back(p); }
+    void AddParticle(const Particle& p) {
+        // Room for a whole level's effects from the first one on: how many particles are alive
+        // changes from frame to frame, and a list that grew at each new high would allocate in
+        // the middle of play.
+        if (particles.capacity() == 0) particles.reserve(kParticleBudget);
+        particles.push_back(p);
+    }
+    static constexpr std::size_t kParticleBudget = 1024;
+    static constexpr std::size_t kRibbonPointBudget = 1024;
     void AddUi(const UiQuad& q) { ui.push_back(q); }
 };
 

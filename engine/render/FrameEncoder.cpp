@@ -162,6 +162,9 @@ void FrameEncoder::Batch(const std::vector<EncodedDraw>& draws, std::vector<Draw
 void FrameEncoder::EncodeRibbons(const FrameData& frame, EncodedFrame& out) {
     out.ribbonVertices.clear();
     out.ribbonIndices.clear();
+    out.ribbonVertices.reserve(2 * frame.ribbonPoints.capacity());
+    out.ribbonIndices.reserve(6 * frame.ribbonPoints.capacity());
+    additiveIndices_.reserve(6 * frame.ribbonPoints.capacity());
     additiveIndices_.clear();
     for (const RibbonDraw& r : frame.ribbons) {
         if (r.pointCount < 2 ||
@@ -206,6 +209,10 @@ void FrameEncoder::EncodeRibbons(const FrameData& frame, EncodedFrame& out) {
 void FrameEncoder::EncodeParticles(const FrameData& frame, EncodedFrame& out) {
     out.particleVertices.clear();
     particleOrder_.clear();
+    // As much room as the frame made for its particles: no growth at a new high (a no-op once
+    // the room is there).
+    out.particleVertices.reserve(4 * frame.particles.capacity());
+    particleOrder_.reserve(frame.particles.capacity());
     const Vector3 camRight = frame.camera.Right();
     const Vector3 camUp = frame.camera.Up();
     const Vector3 camFwd = frame.camera.Forward();
