@@ -105,6 +105,7 @@ void AudioMixer::Play(uint64_t id) {
     StopOutput(id, *v);
     v->time = 0.0;
     v->playing = true;
+    v->held = false;  // started again during a pause: it plays
     v->rate = std::clamp(v->event.pitch * v->pitch, kMinRate, kMaxRate);
     if (_output) {
         const VoiceInfo info = Describe(id, *v);
@@ -200,12 +201,23 @@ std::vector<VoiceInfo> AudioMixer::Voices() const {
     return out;
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    for (auto& [id, v] : _voices) {
+        if (paused && !v.playing) continue;
+        if (!paused && !v.held) continue;
+        v.held = paused;
+        if (_output && v.channel >= 0) _output->SetPaused(v.channel, id, paused);
+    }
+}
+
 void AudioMixer::Update(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0) seconds = 0.0;
     for (auto it = _voices.begin(); it != _voices.end();) {
         const uint64_t id = it->first;
         Voice& v = it->second;
-        if (v.playing) {
+        if (v.playing && !v.held) {
             const double duration = v.clip->Duration();
             v.time += seconds * v.rate;
             if (v.time >= duration) {

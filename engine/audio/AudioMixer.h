@@ -61,6 +61,11 @@ public:
     void SetListener(const AudioListener& listener) { _listener = listener; }
     [[nodiscard]] const AudioListener& Listener() const { return _listener; }
 
+    // Pausing holds every voice playing now where it is (on the device too) until the pause
+    // ends; voices started during the pause play (the pause menu's own clicks).
+    void SetPaused(bool paused);
+    [[nodiscard]] bool IsPaused() const { return _paused; }
+
     // Advances every playing voice by `seconds` of real time, ends finished one-shots, frees
     // released voices that stopped and hands the new gains to the output.
     void Update(double seconds);
@@ -82,6 +87,7 @@ private:
         double time = 0.0;
         bool playing = false;
         bool released = false;
+        bool held = false;  // playing, but held by the pause
         int channel = -1;
     };
 
@@ -96,6 +102,7 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<const SoundClip>> _clips;
     std::map<uint64_t, Voice> _voices;
     uint64_t _nextId = 1;
+    bool _paused = false;
     AudioListener _listener;
     std::unique_ptr<AudioOutput> _output;  // declared last: released first, before the clips
 };

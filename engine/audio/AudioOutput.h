@@ -23,6 +23,9 @@ public:
     // by another voice is left alone.
     virtual void SetGains(int channel, uint64_t voice, float gain, StereoGains pan) = 0;
     virtual void Stop(int channel, uint64_t voice) = 0;
+    // Holds the channel where it is, or lets it go on from there (also only while it plays
+    // `voice`).
+    virtual void SetPaused(int channel, uint64_t voice, bool paused) = 0;
 
     [[nodiscard]] virtual int ChannelCount() const = 0;
 };

@@ -75,6 +75,14 @@ const AudioListener& AudioSystem::Listener() const {
     return _mixer->Listener();
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    _mixer->SetPaused(paused);
+}
+
+bool AudioSystem::IsPaused() const {
+    return _mixer->IsPaused();
+}
+
 void AudioSystem::Update(double seconds) {
     _mixer->Update(seconds);
 }

@@ -70,6 +70,11 @@ public:
     // game's time scale is 0.
     void Update(double seconds);
 
+    // Holds every voice playing now where it is until the pause ends (the game's pause on focus
+    // loss); sounds started during the pause play.
+    void SetPaused(bool paused);
+    [[nodiscard]] bool IsPaused() const;
+
     // Every live voice (playing, or held stopped by an instance), in creation order.
     [[nodiscard]] std::vector<VoiceInfo> Voices() const;
 

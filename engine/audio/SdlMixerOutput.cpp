@@ -144,4 +144,13 @@ void SdlMixerOutput::Stop(int channel, uint64_t voice) {
     _owner[channel] = 0;
 }
 
+void SdlMixerOutput::SetPaused(int channel, uint64_t voice, bool paused) {
+    if (!Owns(channel, voice)) return;  // a paused channel still counts as playing
+    if (paused) {
+        Mix_Pause(channel);
+    } else {
+        Mix_Resume(channel);
+    }
+}
+
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
               StereoGains pan) override;
     void SetGains(int channel, uint64_t voice, float gain, StereoGains pan) override;
     void Stop(int channel, uint64_t voice) override;
+    void SetPaused(int channel, uint64_t voice, bool paused) override;
     [[nodiscard]] int ChannelCount() const override { return static_cast<int>(_owner.size()); }
 
     [[nodiscard]] int DeviceRate() const { return _rate; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Time.h"
 #include "game/states/SettingState.h"
 
@@ -17,6 +18,8 @@ void PauseState::Enter() {
 void PauseState::Exit() {
     GameState::Exit();
     engine::Time::SetTimeScale(_timeScale);
+    // Sound held when the window lost focus goes on with the game.
+    if (engine::AudioSystem* audio = engine::AudioService::Find()) audio->SetPaused(false);
 }
 
 }  // namespace GameStates

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/AudioService.h"
 #include "engine/platform/Platform.h"
 
 namespace GameStates {
@@ -13,7 +14,12 @@ void PlayingState::Enter() {
     std::weak_ptr<GameStateMachineCore::BaseGameState> weak = weak_from_this();
     _focusChanged = {engine::Platform::OnFocusChanged(), [weak](bool focused) {
                          if (focused) return;
-                         if (auto alive = weak.lock()) static_cast<PlayingState&>(*alive).Pause();
+                         auto alive = weak.lock();
+                         if (!alive) return;
+                         // The sound waits with the game; the pause state lets it go on.
+                         if (engine::AudioSystem* audio = engine::AudioService::Find())
+                             audio->SetPaused(true);
+                         static_cast<PlayingState&>(*alive).Pause();
                      }};
 }
 

@@ -1,6 +1,7 @@
 // The level is running: the pause request calls the pause callback of its owner, and so does the
 // window losing focus or being minimised (the player is away: the level waits in its pause state
-// with the settings open, as the settings button leaves it, until the player closes them).
+// with the settings open, as the settings button leaves it, and the sound held, until the player
+// closes them).
 #pragma once
 
 #include "game/flow/GameState.h"

@@ -1,5 +1,5 @@
 // The mixing logic without a device: bus chains, spatial gain and pan, voice lifetime (one-shots,
-// loops, stop, release), emitters, and handles that outlive the system.
+// loops, stop, release, the pause), emitters, and handles that outlive the system.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +74,27 @@ TEST_F(AudioMixing, BusVolumesMultiplyDownTheChainAndReadBackAsSet) {
     EXPECT_FLOAT_EQ(theme.Info()->gain, 0.0f);
     music.SetVolume(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(theme.Info()->gain, 0.0f);
+}
+
+TEST_F(AudioMixing, PausedVoicesHoldWhereTheyAreWhileNewOnesPlay) {
+    EventInstance theme = audio.CreateInstance("event:/Test/Loop");
+    theme.Play();
+    audio.Update(0.1);
+    const double before = theme.Info()->time;
+    ASSERT_GT(before, 0.0);
+
+    audio.SetPaused(true);
+    EXPECT_TRUE(audio.IsPaused());
+    EventInstance click = audio.CreateInstance("event:/Test/Click");
+    click.Play();  // the pause menu's own sounds
+    audio.Update(0.05);
+    EXPECT_DOUBLE_EQ(theme.Info()->time, before);
+    EXPECT_TRUE(theme.Info()->playing);
+    EXPECT_GT(click.Info()->time, 0.0);
+
+    audio.SetPaused(false);
+    audio.Update(0.05);
+    EXPECT_GT(theme.Info()->time, before);
 }
 
 TEST_F(AudioMixing, UnknownPathsFailWithThePathAndTheBank) {

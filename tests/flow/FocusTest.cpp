@@ -1,6 +1,7 @@
 // Losing the window's focus: in a level the game pauses with the settings open, game time stands
-// still, and it stays so when focus returns until the player closes the settings; the menus do
+// still and the sound is held, and it stays so when focus returns until the player closes the settings; the menus do
 // not react.
+#include "engine/audio/AudioService.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "game/states/MainMenuState.h"
@@ -28,6 +29,7 @@ TEST_F(Focus, LosingItInALevelPausesWithTheSettingsUntilThePlayerClosesThem) {
     EXPECT_TRUE(PauseState::Instance());
     EXPECT_TRUE(SettingState::Instance());
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(engine::AudioService::Get().IsPaused());
     const double paused = engine.time().time;
     Run(1);
     engine::Platform::OnFocusChanged().Invoke(true);
@@ -40,6 +42,7 @@ TEST_F(Focus, LosingItInALevelPausesWithTheSettingsUntilThePlayerClosesThem) {
     EXPECT_TRUE(PlayingState::Instance());
     EXPECT_FALSE(PauseState::Instance());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(engine::AudioService::Get().IsPaused());
     EXPECT_GT(engine.time().time, paused);
 }
 
@@ -53,6 +56,7 @@ TEST_F(Focus, LosingItInTheMainMenuChangesNothing) {
     EXPECT_FALSE(PauseState::Instance());
     EXPECT_FALSE(SettingState::Instance());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(engine::AudioService::Get().IsPaused());
 }
 
 }  // namespace
