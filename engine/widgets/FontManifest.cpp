@@ -1,7 +1,9 @@
 // Reading and checking the font manifest.
 #include "engine/widgets/FontManifest.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -42,6 +44,18 @@ float NumberMember(const Json& object, const char* name, const std::string& wher
     const Json& value = object[name];
     if (!value.is_number()) throw TextError(where + ": \"" + name + "\" must be a number");
     return value.get<float>();
+}
+
+// A face's index in its font collection: a number from 0, whole numbers taken as they are and
+// others cut to one. Checked before it becomes an int: a number past the int range (1e99) has
+// no int value.
+int IndexMember(const Json& object, const std::string& where) {
+    const double index = std::trunc(NumberMember(object, "index", where, 0, false));
+    if (index < 0) throw TextError(where + ": \"index\" must not be negative");
+    if (!(index <= std::numeric_limits<int>::max())) {
+        throw TextError(where + ": \"index\" is too large");
+    }
+    return static_cast<int>(index);
 }
 
 bool BoolMember(const Json& object, const char* name, const std::string& where) {
@@ -103,8 +117,7 @@ FontManifest FontManifest::Parse(std::string_view text, const std::string& sourc
         FontFace face;
         face.file = StringMember(entry, "file", where);
         if (face.file.is_relative()) face.file = baseFolder / face.file;
-        face.index = static_cast<int>(NumberMember(entry, "index", where, 0, false));
-        if (face.index < 0) throw TextError(where + ": \"index\" must not be negative");
+        face.index = IndexMember(entry, where);
         manifest.faces_.emplace(name, face);
     }
 

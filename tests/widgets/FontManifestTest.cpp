@@ -51,6 +51,10 @@ TEST(FontManifest, ErrorsNameTheFileAndTheEntry) {
         {R"("size": 96)", R"("size": 0)", "fonts.json: styles.title: \"size\" must be positive"},
         {R"("file": "fonts/main.ttc", )", "", "fonts.json: faces.main: missing \"file\""},
         {R"([2, -3])", R"([2])", "fonts.json: effects.shadow: \"shadow_offset\" must be [x, y]"},
+        // An index past the int range has no int value to take.
+        {R"("index": 1 )", R"("index": 1e99 )", "fonts.json: faces.main: \"index\" is too large"},
+        {R"("index": 1 )", R"("index": -2 )",
+         "fonts.json: faces.main: \"index\" must not be negative"},
         {R"("size": 96)", R"("size": -1e400)",
          "fonts.json: bad JSON at line 6, column 51: the number -1e400 is too large"},
         {R"("size": 96)", R"("size": 1e999)",
