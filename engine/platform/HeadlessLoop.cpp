@@ -34,7 +34,7 @@ LoopResult RunHeadlessLoop(Engine& engine, const HeadlessLoopOptions& options, s
     while (!engine.QuitRequested()) {
         if (g_stopSignal != 0) return LoopResult::Stopped;
         if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && engine.time().time + 1e-9 >= *options.seconds) break;
+        if (options.seconds && engine.time().unscaledTime + 1e-9 >= *options.seconds) break;
         if (options.poll && !options.poll()) break;
         if (options.finished && options.finished() && !options.frames && !options.seconds) break;
         engine.Step(options.frameTime);

@@ -17,7 +17,7 @@ class Engine;
 struct HeadlessLoopOptions {
     float frameTime = 1.0f / 60.0f;
     std::optional<long> frames;     // stop after this many frames
-    std::optional<double> seconds;  // stop after this much game time
+    std::optional<double> seconds;  // stop after this much of the run's clock (also when paused)
     // Called before each frame; returns false to stop (the automation script).
     FramePoll poll;
     // True once the poll has nothing left to do: then the run ends, unless a limit is set.

@@ -165,7 +165,7 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
         const bool pace = !windowOptions.offscreen && SDL_GL_GetSwapInterval() == 0;
         while (!engine.QuitRequested()) {
             if (options.frames && frames >= *options.frames) break;
-            if (options.seconds && engine.time().time + 1e-9 >= *options.seconds) break;
+            if (options.seconds && engine.time().unscaledTime + 1e-9 >= *options.seconds) break;
             if (!PumpEvents(window)) break;
             if (poll && !poll()) break;
             const Uint64 now = SDL_GetPerformanceCounter();

@@ -21,7 +21,7 @@ struct WindowLoopOptions {
     int width = 540;
     int height = 960;
     std::optional<long> frames;     // stop after this many frames
-    std::optional<double> seconds;  // stop after this much game time
+    std::optional<double> seconds;  // stop after this much of the run's clock (also when paused)
     // Files to write (PNG) from the next rendered frame; the loop empties the list as it writes
     // them. The script's screenshot command adds to it between frames.
     std::vector<std::string>* screenshots = nullptr;

@@ -229,7 +229,7 @@ void GameplayState::Exit() {
     StopOpening();
     GameDataManager::RequestAutoSave();
     if (UI::Canvas::Canvas_Gameplay::Instance()) UI::Canvas::Canvas_Gameplay::Close();
-    if (UI::Canvas::Tutorial::Instance()) UI::Canvas::Tutorial::Close();
+    if (UI::Canvas::Tutorial* tutorial = UI::Canvas::Tutorial::Instance()) tutorial->EndLevel();
     if (JoystickManager* joystick = JoystickManager::Instance()) {
         joystick->gameObject().SetActive(false);
     }

@@ -34,6 +34,7 @@
 #include "game/states/MainGameState.h"
 #include "game/states/WinState.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TutorialMessage.h"
 
 using namespace GameStates;
 
@@ -62,6 +63,7 @@ protected:
         game_->engine.Boot(app::FirstScenePath());
         ASSERT_TRUE(
             RunUntil([] { return GameplayState::Instance() && Enemy::AllActive().size() >= 3; }));
+        ASSERT_TRUE(DismissTutorialMessage(game_->engine));
         SetInvulnerable(true);
         Monster::InitializeGameplay();
         ASSERT_TRUE(RunUntil([] { return Monster::Instance()->IsChasing(); }, 5));

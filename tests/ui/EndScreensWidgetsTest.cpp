@@ -32,6 +32,7 @@
 #include "game/ui/progress/UI_LevelsCounter.h"
 #include "game/ui/progress/WinsCounter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TutorialMessage.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ protected:
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder.Path());
         engine.Boot(app::FirstScenePath());
         for (int i = 0; i < 20 * 60 && !GameStates::GameplayState::Instance(); ++i) Run(1);
+        DismissTutorialMessage(engine);
     }
     ~EndScreensWidgets() override { engine::Log::SetConsoleEnabled(true); }
     void Run(int frames) { engine.StepFrames(frames, 1.0f / 60); }
