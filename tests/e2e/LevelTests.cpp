@@ -80,12 +80,15 @@ LevelRun RunLevel(const TempDir& dir, const std::string& script, const std::stri
     return run;
 }
 
-// A fresh start: a tap starts level 0; once the ball is with the user, a drag up the screen
-// brings enemies into the user's view and the release passes; then the user never touches again
-// and keeps every ball that comes back until the monster catches them; replaying the level
-// writes the save.
+// A fresh start: the first level's message is closed, a tap starts level 0; once the ball is with
+// the user, a drag up the screen brings enemies into the user's view and the release passes; then
+// the user never touches again and keeps every ball that comes back until the monster catches them;
+// replaying the level writes the save.
 const char* kTutorialScript =
     "wait-until-state GameplayState 20\n"
+    "wait 1\n"
+    "click TextWithImageWindow/MainContainer/Panel/OkButton\n"  // the first level's message
+    "wait 1\n"
     "touch-down 270 300\n"
     "touch-up\n"
     "wait 7\n"
@@ -94,7 +97,7 @@ const char* kTutorialScript =
     "touch-down 270 300\n"
     "frames 1\n"
     "touch-move 270 400\n"
-    "wait 1\n"
+    "wait 0.8\n"
     "dump-objects Monster\n"
     "touch-up\n"
     "dump-objects Shot\n"

@@ -10,6 +10,7 @@
 #include "game/states/SettingState.h"
 #include "game/ui/canvas/Settings.h"
 #include "tests/support/GameInProcess.h"
+#include "tests/support/TutorialMessage.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ class Focus : public GameInProcess {};
 TEST_F(Focus, LosingItInALevelPausesWithTheSettingsUntilThePlayerClosesThem) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return PlayingState::Instance() != nullptr; }));
+    ASSERT_TRUE(DismissTutorialMessage(engine));
     Run(0.5f);
 
     engine::Platform::OnFocusChanged().Invoke(false);
