@@ -38,7 +38,7 @@ constexpr Color kCurtain{0.55f, 0.22f, 0.62f, 1};
 constexpr Color kCard{0.24f, 0.20f, 0.50f, 1};
 constexpr Color kCardOpen{0.36f, 0.30f, 0.66f, 1};
 
-constexpr std::array<SpriteLook, 38> kLooks{{
+constexpr std::array<SpriteLook, 39> kLooks{{
     {"ui/button_green", "panel", P::kGreen, true},
     {"ui/button_grey", "panel", kGrey, true},
     {"ui/button_purple", "panel", P::kPurple, true},
@@ -79,6 +79,8 @@ constexpr std::array<SpriteLook, 38> kLooks{{
     {"ui/level_ring", "ring", P::kGoldLight, false},
     {"ui/slot_won", "star", P::kGold, false},
     {"ui/icon_cross", "close", P::kRed, false},
+    // The markers at the screen edge.
+    {"ui/marker_arrow", "marker_arrow", kWhite, false},
 }};
 
 engine::SpriteImage Tinted(std::string_view icon, const Color& tint, bool panel) {

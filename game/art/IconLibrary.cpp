@@ -265,6 +265,10 @@ void Arrow(Canvas& c, bool right) {
                        Capsule({0.5f + s * 0.27f, 0.5f}, {0.5f + s * 0.05f, 0.28f}, 0.06f))),
            P::kWhite);
 }
+// An arrow head pointing up, for the markers at the screen edge.
+void MarkerArrow(Canvas& c) {
+    c.Draw(Polygon({{0.5f, 0.9f}, {0.86f, 0.22f}, {0.14f, 0.22f}}, 0.04f), P::kWhite);
+}
 void Lightning(Canvas& c) {
     c.Draw(Polygon({{0.55f, 0.9f},
                     {0.25f, 0.45f},
@@ -538,6 +542,7 @@ const std::vector<IconEntry>& Icons() {
         {"vibration", Vibration},
         {"arrow_left", [](Canvas& c) { Arrow(c, false); }},
         {"arrow_right", [](Canvas& c) { Arrow(c, true); }},
+        {"marker_arrow", MarkerArrow},
         {"lightning", Lightning},
         {"ghost", Ghost},
         {"info", Info},

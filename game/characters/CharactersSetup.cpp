@@ -4,6 +4,7 @@
 #include "game/ai/agents/EnemyNavMeshMovement.h"
 #include "game/ai/agents/PlayerAgent.h"
 #include "game/ai/perception/FieldOfView.h"
+#include "game/ai/perception/FieldOfViewBallTargetTrigger.h"
 #include "game/characters/CharacterInvisibility.h"
 #include "game/characters/EnemiesSpawner.h"
 #include "game/characters/Enemy.h"
@@ -16,6 +17,7 @@ void RegisterCharactersTypes() {
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<CharacterInvisibility>("CharacterInvisibility");
     ComponentRegistry::Register<FieldOfView>("FieldOfView");
+    ComponentRegistry::Register<FieldOfViewBallTargetTrigger>("FieldOfViewBallTargetTrigger");
     ComponentRegistry::Register<EnemiesSpawner>("EnemiesSpawner");
     ComponentRegistry::Register<Enemy>("Enemy");
     ComponentRegistry::Register<EnemyNavMeshMovement>("EnemyNavMeshMovement");

@@ -3,8 +3,10 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
+#include "game/gameplay/BallTargetMarker.h"
 #include "game/gameplay/DeadParticles.h"
 #include "game/gameplay/DogHouse.h"
+#include "game/gameplay/GroundArrow.h"
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
 #include "game/gameplay/MonsterPortal.h"
@@ -18,8 +20,10 @@ void RegisterGameplayTypes() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<BallHolder>("BallHolder");
+    ComponentRegistry::Register<BallTargetMarker>("BallTargetMarker");
     ComponentRegistry::Register<DeadParticles>("DeadParticles");
     ComponentRegistry::Register<DogHouse>("DogHouse");
+    ComponentRegistry::Register<GroundArrow>("GroundArrow");
     ComponentRegistry::Register<Killable>("Killable");
     ComponentRegistry::Register<Monster>("Monster");
     ComponentRegistry::Register<MonsterPortal>("MonsterPortal");

@@ -26,6 +26,8 @@
 #include "game/ui/layout/FlexibleVerticalLayoutGroup.h"
 #include "game/ui/layout/UI_Foldable.h"
 #include "game/ui/layout/UI_RotationShake.h"
+#include "game/ui/markers/CanvasEnemiesMarkers.h"
+#include "game/ui/markers/CanvasMonsterMarker.h"
 #include "game/ui/modal/DialogueModalWindow.h"
 #include "game/ui/modal/ModalWindowManager.h"
 #include "game/ui/modal/ModalWindowsController.h"
@@ -55,6 +57,8 @@ void RegisterUiTypes() {
     using engine::ComponentRegistry;
     engine::RegisterWidgetTypes();
     ComponentRegistry::Register<AnimatedContainer>("AnimatedContainer");
+    ComponentRegistry::Register<CanvasEnemiesMarkers>("CanvasEnemiesMarkers");
+    ComponentRegistry::Register<CanvasMonsterMarker>("CanvasMonsterMarker");
     ComponentRegistry::Register<RecordingVideo_Canvas>("RecordingVideo_Canvas");
     ComponentRegistry::Register<RecordingVideo_CorrectRectY>("RecordingVideo_CorrectRectY");
     ComponentRegistry::Register<RecordingVideo_GameObject>("RecordingVideo_GameObject");
