@@ -124,7 +124,9 @@ private:
         } else if (value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 Place deeper = place;
-                deeper.field += "[" + std::to_string(i) + "]";
+                deeper.field += '[';
+                deeper.field += std::to_string(i);
+                deeper.field += ']';
                 Value(value[i], deeper);
             }
         }

@@ -27,7 +27,11 @@ int PrintSaveCommand(const std::filesystem::path& file, std::ostream& out, std::
     const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
     if (!sizeError) {
         if (std::optional<std::string> problem = SaveCodec::TooLarge(size)) {
-            return Fail(err, "'" + file.string() + "' is not a save file: " + *problem);
+            std::string message = "'";
+            message += file.string();
+            message += "' is not a save file: ";
+            message += *problem;
+            return Fail(err, message);
         }
     }
     std::string bytes;

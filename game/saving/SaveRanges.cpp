@@ -29,7 +29,10 @@ MemberRead Refuse(const Json& number, const MemberPlace& place, const std::strin
 
 std::string MemberPlace::Describe() const {
     std::string text = Quoted(rootKey) + "." + Quoted(member);
-    if (!entry.empty()) text += "." + Quoted(entry);
+    if (!entry.empty()) {
+        text += '.';
+        text += Quoted(entry);
+    }
     return text;
 }
 

@@ -76,7 +76,7 @@ void Win::Initialize(int levelCoins) {
     }
     if (self.coins_ > 0) {
         if (engine::Text* text = self.textCoins.Get())
-            text->SetText("+" + std::to_string(self.coins_));
+            text->SetText(std::string(1, '+').append(std::to_string(self.coins_)));
     }
 }
 
