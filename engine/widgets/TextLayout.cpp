@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/widgets/RichText.h"
 #include "engine/core/Utf8.h"
+#include "engine/widgets/RichText.h"
 
 namespace engine {
 
@@ -244,6 +244,7 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextLayoutSetti
 
     TextLayoutResult result;
     result.fontSize = size;
+    result.brokeInsideWord = pass.broken.brokeInsideWord;
     result.size = {pass.widest, pass.blockHeight};
     float unwrappedWidest = pass.widest;
     if (settings.wrap && settings.rect.width > 0) {

@@ -77,7 +77,8 @@ struct TextLayoutResult {
     Vector2 size{0, 0};
     // Preferred size: width of the widest line without wrapping, height of the wrapped block.
     Vector2 preferredSize{0, 0};
-    bool overflows = false;  // wider or taller than the rect
+    bool overflows = false;        // wider or taller than the rect
+    bool brokeInsideWord = false;  // a word too long for a line was split between two
 };
 
 class TextLayout {

@@ -145,7 +145,7 @@ TEST_F(InterfaceContent, EveryLocalizedKeyExistsInAllFourTables) {
     }
 }
 
-TEST_F(InterfaceContent, EveryLocalizedTextFitsItsRectangleInEveryLanguage) {
+TEST_F(InterfaceContent, EveryLocalizedTextFitsItsRectangleWholeWordsInEveryLanguage) {
     std::vector<engine::LocalizedText*> texts;
     for (engine::GameObject* root :
          engine::SceneManager::GetSceneByName("Interface")->GetRootGameObjects()) {
@@ -157,6 +157,9 @@ TEST_F(InterfaceContent, EveryLocalizedTextFitsItsRectangleInEveryLanguage) {
         for (engine::LocalizedText* l : texts) {
             l->RefreshString();
             const engine::TextLayoutResult layout = l->TargetText()->Measure();
+            EXPECT_FALSE(layout.brokeInsideWord)
+                << l->gameObject().GetPath() << " (" << l->key << ") splits a word in "
+                << language.code << ": \"" << l->TargetText()->text << "\"";
             EXPECT_FALSE(layout.overflows)
                 << l->gameObject().GetPath() << " (" << l->key << ") overflows in " << language.code
                 << ": " << layout.size.x << "x" << layout.size.y << " in "
