@@ -3,6 +3,8 @@
 // preference store at once and in the save file when the settings close.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,8 +66,8 @@ TEST(Settings, EachToggleFlipsItsPreferenceAndSavesOnce) {
     for (const Case& c : cases) {
         TempDir dir;
         WriteSave(dir);
-        const auto r = RunScript(
-            dir, Open() + "dump-save\nclick " + kPanel + c.row + "/Toggle\ndump-save\nquit\n");
+        const auto r = RunScript(dir, Open() + "dump-save\nclick " + kPanel + c.row +
+                                          "/Toggle\ndump-save\n" + Close() + "dump-save\nquit\n");
         ASSERT_EQ(r.exitCode, 0) << c.row << ": " << r.err;
         const auto lines = r.OutLines();
         const int before = IndexOf(lines, "save: ");
@@ -74,7 +76,14 @@ TEST(Settings, EachToggleFlipsItsPreferenceAndSavesOnce) {
         const int after = IndexOf(lines, "save: ", before + 1);
         ASSERT_GT(after, before) << r.out;
         EXPECT_NE(lines[after].find(c.member), std::string::npos) << c.row << ": " << lines[after];
-        EXPECT_EQ(Count(lines, "File saved at:", before), 1) << c.row << ": " << r.out;
+        // The press saves once; closing the settings saves once more.
+        const int closed = IndexOf(lines, "save: ", after + 1);
+        ASSERT_GT(closed, after) << r.out;
+        EXPECT_EQ(Count(lines, "File saved at:", before) - Count(lines, "File saved at:", after), 1)
+            << c.row << ": " << r.out;
+        EXPECT_EQ(Count(lines, "File saved at:", after) - Count(lines, "File saved at:", closed), 1)
+            << c.row << ": " << r.out;
+        EXPECT_NE(lines[closed].find(c.member), std::string::npos) << c.row;
     }
 }
 
@@ -119,6 +128,53 @@ TEST(Settings, QualityGoesToThePreferencesAtOnceAndToTheSaveOnClosing) {
     EXPECT_EQ(IndexOf(second.OutLines(), "Seteo la calidad por default"), -1) << second.out;
     EXPECT_NE(ReadFile(dir.path() / "prefs.json").find("\"QualitySettings\": 0"),
               std::string::npos);
+}
+
+TEST(Settings, EachQualityButtonWritesThePreferenceAtOnceAndTheSaveOnClosing) {
+    const struct {
+        const char* button;
+        int level;
+    } cases[] = {{"Low", 0}, {"Medium", 1}, {"High", 2}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteSave(dir);
+        const std::string stored = "\"QualitySettings\": " + std::to_string(c.level);
+        // Another level is stored, so the press is what changes it.
+        const auto storeOther = [&] {
+            e2e::WriteText(dir.path() / "prefs.json",
+                           "{\"QualitySettings\": " + std::to_string((c.level + 1) % 3) + "}\n");
+        };
+        storeOther();
+        // Killed right after the press while the settings are still open (the pictures after
+        // the marker only keep the run busy for a few seconds): nothing written at closing or
+        // at exit can be what holds the new level.
+        const auto marker = dir.path() / "pressed.png";
+        std::string busy;
+        for (int i = 0; i < 100; ++i)
+            busy += "screenshot " + (dir.path() / "busy.png").string() + "\n";
+        e2e::WriteText(dir.path() / "script.txt",
+                       "wait-until-state MainMenuState 20\nwait 1\n" + Open() + "click " + kPanel +
+                           "Quality/" + c.button + "\nscreenshot " + marker.string() + "\n" + busy);
+        const auto killed =
+            e2e::RunBriskoAndSignal({"--headless", "--data-dir", dir.str(), "--script",
+                                     (dir.path() / "script.txt").string()},
+                                    marker, "PNG", SIGKILL);
+        EXPECT_EQ(killed.signal, SIGKILL) << c.button << ": " << killed.err;
+        EXPECT_NE(ReadFile(dir.path() / "prefs.json").find(stored), std::string::npos)
+            << c.button << ": " << ReadFile(dir.path() / "prefs.json");
+
+        storeOther();
+        const auto r = RunScript(dir, Open() + "click " + kPanel + "Quality/" + c.button + "\n" +
+                                          Close() + "dump-save\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << c.button << ": " << r.err;
+        const auto lines = r.OutLines();
+        const int closed = IndexOf(lines, "save: ");
+        ASSERT_GE(closed, 0) << r.out;
+        EXPECT_NE(lines[closed].find("\"GraphicsQuality\":" + std::to_string(c.level)),
+                  std::string::npos)
+            << c.button << ": " << lines[closed];
+        EXPECT_NE(ReadFile(dir.path() / "prefs.json").find(stored), std::string::npos) << c.button;
+    }
 }
 
 TEST(Settings, LegalLinksAreOnlyLoggedHeadless) {
