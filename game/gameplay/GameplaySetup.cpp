@@ -7,6 +7,7 @@
 #include "game/gameplay/DeadParticles.h"
 #include "game/gameplay/DogHouse.h"
 #include "game/gameplay/GroundArrow.h"
+#include "game/gameplay/InstantiateOnCircle.h"
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
 #include "game/gameplay/MonsterPortal.h"
@@ -24,6 +25,7 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<DeadParticles>("DeadParticles");
     ComponentRegistry::Register<DogHouse>("DogHouse");
     ComponentRegistry::Register<GroundArrow>("GroundArrow");
+    ComponentRegistry::Register<InstantiateOnCircle>("InstantiateOnCircle");
     ComponentRegistry::Register<Killable>("Killable");
     ComponentRegistry::Register<Monster>("Monster");
     ComponentRegistry::Register<MonsterPortal>("MonsterPortal");

@@ -26,8 +26,11 @@
 #include "game/ui/layout/FlexibleVerticalLayoutGroup.h"
 #include "game/ui/layout/UI_Foldable.h"
 #include "game/ui/layout/UI_RotationShake.h"
+#include "game/ui/markers/CanvasCooldown.h"
 #include "game/ui/markers/CanvasEnemiesMarkers.h"
 #include "game/ui/markers/CanvasMonsterMarker.h"
+#include "game/ui/markers/CanvasPowerShot.h"
+#include "game/ui/markers/Canvas_Emoji.h"
 #include "game/ui/modal/DialogueModalWindow.h"
 #include "game/ui/modal/ModalWindowManager.h"
 #include "game/ui/modal/ModalWindowsController.h"
@@ -59,6 +62,9 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<AnimatedContainer>("AnimatedContainer");
     ComponentRegistry::Register<CanvasEnemiesMarkers>("CanvasEnemiesMarkers");
     ComponentRegistry::Register<CanvasMonsterMarker>("CanvasMonsterMarker");
+    ComponentRegistry::Register<CanvasPowerShot>("CanvasPowerShot");
+    ComponentRegistry::Register<CanvasCooldown>("CanvasCooldown");
+    ComponentRegistry::Register<Canvas_Emoji>("Canvas_Emoji");
     ComponentRegistry::Register<RecordingVideo_Canvas>("RecordingVideo_Canvas");
     ComponentRegistry::Register<RecordingVideo_CorrectRectY>("RecordingVideo_CorrectRectY");
     ComponentRegistry::Register<RecordingVideo_GameObject>("RecordingVideo_GameObject");
