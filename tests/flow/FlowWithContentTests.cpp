@@ -142,6 +142,20 @@ TEST_F(RealGame, SettingsOpenedFromThePauseSaveWhenClosedAndResume) {
     EXPECT_NE(PlayingState::Instance(), nullptr) << "and the level plays on";
 }
 
+TEST_F(RealGame, SettingsOpenedOnTheFirstLevelDrawOverTheTutorial) {
+    Boot();  // a first start: the first level under the tutorial
+    ASSERT_TRUE(RunUntil([] { return PlayingState::Instance() != nullptr; }));
+    PlayingState::Instance()->Pause();
+    ASSERT_NE(SettingState::Instance(), nullptr);
+    Run(0.5f);
+    const engine::Transform& settings = UI::Canvas::Settings::Instance()->transform();
+    for (const engine::Transform* sibling : settings.parent()->children()) {
+        if (sibling == &settings || !sibling->gameObject().activeInHierarchy()) continue;
+        EXPECT_LT(sibling->GetSiblingIndex(), settings.GetSiblingIndex())
+            << sibling->gameObject().GetName() << " draws over the settings";
+    }
+}
+
 TEST_F(RealGame, ShopFromTheWinStateLeavesTheMenuClosed) {
     // The player's way: the menu, play (the menu closes), a won level.
     ReachMenuAt(3);

@@ -40,6 +40,9 @@ void Settings::Start() {
 }
 
 void Settings::OpenInstance(Callback callback) {
+    // Opened from a level's pause, the settings draw (and take touches) over everything else on
+    // their canvas: the tutorial's hints and message, the markers, the gameplay strip.
+    transform().SetAsLastSibling();
     CanvasSingleton::OpenInstance(std::move(callback));
     Bind();
 }
