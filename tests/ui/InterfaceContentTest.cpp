@@ -169,6 +169,26 @@ TEST_F(InterfaceContent, EveryLocalizedTextFitsItsRectangleWholeWordsInEveryLang
     }
 }
 
+TEST_F(InterfaceContent, TheQualityLabelFollowsTheChoiceAndTheLanguageWhileTheSettingsAreOpen) {
+    Settings::Open();
+    Seconds(0.5f);
+    const auto* label =
+        engine::FindObjectByPath("Canvas/Settings/MainContainer/Panel/Quality/Current");
+    ASSERT_NE(label, nullptr);
+    const auto text = [&] { return label->GetComponent<engine::Text>()->text; };
+    std::string error;
+    ASSERT_TRUE(engine::ClickButtonAt("Canvas/Settings/MainContainer/Panel/Quality/High", error))
+        << error;
+    EXPECT_EQ(text(), "High");
+    LanguageManager::Instance()->SetCurrentLanguage("es");
+    EXPECT_EQ(text(), "Alta");
+    ASSERT_TRUE(engine::ClickButtonAt("Canvas/Settings/MainContainer/Panel/Quality/Low", error))
+        << error;
+    EXPECT_EQ(text(), "Baja");
+    LanguageManager::Instance()->SetCurrentLanguage("en");
+    EXPECT_EQ(text(), "Low");
+}
+
 TEST_F(InterfaceContent, ScreensOpenAndScriptedClicksReachTheirButtons) {
     int plays = 0;
     engine::GameObject* play = engine::FindObjectByPath("Canvas/MainMenu/MainContainer/PlayButton");
