@@ -163,6 +163,13 @@ TEST_F(ChargeBar, FollowsTheUsersHoldAndForgetsAFullChargeLostWithoutAShot) {
     ASSERT_TRUE(bar->IsFullCharge());
     holder->OnShoot.Invoke();
     EXPECT_FALSE(bar->IsFullCharge());
+
+    // A bar left showing by a holder that has no ball (the level left mid-hold) hides next frame.
+    ASSERT_TRUE(bar->IsBarShown());
+    ASSERT_FALSE(holder->HasBall()) << "the ball is not in play before the first move";
+    Run(0.05f);
+    EXPECT_FALSE(bar->IsBarShown());
+    EXPECT_FALSE(bar->IsPlayingSfx());
 }
 
 }  // namespace

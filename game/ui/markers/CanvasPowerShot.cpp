@@ -125,8 +125,14 @@ void CanvasPowerShot::ShootCharged() {
 
 void CanvasPowerShot::LateUpdate() {
     engine::GameObject* bar = fillBarContainer.Get();
+    if (!bar || !bar->activeSelf()) return;
     const BallHolder* holder = bound_.Get();
-    if (!bar || !bar->activeSelf() || !holder) return;
+    if (!holder || !holder->HasBall()) {
+        // The level was left with the ball in hand (its holder is gone): no bar over the menu.
+        ShowBar(false);
+        StopSfx();
+        return;
+    }
     engine::Vector3 p;
     if (!ProjectThroughMainCamera(holder->transform().position() + worldOffset, p)) return;
     auto* rect = bar->GetComponent<engine::RectTransform>();
