@@ -177,6 +177,33 @@ TEST(Settings, EachQualityButtonWritesThePreferenceAtOnceAndTheSaveOnClosing) {
     }
 }
 
+TEST(Settings, AStoredQualityOutsideTheLevelsIsClampedAndStoredBack) {
+    const struct { int stored, level; } cases[] = {{7, 2}, {-1, 0}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteSave(dir);
+        e2e::WriteText(dir.path() / "prefs.json",
+                       "{\"QualitySettings\": " + std::to_string(c.stored) + "}\n");
+        const auto r = RunScript(dir, Open() + Close() + "dump-save\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << c.stored << ": " << r.err;
+        const auto lines = r.OutLines();
+        // Warnings go to the error stream.
+        EXPECT_NE(r.err.find("quality level " + std::to_string(c.stored) + " is outside 0-2"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(IndexOf(lines, "Seteo la calidad por default"), -1) << r.out;
+        EXPECT_NE(ReadFile(dir.path() / "prefs.json")
+                      .find("\"QualitySettings\": " + std::to_string(c.level)),
+                  std::string::npos)
+            << c.stored;
+        const int saved = IndexOf(lines, "save: ");
+        ASSERT_GE(saved, 0) << r.out;
+        EXPECT_NE(lines[saved].find("\"GraphicsQuality\":" + std::to_string(c.level)),
+                  std::string::npos)
+            << c.stored << ": " << lines[saved];
+    }
+}
+
 TEST(Settings, LegalLinksAreOnlyLoggedHeadless) {
     TempDir dir;
     WriteSave(dir);
