@@ -1,6 +1,7 @@
 #include "game/gameplay/GameplaySetup.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/gameplay/AppearOnRandom.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/BallTargetMarker.h"
@@ -9,6 +10,7 @@
 #include "game/gameplay/GroundArrow.h"
 #include "game/gameplay/InstantiateOnCircle.h"
 #include "game/gameplay/Killable.h"
+#include "game/gameplay/LockRotation.h"
 #include "game/gameplay/Monster.h"
 #include "game/gameplay/MonsterPortal.h"
 #include "game/gameplay/Portal.h"
@@ -19,6 +21,7 @@
 
 void RegisterGameplayTypes() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<AppearOnRandom>("AppearOnRandom");
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<BallHolder>("BallHolder");
     ComponentRegistry::Register<BallTargetMarker>("BallTargetMarker");
@@ -27,6 +30,7 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<GroundArrow>("GroundArrow");
     ComponentRegistry::Register<InstantiateOnCircle>("InstantiateOnCircle");
     ComponentRegistry::Register<Killable>("Killable");
+    ComponentRegistry::Register<LockRotation>("LockRotation");
     ComponentRegistry::Register<Monster>("Monster");
     ComponentRegistry::Register<MonsterPortal>("MonsterPortal");
     ComponentRegistry::Register<Portal>("Portal");

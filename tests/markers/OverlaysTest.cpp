@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Image.h"
 #include "game/characters/Player.h"
+#include "game/gameplay/AppearOnRandom.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/InstantiateOnCircle.h"
 #include "game/ui/canvas/MainMenu.h"
@@ -109,6 +110,19 @@ TEST_F(Fixture, CirclesLayCopiesAndAZeroRingSpacingIsAContentError) {
     EXPECT_EQ(circle.activeObjects.size(), 18u) << "a refused layout keeps the one there";
     circle.Clear();
     EXPECT_TRUE(circle.activeObjects.empty());
+}
+
+TEST(AppearOnRandom, KeepsBelowItsProbabilityOnly) {
+    AppearOnRandom appear;
+    const struct {
+        float probability, draw;
+        bool kept;
+    } cases[] = {{0, 0, false}, {0, 0.5f, false},    {1, 0.999f, true},
+                 {1, 1, false}, {0.5f, 0.49f, true}, {0.5f, 0.5f, false}};
+    for (const auto& c : cases) {
+        appear.probability = c.probability;
+        EXPECT_EQ(appear.Keeps(c.draw), c.kept) << c.probability << " drawing " << c.draw;
+    }
 }
 
 class ChargeBar : public GameInProcess {
