@@ -5,6 +5,7 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/BallTargetMarker.h"
+#include "game/gameplay/BezelArrow.h"
 #include "game/gameplay/DeadParticles.h"
 #include "game/gameplay/DogHouse.h"
 #include "game/gameplay/GroundArrow.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/LockRotation.h"
 #include "game/gameplay/Monster.h"
 #include "game/gameplay/MonsterPortal.h"
+#include "game/gameplay/OnTriggerComponent.h"
 #include "game/gameplay/Portal.h"
 #include "game/gameplay/Targetable.h"
 #include "game/gameplay/Teleportable.h"
@@ -25,6 +27,7 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<BallHolder>("BallHolder");
     ComponentRegistry::Register<BallTargetMarker>("BallTargetMarker");
+    ComponentRegistry::Register<BezelArrow>("BezelArrow");
     ComponentRegistry::Register<DeadParticles>("DeadParticles");
     ComponentRegistry::Register<DogHouse>("DogHouse");
     ComponentRegistry::Register<GroundArrow>("GroundArrow");
@@ -33,6 +36,7 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<LockRotation>("LockRotation");
     ComponentRegistry::Register<Monster>("Monster");
     ComponentRegistry::Register<MonsterPortal>("MonsterPortal");
+    ComponentRegistry::Register<OnTriggerComponent>("OnTriggerComponent");
     ComponentRegistry::Register<Portal>("Portal");
     ComponentRegistry::Register<Targetable>("Targetable");
     ComponentRegistry::Register<Teleportable>("Teleportable");

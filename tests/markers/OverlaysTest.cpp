@@ -13,6 +13,7 @@
 #include "game/characters/Player.h"
 #include "game/gameplay/AppearOnRandom.h"
 #include "game/gameplay/BallHolder.h"
+#include "game/gameplay/BezelArrow.h"
 #include "game/gameplay/InstantiateOnCircle.h"
 #include "game/ui/canvas/MainMenu.h"
 #include "game/ui/markers/CanvasCooldown.h"
@@ -123,6 +124,24 @@ TEST(AppearOnRandom, KeepsBelowItsProbabilityOnly) {
         appear.probability = c.probability;
         EXPECT_EQ(appear.Keeps(c.draw), c.kept) << c.probability << " drawing " << c.draw;
     }
+}
+
+TEST_F(Fixture, ABezelArrowTurnsOnTheGroundAndStaysPutWithATargetStraightAbove) {
+    GameObject& host = GameObject::Create("Bezel");
+    GameObject& target = GameObject::Create("Target");
+    auto& bezel = host.AddComponent<BezelArrow>();
+    bezel.target = &target.transform();
+    target.transform().SetPosition({3, 5, 0});  // to the right and up: the height is dropped
+    bezel.Turn();
+    const engine::Vector3 forward = host.transform().rotation() * engine::Vector3(0, 0, 1);
+    EXPECT_NEAR(forward.x, 1, 1e-4f);
+    EXPECT_NEAR(forward.y, 0, 1e-4f);
+    const engine::Quaternion before = host.transform().rotation();
+    target.transform().SetPosition({0, 4, 0});
+    bezel.Turn();
+    const engine::Quaternion after = host.transform().rotation();
+    EXPECT_TRUE(std::isfinite(after.w));
+    EXPECT_NEAR(glm::dot(before, after), 1, 1e-5f) << "no direction: unchanged";
 }
 
 class ChargeBar : public GameInProcess {
