@@ -3,6 +3,7 @@
 // them, through the physics world's triggers.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,9 @@
 #include "game/gameplay/powerups/Speed.h"
 #include "game/pickups/Collectible.h"
 #include "game/progression/inventory/PlayerInventory.h"
+#include "game/savefile/SaveCommands.h"
+#include "game/saving/GameDataManager.h"
+#include "game/states/GameplayState.h"
 #include "game/toolkit/motion/ConstantFloating.h"
 #include "game/ui/canvas/MainMenu.h"
 #include "tests/support/GameInProcess.h"
@@ -63,6 +67,26 @@ TEST_F(Pickups, ACoinGoesToTheInventoryAndTheLevelsCoinsOnceAndIsGone) {
     EXPECT_EQ(Object("Coin2"), nullptr) << "a taken coin is gone";
     Run(0.2f);  // standing on the spot takes nothing more
     EXPECT_EQ(Item("Coin"), before + 1);
+}
+
+TEST_F(Pickups, WhatWasPickedUpIsInTheSaveOnceTheLevelIsWonButNotBefore) {
+    PlayLevelThree();
+    const auto saved = [] {
+        std::ostringstream out, err;
+        SaveSystem::PrintSaveCommand(GameDataManager::SaveFilePath(), out, err);
+        return out.str();
+    };
+    const int coins = Item("Coin");
+    Touch(Player::Instance()->transform(), "Coin1");
+    Touch(Player::Instance()->transform(), "Coin3");
+    Touch(Player::Instance()->transform(), "Key");
+    const std::string coinLine = "\"Coin\": " + std::to_string(coins + 2);
+    EXPECT_EQ(saved().find(coinLine), std::string::npos) << "a pickup writes no save of its own";
+    GameStates::GameplayState::Instance()->GoToWin();
+    Run(1);
+    const std::string doc = saved();
+    EXPECT_NE(doc.find(coinLine), std::string::npos) << doc;
+    EXPECT_NE(doc.find("\"Key\": 1"), std::string::npos) << doc;
 }
 
 TEST_F(Pickups, AKeyGoesToTheInventoryAndStartsTheKeyFlightButCountsNoCoins) {
