@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/VectorMath.h"
 #include "game/art/ArtBuilders.h"
 #include "game/art/ArtPalette.h"
 
@@ -30,8 +31,9 @@ void Crown(MeshBuilder& b) {
         const Vector3 at(std::sin(a) * 0.2f, 0.06f, std::cos(a) * 0.2f);
         b.AddCylinder(at, 0.05f, 0.0f, 0.14f, 6, false, true);
         b.SetColor(i % 2 == 0 ? kRed : kBlue);
-        b.AddEllipsoid(at + Vector3(0, -0.05f, 0) + glm::normalize(at * Vector3(1, 0, 1)) * 0.02f,
-                       Vector3(0.035f), 8, 6);
+        b.AddEllipsoid(
+            at + Vector3(0, -0.05f, 0) + engine::Normalize(at * Vector3(1, 0, 1)) * 0.02f,
+            Vector3(0.035f), 8, 6);
         b.SetColor(kGold);
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/math/VectorMath.h"
 #include "game/art/ArtPalette.h"
 
 namespace Art {
@@ -20,34 +21,34 @@ using Sdf = std::function<float(Vector2)>;
 constexpr float kPi = 3.14159265f;
 
 Sdf Circle(Vector2 c, float r) {
-    return [=](Vector2 p) { return glm::length(p - c) - r; };
+    return [=](Vector2 p) { return engine::Length(p - c) - r; };
 }
 Sdf Ring(Vector2 c, float r, float w) {
-    return [=](Vector2 p) { return std::fabs(glm::length(p - c) - r) - w * 0.5f; };
+    return [=](Vector2 p) { return std::fabs(engine::Length(p - c) - r) - w * 0.5f; };
 }
 Sdf Box(Vector2 c, Vector2 half, float radius = 0.0f) {
     return [=](Vector2 p) {
-        const Vector2 q = glm::abs(p - c) - half + Vector2(radius);
-        return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) -
+        const Vector2 q = engine::Abs(p - c) - half + Vector2(radius);
+        return engine::Length(engine::Max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) -
                radius;
     };
 }
 Sdf Capsule(Vector2 a, Vector2 b, float r) {
     return [=](Vector2 p) {
         const Vector2 pa = p - a, ba = b - a;
-        const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-        return glm::length(pa - ba * h) - r;
+        const float h = std::clamp(engine::Dot(pa, ba) / engine::Dot(ba, ba), 0.0f, 1.0f);
+        return engine::Length(pa - ba * h) - r;
     };
 }
 // Any simple polygon (winding ignored), optionally with rounded corners.
 Sdf Polygon(std::vector<Vector2> v, float round = 0.0f) {
     return [v = std::move(v), round](Vector2 p) {
-        float d = glm::dot(p - v[0], p - v[0]);
+        float d = engine::Dot(p - v[0], p - v[0]);
         bool inside = false;
         for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
             const Vector2 e = v[j] - v[i], w = p - v[i];
-            const Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-            d = std::min(d, glm::dot(b, b));
+            const Vector2 b = w - e * std::clamp(engine::Dot(w, e) / engine::Dot(e, e), 0.0f, 1.0f);
+            d = std::min(d, engine::Dot(b, b));
             if ((v[i].y > p.y) != (v[j].y > p.y) &&
                 p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x) {
                 inside = !inside;

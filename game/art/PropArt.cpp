@@ -2,6 +2,7 @@
 // arrow head, floor, walls, obstacles, the chest and a soft shadow disc.
 #include <array>
 
+#include "engine/math/VectorMath.h"
 #include "game/art/ArtBuilders.h"
 #include "game/art/ArtPalette.h"
 
@@ -87,7 +88,7 @@ void PortalSwirl(MeshData& m) {
     for (size_t i = halfV; i < m.positions.size(); ++i) m.normals[i] = -m.normals[i];
     for (size_t i = 0; i < m.positions.size(); ++i) {
         const Vector3 p = m.positions[i] - Vector3(0, 1.15f, 0);
-        const float r = glm::length(p) / 0.84f;
+        const float r = engine::Length(p) / 0.84f;
         const float a = std::atan2(p.y, p.x);
         const float swirl = 0.5f + 0.5f * std::sin(a * 3.0f + r * 6.0f);
         m.colors[i] =
@@ -275,7 +276,7 @@ void ObstacleRock(MeshData& m) {
     // Knock the sphere about a little and shade it flat, so it reads as faceted stone.
     for (Vector3& p : m.positions) {
         const float n = std::sin(p.x * 7.1f + p.z * 3.3f) * std::cos(p.y * 5.7f - p.x * 2.1f);
-        p += glm::normalize(p - Vector3(0, 0.35f, 0)) * n * 0.08f;
+        p += engine::Normalize(p - Vector3(0, 0.35f, 0)) * n * 0.08f;
         p.y = std::max(p.y, 0.0f);
     }
     MeshData flat;
@@ -283,9 +284,9 @@ void ObstacleRock(MeshData& m) {
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         const Vector3 a = m.positions[m.indices[t]], c = m.positions[m.indices[t + 1]],
                       d = m.positions[m.indices[t + 2]];
-        if (glm::length(glm::cross(c - a, d - a)) < 1e-8f) continue;
+        if (engine::Length(engine::Cross(c - a, d - a)) < 1e-8f) continue;
         const auto base = static_cast<uint32_t>(flat.positions.size());
-        const Vector3 n = glm::normalize(glm::cross(c - a, d - a));
+        const Vector3 n = engine::Normalize(engine::Cross(c - a, d - a));
         const float shade = 0.9f + 0.1f * n.y;
         for (const Vector3& p : {a, c, d}) {
             flat.positions.push_back(p);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/VectorMath.h"
 #include "game/flow/GameState.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/BallHolder.h"
@@ -30,32 +31,32 @@ engine::Quaternion StartRotation() {
 
 void LookAlong(engine::Transform& t, const engine::Vector3& direction) {
     // A zero direction has no look rotation: keep the current one.
-    if (glm::length(direction) <= kTinyLength) return;
+    if (engine::Length(direction) <= kTinyLength) return;
     t.LookAt(t.position() + direction);
 }
 
 // `from` turned toward `to` by at most maxRadians, both unit length.
 engine::Vector3 RotateTowards(const engine::Vector3& from, const engine::Vector3& to,
                               float maxRadians) {
-    const float cosAngle = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float cosAngle = std::clamp(engine::Dot(from, to), -1.0f, 1.0f);
     const float angle = std::acos(cosAngle);
     if (angle <= maxRadians || angle <= kTinyLength) return to;
-    engine::Vector3 axis = glm::cross(from, to);
-    if (glm::length(axis) <= kTinyLength) {
+    engine::Vector3 axis = engine::Cross(from, to);
+    if (engine::Length(axis) <= kTinyLength) {
         // Opposite directions: turn about the vertical (or any axis across `from`).
         axis = std::abs(from.y) < 0.99f ? engine::Vector3{0, 1, 0} : engine::Vector3{1, 0, 0};
-        axis = glm::normalize(glm::cross(glm::cross(from, axis), from));
+        axis = engine::Normalize(engine::Cross(engine::Cross(from, axis), from));
     }
-    return glm::normalize(glm::angleAxis(maxRadians, glm::normalize(axis)) * from);
+    return engine::Normalize(engine::AngleAxis(maxRadians, engine::Normalize(axis)) * from);
 }
 
 // The point of segment [a, b] nearest to p.
 engine::Vector3 ClosestOnSegment(const engine::Vector3& a, const engine::Vector3& b,
                                  const engine::Vector3& p) {
     const engine::Vector3 ab = b - a;
-    const float len2 = glm::dot(ab, ab);
+    const float len2 = engine::Dot(ab, ab);
     if (len2 <= kTinyLength) return a;
-    const float t = std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
+    const float t = std::clamp(engine::Dot(p - a, ab) / len2, 0.0f, 1.0f);
     return a + ab * t;
 }
 }  // namespace
@@ -172,7 +173,7 @@ engine::Routine Ball::TransitionAnimation(engine::Ref<BallHolder> target, float 
     for (;;) {
         if (!first) {
             if (!HolderCheck(target)) co_return;
-            if (arrived || glm::distance(transform().position(), target->DestinyPosition()) <=
+            if (arrived || engine::Distance(transform().position(), target->DestinyPosition()) <=
                                distanceThreshold) {
                 break;
             }
@@ -205,7 +206,7 @@ engine::Routine Ball::TransitionAnimation(engine::Ref<BallHolder> target, float 
 bool Ball::NormalStep(const engine::Vector3& destiny, float speed, float dt) {
     engine::Transform& t = transform();
     const engine::Vector3 d = destiny - t.position();
-    const float distance = glm::length(d);
+    const float distance = engine::Length(d);
     LookAlong(t, d);
     if (distance <= kTinyLength) return true;
     // Never past the destiny point: a step that reaches it stops on it.
@@ -225,15 +226,15 @@ bool Ball::SuperStep(const engine::Vector3& destiny, float speed, float dt, floa
     const engine::Vector3 position = t.position();
     const engine::Vector3 toDestiny = destiny - position;
     engine::Vector3 forward = t.forward();
-    if (glm::length(toDestiny) > kTinyLength) {
-        forward = RotateTowards(forward, glm::normalize(toDestiny), rate * dt);
+    if (engine::Length(toDestiny) > kTinyLength) {
+        forward = RotateTowards(forward, engine::Normalize(toDestiny), rate * dt);
     }
     LookAlong(t, forward);
     const engine::Vector3 next = position + forward * (speed * dt);
     // Arrival along the whole segment covered this frame, so a fast ball cannot pass through
     // the arrival sphere between two frames.
     const engine::Vector3 nearest = ClosestOnSegment(position, next, destiny);
-    if (glm::distance(nearest, destiny) <= distanceThreshold) {
+    if (engine::Distance(nearest, destiny) <= distanceThreshold) {
         t.SetPosition(nearest);
         return true;
     }

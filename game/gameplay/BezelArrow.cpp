@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/math/Rotation.h"
+#include "engine/math/VectorMath.h"
 
 void BezelArrow::Fields(engine::FieldVisitor& v) {
     v.Field("pivot", pivot);
@@ -14,7 +15,7 @@ void BezelArrow::Turn() {
     engine::Transform& turned = pivot ? *pivot.Get() : transform();
     engine::Vector3 d = to->position() - turned.position();
     d.y = 0;
-    if (!(glm::length(d) > 1e-6f)) return;
+    if (!(engine::Length(d) > 1e-6f)) return;
     const engine::Vector3 up = turned.rotation() * engine::Vector3(0, 1, 0);
     if (const auto look = engine::TryLookRotation(d, up)) turned.SetRotation(*look);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
+#include "engine/math/VectorMath.h"
 #include "engine/scene/MeshRenderer.h"
 
 using engine::Vector3;
@@ -54,7 +55,7 @@ void GroundArrow::LateUpdate() {
     const Vector3 s(here.x + offset.x, offset.y, here.z + offset.z);
     const Vector3 e(there.x + offset.x, offset.y, there.z + offset.z);
     const Vector3 along = e - s;
-    const float length = glm::length(along);
+    const float length = engine::Length(along);
     // A target straight above or below gives no direction on the ground: nothing to point along.
     if (!(length > 1e-5f)) {
         Hide();

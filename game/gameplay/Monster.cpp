@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameState.h"
@@ -153,9 +154,9 @@ void Monster::Jump(const engine::Vector3& position, float charge) {
     if (BallHeldByPlayer()) k *= playerJumpMultiplier;
     const engine::Vector3 d = position - transform().position();
     // A leap needs a direction: a receiver standing on the monster gives none.
-    if (glm::length(d) <= kTinyLength) return;
+    if (engine::Length(d) <= kTinyLength) return;
     if (engine::Rigidbody* body = rb.Get()) {
-        body->SetVelocity(glm::normalize(d) * engine::Lerp(jumpForce.x, jumpForce.y, k));
+        body->SetVelocity(engine::Normalize(d) * engine::Lerp(jumpForce.x, jumpForce.y, k));
     }
     if (engine::Animator* a = animator.Get()) a->SetTrigger("leap");
 }
@@ -182,7 +183,8 @@ void Monster::Update() {
             drag *= playerChasingDragMultiplier;
         }
         if (engine::Rigidbody* body = rb.Get()) body->SetDrag(std::max(0.0f, drag));
-        if (glm::distance(transform().position(), TargetPosition()) < distanceToStartAttackAnim) {
+        if (engine::Distance(transform().position(), TargetPosition()) <
+            distanceToStartAttackAnim) {
             timeSinceAtackAnim = 0;
             if (!didAttackAnim) {
                 didAttackAnim = true;
@@ -198,7 +200,7 @@ void Monster::Update() {
     }
     ShowTrail();
     if (const engine::Rigidbody* body = rb.Get())
-        SetAnimFloat("velocity", glm::length(body->velocity()));
+        SetAnimFloat("velocity", engine::Length(body->velocity()));
     UpdateLookRotation(dt);
 }
 
@@ -206,7 +208,7 @@ void Monster::ShowTrail() {
     engine::GameObject* trail = trailContainer.Get();
     const engine::Rigidbody* body = rb.Get();
     if (!trail || !body) return;
-    const float speed = glm::length(body->velocity());
+    const float speed = engine::Length(body->velocity());
     if (speed <= 3 && trail->activeSelf()) {
         // Hidden once the trail has mostly faded, so it never vanishes at full length.
         const engine::TrailRenderer* points = trail_L.Get();
@@ -220,10 +222,11 @@ void Monster::UpdateLookRotation(float dt) {
     engine::Transform& t = transform();
     engine::Vector3 d = TargetPosition() - t.position();
     d.y = 0;  // only the turn about the vertical axis is kept
-    if (glm::length(d) <= kTinyLength) return;
-    const engine::Quaternion look = glm::quatLookAtRH(-glm::normalize(d), engine::Vector3{0, 1, 0});
+    if (engine::Length(d) <= kTinyLength) return;
+    const engine::Quaternion look =
+        engine::LookAtMinusZ(-engine::Normalize(d), engine::Vector3{0, 1, 0});
     const float fraction = std::clamp(lookRotationSpeed * dt, 0.0f, 1.0f);
-    const engine::Quaternion turned = glm::slerp(t.rotation(), look, fraction);
+    const engine::Quaternion turned = engine::Slerp(t.rotation(), look, fraction);
     const engine::Vector3 forward = turned * engine::Vector3{0, 0, 1};
     const float yaw = std::atan2(forward.x, forward.z) * engine::kRad2Deg;
     t.SetRotation(engine::EulerDegrees({0, yaw, 0}));
@@ -234,8 +237,8 @@ void Monster::FixedUpdate() {
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
     const engine::Vector3 d = TargetPosition() - transform().position();
-    if (glm::length(d) <= kTinyLength) return;
-    body->AddForce(glm::normalize(d) * force, engine::ForceMode::Force);
+    if (engine::Length(d) <= kTinyLength) return;
+    body->AddForce(engine::Normalize(d) * force, engine::ForceMode::Force);
 }
 
 void Monster::OnTriggerEnter(engine::Collider& other) {

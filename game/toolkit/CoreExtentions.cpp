@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/VectorMath.h"
+
 namespace CoreExtentions {
 
 void PlayCoroutine(engine::Component& source, RoutineSlot& rutine,
@@ -78,7 +80,7 @@ int GetIndexOfClosest(const engine::Transform& source,
     float best = std::numeric_limits<float>::max();
     int index = -1;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const float d = glm::distance(from, targets[i]->position());
+        const float d = engine::Distance(from, targets[i]->position());
         if (d < best) {
             best = d;
             index = static_cast<int>(i);
@@ -88,7 +90,7 @@ int GetIndexOfClosest(const engine::Transform& source,
 }
 
 float AsAngle(engine::Vector2 source) {
-    const float length = glm::length(source);
+    const float length = engine::Length(source);
     if (length < 1e-5f) return 0;
     const engine::Vector2 n = source / length;
     return std::atan2(n.y, n.x) * engine::kRad2Deg;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/VectorMath.h"
 #include "game/toolkit/CoreExtentions.h"
 
 using engine::Vector2;
@@ -12,7 +13,7 @@ namespace {
 Vector2 PushToBorder(Vector2 from, Vector2 screen) {
     const Vector2 centre = screen * 0.5f;
     Vector2 v = from - centre;
-    if (!(glm::length(v) > 1e-6f)) v = {0, -1};  // straight behind: toward the bottom
+    if (!(engine::Length(v) > 1e-6f)) v = {0, -1};  // straight behind: toward the bottom
     const float kx = std::fabs(v.x) > 1e-6f ? centre.x / std::fabs(v.x) : 1e30f;
     const float ky = std::fabs(v.y) > 1e-6f ? centre.y / std::fabs(v.y) : 1e30f;
     return centre + v * std::min(kx, ky);
@@ -47,8 +48,8 @@ EdgeMarkerPlacement PlaceEdgeMarker(const engine::Vector3& screenPoint, Vector2 
     out.position = {std::clamp(p.x, lowX, std::max(lowX, screen.x - border)),
                     std::clamp(p.y, lowY, highY)};
     const Vector2 toPoint = p - out.position;
-    out.angle = glm::length(toPoint) > 1e-6f
-                    ? CoreExtentions::AsAngle(glm::normalize(toPoint)) - 90.0f
+    out.angle = engine::Length(toPoint) > 1e-6f
+                    ? CoreExtentions::AsAngle(engine::Normalize(toPoint)) - 90.0f
                     : 0.0f;
     return out;
 }
