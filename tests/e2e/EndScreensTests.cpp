@@ -3,46 +3,16 @@
 // each button of the win screen leads where it says.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/RunBrisko.h"
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 
 constexpr const char* kPlay = "Canvas/MainMenu/MainContainer/PlayButton";
 constexpr const char* kWin = "Canvas/Win/MainContainer/";
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteSave(const TempDir& dir, int level, int bonus) {
-    const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":)" + std::to_string(level) +
-                            R"(,"CurrentBonusLevel":)" + std::to_string(bonus) + "}}";
-    const auto r = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, doc);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-}
-
-e2e::RunResult RunScript(const TempDir& dir, const std::string& script) {
-    e2e::WriteText(dir.path() / "script.txt", script);
-    return RunBrisko({"--headless", "--seed", "7", "--data-dir", dir.str(), "--script",
-                      (dir.path() / "script.txt").string(), "--events",
-                      (dir.path() / "events.jsonl").string()});
-}
-
-// The saved document as --print-save writes it.
-std::string SavedDocument(const TempDir& dir) {
-    return RunBrisko({"--print-save", (dir.path() / "brisko.dat").string()}).out;
-}
 
 // From the menu over a saved level into play, then Space wins it.
 std::string WinFromTheMenu() {
@@ -53,8 +23,8 @@ std::string WinFromTheMenu() {
 
 TEST(EndScreens, WinningSendsCompleteWithTheCoinsAndAdvancesTheSavedLevel) {
     TempDir dir;
-    WriteSave(dir, 3, 6);
-    const auto r = RunScript(dir, WinFromTheMenu() + "dump-objects ReplayButton\nquit\n");
+    WriteSave(dir, LevelSave(3, 6));
+    const auto r = RunSeededScript(dir, WinFromTheMenu() + "dump-objects ReplayButton\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string events = ReadAll(dir.path() / "events.jsonl");
     EXPECT_NE(events.find(R"("status":"complete","progression01":"Level_0004","score":0)"),
@@ -71,13 +41,13 @@ TEST(EndScreens, WinningSendsCompleteWithTheCoinsAndAdvancesTheSavedLevel) {
 
 TEST(EndScreens, TheBonusLevelIsPlayedOnceAndLeadsToTheNextOrdinaryLevel) {
     TempDir dir;
-    WriteSave(dir, 6, 1);  // index 6 is a bonus index not played yet
+    WriteSave(dir, LevelSave(6, 1));  // index 6 is a bonus index not played yet
     const auto r =
-        RunScript(dir, std::string("wait-until-state BonusLevelState 20\nwait 1\n"
-                                   "key-press space\nwait-until-state WinState 5\nwait 0.5\n"
-                                   "dump-states\ndump-objects ReplayButton\nclick ") +
-                           kWin + "ContinueButton\nwait-until-state PlayingState 20\n" +
-                           "dump-states\nquit\n");
+        RunSeededScript(dir, std::string("wait-until-state BonusLevelState 20\nwait 1\n"
+                                         "key-press space\nwait-until-state WinState 5\nwait 0.5\n"
+                                         "dump-states\ndump-objects ReplayButton\nclick ") +
+                                 kWin + "ContinueButton\nwait-until-state PlayingState 20\n" +
+                                 "dump-states\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const auto lines = r.OutLines();
     EXPECT_GE(IndexOf(lines, "Bonus level started"), 0) << r.out;
@@ -118,11 +88,11 @@ TEST(EndScreens, EachWinScreenButtonLeadsWhereItSays) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        WriteSave(dir, 2, 1);  // the next level, index 3, is an ordinary one
-        const auto r = RunScript(dir, WinFromTheMenu() + "click " + kWin + c.button +
-                                          "\nwait-until-state " + c.state +
-                                          " 20\ndump-states\n"
-                                          "quit\n");
+        WriteSave(dir, LevelSave(2, 1));  // the next level, index 3, is an ordinary one
+        const auto r = RunSeededScript(dir, WinFromTheMenu() + "click " + kWin + c.button +
+                                                "\nwait-until-state " + c.state +
+                                                " 20\ndump-states\n"
+                                                "quit\n");
         ASSERT_EQ(r.exitCode, 0) << c.button << ": " << r.err << r.out;
         const auto lines = r.OutLines();
         EXPECT_GE(IndexOf(lines, c.after), 0) << c.button << "\n" << r.out;

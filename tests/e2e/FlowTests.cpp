@@ -12,9 +12,7 @@
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 
 constexpr const char* kPlay = "Canvas/MainMenu/MainContainer/PlayButton";
 constexpr const char* kShop = "Canvas/MainMenu/MainContainer/ShopButton";
@@ -23,21 +21,6 @@ constexpr const char* kSettings = "OverlayCanvas/Main/MainContainer/SettingsButt
 constexpr const char* kSettingsClose = "Canvas/Settings/MainContainer/Panel/CloseButton";
 constexpr const char* kAccept = "Canvas/BossLevel/MainContainer/Panel/AcceptButton";
 constexpr const char* kCancel = "Canvas/BossLevel/MainContainer/Panel/CancelButton";
-
-// A data folder whose save file says the player stands at `level` (and played the bonus level
-// at `bonus`); the other sub-systems start from their defaults.
-void WriteSave(const TempDir& dir, int level, int bonus = 0) {
-    const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":)" + std::to_string(level) +
-                            R"(,"CurrentBonusLevel":)" + std::to_string(bonus) + "}}";
-    const auto r = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, doc);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-}
-
-e2e::RunResult RunScript(const TempDir& dir, const std::string& script) {
-    e2e::WriteText(dir.path() / "script.txt", script);
-    return RunBrisko(
-        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "script.txt").string()});
-}
 
 TEST(Flow, FreshDataFolderPlaysLevelZeroWithoutTheMenu) {
     TempDir dir;
@@ -54,7 +37,7 @@ TEST(Flow, FreshDataFolderPlaysLevelZeroWithoutTheMenu) {
 
 TEST(Flow, SavedLevelOpensTheMenuOverItsScene) {
     TempDir dir;
-    WriteSave(dir, 3);
+    WriteSave(dir, LevelSave(3));
     const auto r = RunScript(dir, "wait-until-state MainMenuState 20\ndump-states\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.OutLines();
@@ -70,7 +53,7 @@ TEST(Flow, BossOfferDecidesTheKindOfLevel) {
     } cases[] = {{kAccept, "GameplayState(boss)"}, {kCancel, "GameplayState MainGameState"}};
     for (const auto& c : cases) {
         TempDir dir;
-        WriteSave(dir, 4);  // the coming level, number 5, is a boss level
+        WriteSave(dir, LevelSave(4));  // the coming level, number 5, is a boss level
         const auto r =
             RunScript(dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") +
                                kPlay + "\nwait 0.5\ndump-states\nclick " + c.button +
@@ -89,7 +72,7 @@ TEST(Flow, BossOfferDecidesTheKindOfLevel) {
 
 TEST(Flow, BonusIndexLoadsTheBonusSceneOnce) {
     TempDir dir;
-    WriteSave(dir, 1, 0);
+    WriteSave(dir, LevelSave(1, 0));
     const auto r = RunScript(dir, "wait-until-state BonusLevelState 20\ndump-states\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.OutLines();
@@ -102,7 +85,7 @@ TEST(Flow, BonusIndexLoadsTheBonusSceneOnce) {
 
 TEST(Flow, SettingsButtonTwiceOpensOneSettingsStateAndClosingSaves) {
     TempDir dir;
-    WriteSave(dir, 3);
+    WriteSave(dir, LevelSave(3));
     const auto r =
         RunScript(dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") +
                            kSettings + "\nclick " + kSettings + "\nwait 0.5\ndump-states\nclick " +
@@ -120,7 +103,7 @@ TEST(Flow, SettingsButtonTwiceOpensOneSettingsStateAndClosingSaves) {
 // the shop, the settings button opens the settings again.
 TEST(Flow, SettingsOpenAgainAfterTheShopReplacedThem) {
     TempDir dir;
-    WriteSave(dir, 3);
+    WriteSave(dir, LevelSave(3));
     const auto r = RunScript(
         dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kSettings +
                  "\nwait 0.6\nclick " + kShop + "\nwait 1\ndump-states\nclick " + kShopBack +
@@ -136,8 +119,8 @@ TEST(Flow, SettingsOpenAgainAfterTheShopReplacedThem) {
 
 TEST(Flow, ShopHidesTheMenuAndLeavingShowsItAgain) {
     TempDir shown, hidden;
-    WriteSave(shown, 3);
-    WriteSave(hidden, 3);
+    WriteSave(shown, LevelSave(3));
+    WriteSave(hidden, LevelSave(3));
     const std::string toShop =
         std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kShop + "\nwait 1\n";
     // Back from the shop, the menu's play button works again.
@@ -211,7 +194,7 @@ TEST(Flow, SameSeedAndScriptGiveTheSameEventLogAndSaveFile) {
     std::string events[2], saves[2];
     for (int run = 0; run < 2; ++run) {
         TempDir dir;
-        WriteSave(dir, 3);
+        WriteSave(dir, LevelSave(3));
         const auto r = RunScript(
             dir, std::string("wait-until-state MainMenuState 20\nwait 0.5\nclick ") + kSettings +
                      "\nwait 0.5\nclick " + kSettingsClose + "\nwait 0.5\nquit\n");

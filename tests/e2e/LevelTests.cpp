@@ -8,24 +8,13 @@
 // "objects: 0 matching NAME" there, which orders the game's own lines in time.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/RunBrisko.h"
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace e2e;
 
 // The run's output with its data folder's path taken out.
 std::string WithoutFolder(std::string text, const std::string& folder) {
@@ -56,7 +45,7 @@ float HeightOf(const std::string& line) {
 }
 
 struct LevelRun {
-    e2e::RunResult result;
+    RunResult result;
     std::string events;  // the --events file
     std::string save;    // brisko.dat's bytes at the end
     std::vector<std::string> lines;
@@ -64,17 +53,11 @@ struct LevelRun {
 };
 
 LevelRun RunLevel(const TempDir& dir, const std::string& script, const std::string& saveDoc = "") {
-    if (!saveDoc.empty()) {
-        EXPECT_EQ(
-            RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, saveDoc).exitCode, 0);
-    }
-    e2e::WriteText(dir.path() / "script.txt", script);
+    if (!saveDoc.empty()) WriteSave(dir, saveDoc);
     LevelRun run;
-    run.result = RunBrisko({"--headless", "--seed", "7", "--data-dir", dir.str(), "--script",
-                            (dir.path() / "script.txt").string(), "--events",
-                            (dir.path() / "events.jsonl").string()});
+    run.result = RunSeededScript(dir, script);
     run.events = ReadAll(dir.path() / "events.jsonl");
-    run.save = ReadAll(dir.path() / "brisko.dat");
+    run.save = ReadAll(SaveFileIn(dir));
     run.lines = run.result.OutLines();
     run.folder = dir.str();
     return run;

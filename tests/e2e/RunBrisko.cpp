@@ -1,5 +1,7 @@
 #include "tests/e2e/RunBrisko.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,14 +17,12 @@
 
 namespace e2e {
 
-namespace {
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
 }
-}  // namespace
 
 std::vector<std::string> RunResult::OutLines() const {
     std::vector<std::string> lines;
@@ -108,6 +108,39 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream f(path, std::ios::binary);
     f << text;
+}
+
+std::filesystem::path SaveFileIn(const TempDir& dataFolder) {
+    return dataFolder.path() / "brisko.dat";
+}
+
+std::string LevelSave(int level, int bonus) {
+    return R"({"General":{"VERSION":0,"CurrentLevel":)" + std::to_string(level) +
+           R"(,"CurrentBonusLevel":)" + std::to_string(bonus) + "}}";
+}
+
+void WriteSave(const TempDir& dataFolder, const std::string& document) {
+    const auto r = RunBrisko({"--write-save", SaveFileIn(dataFolder).string()}, document);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+std::string SavedDocument(const TempDir& dataFolder) {
+    return RunBrisko({"--print-save", SaveFileIn(dataFolder).string()}).out;
+}
+
+RunResult RunScript(const TempDir& dataFolder, const std::string& script,
+                    const std::vector<std::string>& extraArgs) {
+    const auto scriptPath = dataFolder.path() / "script.txt";
+    WriteText(scriptPath, script);
+    std::vector<std::string> args = {"--headless", "--data-dir", dataFolder.str(), "--script",
+                                     scriptPath.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    return RunBrisko(args);
+}
+
+RunResult RunSeededScript(const TempDir& dataFolder, const std::string& script) {
+    return RunScript(dataFolder, script,
+                     {"--seed", "7", "--events", (dataFolder.path() / "events.jsonl").string()});
 }
 
 }  // namespace e2e

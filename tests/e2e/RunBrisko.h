@@ -36,6 +36,31 @@ private:
     TempFolder folder_;
 };
 
+// The save file in a data folder.
+[[nodiscard]] std::filesystem::path SaveFileIn(const TempDir& dataFolder);
+
+// A save document whose general part stands at `level` with the bonus level at `bonus`; the other
+// sub-systems start from their defaults.
+[[nodiscard]] std::string LevelSave(int level, int bonus = 0);
+
+// Writes `document` into the data folder's save file through --write-save (a failure fails the
+// test).
+void WriteSave(const TempDir& dataFolder, const std::string& document);
+
+// The data folder's save file as --print-save writes it.
+[[nodiscard]] std::string SavedDocument(const TempDir& dataFolder);
+
+// Runs brisko headless on the data folder with `script` (written to script.txt in it); `extraArgs`
+// follow the script.
+RunResult RunScript(const TempDir& dataFolder, const std::string& script,
+                    const std::vector<std::string>& extraArgs = {});
+
+// As RunScript with seed 7 and the analytics events going to events.jsonl in the data folder.
+RunResult RunSeededScript(const TempDir& dataFolder, const std::string& script);
+
+// The whole file, bytes as they are; empty when it cannot be read.
+[[nodiscard]] std::string ReadAll(const std::filesystem::path& path);
+
 // Index of the first line at or after `from` that contains `text`, or -1.
 int IndexOf(const std::vector<std::string>& lines, const std::string& text, int from = 0);
 

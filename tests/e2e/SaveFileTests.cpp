@@ -3,24 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/RunBrisko.h"
 
 namespace {
 
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 fs::path FindAside(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -35,7 +25,7 @@ TEST(SaveFileEndToEnd, BadSaveFilesAreKeptAsideAndTheGameStartsFresh) {
     const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":7,"CurrentBonusLevel":6}})";
     ASSERT_EQ(RunBrisko({"--write-save", (source.path() / "brisko.dat").string()}, doc).exitCode,
               0);
-    const std::string whole = ReadFile(source.path() / "brisko.dat");
+    const std::string whole = ReadAll(source.path() / "brisko.dat");
     struct Case {
         const char* what;
         std::string bytes;
@@ -46,15 +36,15 @@ TEST(SaveFileEndToEnd, BadSaveFilesAreKeptAsideAndTheGameStartsFresh) {
     };
     for (const auto& c : cases) {
         TempDir dir;
-        e2e::WriteText(dir.path() / "brisko.dat", c.bytes);
-        e2e::WriteText(dir.path() / "s.txt", "wait-until-state GameplayState 20\nquit\n");
+        WriteText(dir.path() / "brisko.dat", c.bytes);
+        WriteText(dir.path() / "s.txt", "wait-until-state GameplayState 20\nquit\n");
         const auto r = RunBrisko(
             {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
         ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err;
         EXPECT_NE(r.out.find("First time autoplay"), std::string::npos) << c.what << ": defaults";
         const fs::path aside = FindAside(dir.path());
         ASSERT_FALSE(aside.empty()) << c.what << ": the bad file is kept aside";
-        EXPECT_EQ(ReadFile(aside), c.bytes) << c.what << ": kept as it was";
+        EXPECT_EQ(ReadAll(aside), c.bytes) << c.what << ": kept as it was";
         EXPECT_NE((r.out + r.err).find(aside.filename().string()), std::string::npos)
             << c.what << ": the error names the kept file\n"
             << r.out << r.err;
@@ -81,10 +71,10 @@ TEST(SaveFileEndToEnd, SupportCommandsRefuseBadInputAndWriteNothing) {
     }
     const auto missing = RunBrisko({"--print-save", (dir.path() / "none.dat").string()});
     EXPECT_EQ(missing.exitCode, 1);
-    e2e::WriteText(dir.path() / "bad.dat", "garbage");
+    WriteText(dir.path() / "bad.dat", "garbage");
     const auto bad = RunBrisko({"--print-save", (dir.path() / "bad.dat").string()});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(ReadFile(dir.path() / "bad.dat"), "garbage")
+    EXPECT_EQ(ReadAll(dir.path() / "bad.dat"), "garbage")
         << "printing never moves or changes a file";
 }
 
@@ -105,9 +95,8 @@ TEST(ScriptClicks, AClickOnSomethingThatIsNotAVisibleButtonStopsTheRun) {
     } cases[] = {
         {"Nowhere/At/All"}, {"OverlayCanvas/Main"}, {"Canvas/Win/MainContainer/ContinueButton"}};
     for (const auto& c : cases) {
-        e2e::WriteText(
-            dir.path() / "s.txt",
-            std::string("wait-until-state GameplayState 20\nclick ") + c.path + "\nquit\n");
+        WriteText(dir.path() / "s.txt",
+                  std::string("wait-until-state GameplayState 20\nclick ") + c.path + "\nquit\n");
         const auto r = RunBrisko(
             {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
         EXPECT_EQ(r.exitCode, 3) << c.path;

@@ -5,8 +5,6 @@
 
 #include <csignal>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +12,14 @@
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 
 constexpr const char* kOpen = "OverlayCanvas/Main/MainContainer/SettingsButton";
 constexpr const char* kPanel = "Canvas/Settings/MainContainer/Panel/";
 
-void WriteSave(const TempDir& dir) {
-    const auto r = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()},
-                             R"({"General":{"VERSION":0,"CurrentLevel":3,"CurrentBonusLevel":0}})");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-}
-
-e2e::RunResult RunScript(const TempDir& dir, const std::string& script) {
-    e2e::WriteText(dir.path() / "script.txt",
-                   "wait-until-state MainMenuState 20\nwait 1\n" + script);
-    return RunBrisko(
-        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "script.txt").string()});
+// Runs `script` once the main menu is up.
+RunResult RunFromTheMenu(const TempDir& dir, const std::string& script) {
+    return RunScript(dir, "wait-until-state MainMenuState 20\nwait 1\n" + script);
 }
 
 std::string Open() {
@@ -47,13 +35,6 @@ int Count(const std::vector<std::string>& lines, const std::string& text, int fr
     return n;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(Settings, EachToggleFlipsItsPreferenceAndSavesOnce) {
     struct Case {
         const char* row;
@@ -65,9 +46,10 @@ TEST(Settings, EachToggleFlipsItsPreferenceAndSavesOnce) {
                  {"Joystick", "\"ShowJoystick\":false"}};
     for (const Case& c : cases) {
         TempDir dir;
-        WriteSave(dir);
-        const auto r = RunScript(dir, Open() + "dump-save\nclick " + kPanel + c.row +
-                                          "/Toggle\ndump-save\n" + Close() + "dump-save\nquit\n");
+        WriteSave(dir, LevelSave(3));
+        const auto r =
+            RunFromTheMenu(dir, Open() + "dump-save\nclick " + kPanel + c.row +
+                                    "/Toggle\ndump-save\n" + Close() + "dump-save\nquit\n");
         ASSERT_EQ(r.exitCode, 0) << c.row << ": " << r.err;
         const auto lines = r.OutLines();
         const int before = IndexOf(lines, "save: ");
@@ -89,10 +71,10 @@ TEST(Settings, EachToggleFlipsItsPreferenceAndSavesOnce) {
 
 TEST(Settings, ReopeningBindsEachHandlerOnce) {
     TempDir dir;
-    WriteSave(dir);
-    const auto r =
-        RunScript(dir, Open() + Close() + Open() + Close() + Open() + Close() + Open() +
-                           "dump-save\nclick " + kPanel + "Vibration/Toggle\ndump-save\nquit\n");
+    WriteSave(dir, LevelSave(3));
+    const auto r = RunFromTheMenu(dir, Open() + Close() + Open() + Close() + Open() + Close() +
+                                           Open() + "dump-save\nclick " + kPanel +
+                                           "Vibration/Toggle\ndump-save\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.OutLines();
     const int before = IndexOf(lines, "save: ");
@@ -108,14 +90,13 @@ TEST(Settings, ReopeningBindsEachHandlerOnce) {
 
 TEST(Settings, QualityGoesToThePreferencesAtOnceAndToTheSaveOnClosing) {
     TempDir dir;
-    WriteSave(dir);
-    const auto first = RunScript(dir, Open() + "click " + kPanel + "Quality/Low\ndump-save\n" +
-                                          Close() + "dump-save\nquit\n");
+    WriteSave(dir, LevelSave(3));
+    const auto first = RunFromTheMenu(dir, Open() + "click " + kPanel + "Quality/Low\ndump-save\n" +
+                                               Close() + "dump-save\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto lines = first.OutLines();
     EXPECT_GE(IndexOf(lines, "QUALITY MANAGER: Seteo la calidad por default"), 0) << first.out;
-    EXPECT_NE(ReadFile(dir.path() / "prefs.json").find("\"QualitySettings\": 0"),
-              std::string::npos);
+    EXPECT_NE(ReadAll(dir.path() / "prefs.json").find("\"QualitySettings\": 0"), std::string::npos);
     const int open = IndexOf(lines, "save: ");
     const int closed = IndexOf(lines, "save: ", open + 1);
     ASSERT_GT(closed, open);
@@ -123,11 +104,10 @@ TEST(Settings, QualityGoesToThePreferencesAtOnceAndToTheSaveOnClosing) {
     EXPECT_NE(lines[closed].find("\"GraphicsQuality\":0"), std::string::npos) << lines[closed];
 
     // A second start uses the stored level: no default choice, the selector shows low.
-    const auto second = RunScript(dir, "quit\n");
+    const auto second = RunFromTheMenu(dir, "quit\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(IndexOf(second.OutLines(), "Seteo la calidad por default"), -1) << second.out;
-    EXPECT_NE(ReadFile(dir.path() / "prefs.json").find("\"QualitySettings\": 0"),
-              std::string::npos);
+    EXPECT_NE(ReadAll(dir.path() / "prefs.json").find("\"QualitySettings\": 0"), std::string::npos);
 }
 
 TEST(Settings, EachQualityButtonWritesThePreferenceAtOnceAndTheSaveOnClosing) {
@@ -137,12 +117,12 @@ TEST(Settings, EachQualityButtonWritesThePreferenceAtOnceAndTheSaveOnClosing) {
     } cases[] = {{"Low", 0}, {"Medium", 1}, {"High", 2}};
     for (const auto& c : cases) {
         TempDir dir;
-        WriteSave(dir);
+        WriteSave(dir, LevelSave(3));
         const std::string stored = "\"QualitySettings\": " + std::to_string(c.level);
         // Another level is stored, so the press is what changes it.
         const auto storeOther = [&] {
-            e2e::WriteText(dir.path() / "prefs.json",
-                           "{\"QualitySettings\": " + std::to_string((c.level + 1) % 3) + "}\n");
+            WriteText(dir.path() / "prefs.json",
+                      "{\"QualitySettings\": " + std::to_string((c.level + 1) % 3) + "}\n");
         };
         storeOther();
         // Killed right after the press while the settings are still open (the pictures after
@@ -152,20 +132,19 @@ TEST(Settings, EachQualityButtonWritesThePreferenceAtOnceAndTheSaveOnClosing) {
         std::string busy;
         for (int i = 0; i < 100; ++i)
             busy += "screenshot " + (dir.path() / "busy.png").string() + "\n";
-        e2e::WriteText(dir.path() / "script.txt",
-                       "wait-until-state MainMenuState 20\nwait 1\n" + Open() + "click " + kPanel +
-                           "Quality/" + c.button + "\nscreenshot " + marker.string() + "\n" + busy);
-        const auto killed =
-            e2e::RunBriskoAndSignal({"--headless", "--data-dir", dir.str(), "--script",
-                                     (dir.path() / "script.txt").string()},
-                                    marker, "PNG", SIGKILL);
+        WriteText(dir.path() / "script.txt",
+                  "wait-until-state MainMenuState 20\nwait 1\n" + Open() + "click " + kPanel +
+                      "Quality/" + c.button + "\nscreenshot " + marker.string() + "\n" + busy);
+        const auto killed = RunBriskoAndSignal({"--headless", "--data-dir", dir.str(), "--script",
+                                                (dir.path() / "script.txt").string()},
+                                               marker, "PNG", SIGKILL);
         EXPECT_EQ(killed.signal, SIGKILL) << c.button << ": " << killed.err;
-        EXPECT_NE(ReadFile(dir.path() / "prefs.json").find(stored), std::string::npos)
-            << c.button << ": " << ReadFile(dir.path() / "prefs.json");
+        EXPECT_NE(ReadAll(dir.path() / "prefs.json").find(stored), std::string::npos)
+            << c.button << ": " << ReadAll(dir.path() / "prefs.json");
 
         storeOther();
-        const auto r = RunScript(dir, Open() + "click " + kPanel + "Quality/" + c.button + "\n" +
-                                          Close() + "dump-save\nquit\n");
+        const auto r = RunFromTheMenu(dir, Open() + "click " + kPanel + "Quality/" + c.button +
+                                               "\n" + Close() + "dump-save\nquit\n");
         ASSERT_EQ(r.exitCode, 0) << c.button << ": " << r.err;
         const auto lines = r.OutLines();
         const int closed = IndexOf(lines, "save: ");
@@ -173,7 +152,7 @@ TEST(Settings, EachQualityButtonWritesThePreferenceAtOnceAndTheSaveOnClosing) {
         EXPECT_NE(lines[closed].find("\"GraphicsQuality\":" + std::to_string(c.level)),
                   std::string::npos)
             << c.button << ": " << lines[closed];
-        EXPECT_NE(ReadFile(dir.path() / "prefs.json").find(stored), std::string::npos) << c.button;
+        EXPECT_NE(ReadAll(dir.path() / "prefs.json").find(stored), std::string::npos) << c.button;
     }
 }
 
@@ -181,10 +160,10 @@ TEST(Settings, AStoredQualityOutsideTheLevelsIsClampedAndStoredBack) {
     const struct { int stored, level; } cases[] = {{7, 2}, {-1, 0}};
     for (const auto& c : cases) {
         TempDir dir;
-        WriteSave(dir);
-        e2e::WriteText(dir.path() / "prefs.json",
-                       "{\"QualitySettings\": " + std::to_string(c.stored) + "}\n");
-        const auto r = RunScript(dir, Open() + Close() + "dump-save\nquit\n");
+        WriteSave(dir, LevelSave(3));
+        WriteText(dir.path() / "prefs.json",
+                  "{\"QualitySettings\": " + std::to_string(c.stored) + "}\n");
+        const auto r = RunFromTheMenu(dir, Open() + Close() + "dump-save\nquit\n");
         ASSERT_EQ(r.exitCode, 0) << c.stored << ": " << r.err;
         const auto lines = r.OutLines();
         // Warnings go to the error stream.
@@ -192,7 +171,7 @@ TEST(Settings, AStoredQualityOutsideTheLevelsIsClampedAndStoredBack) {
                   std::string::npos)
             << r.err;
         EXPECT_EQ(IndexOf(lines, "Seteo la calidad por default"), -1) << r.out;
-        EXPECT_NE(ReadFile(dir.path() / "prefs.json")
+        EXPECT_NE(ReadAll(dir.path() / "prefs.json")
                       .find("\"QualitySettings\": " + std::to_string(c.level)),
                   std::string::npos)
             << c.stored;
@@ -206,9 +185,9 @@ TEST(Settings, AStoredQualityOutsideTheLevelsIsClampedAndStoredBack) {
 
 TEST(Settings, LegalLinksAreOnlyLoggedHeadless) {
     TempDir dir;
-    WriteSave(dir);
-    const auto r = RunScript(dir, Open() + "click " + kPanel + "PrivacyPolicyButton\nclick " +
-                                      kPanel + "TermsOfUseButton\nquit\n");
+    WriteSave(dir, LevelSave(3));
+    const auto r = RunFromTheMenu(dir, Open() + "click " + kPanel + "PrivacyPolicyButton\nclick " +
+                                           kPanel + "TermsOfUseButton\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto lines = r.OutLines();
     const int privacy = IndexOf(lines, "Open link: https://");

@@ -2,17 +2,13 @@
 // judged by its save file, its log and its analytics events.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/RunBrisko.h"
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 
 constexpr const char* kPlay = "Canvas/MainMenu/MainContainer/PlayButton";
 constexpr const char* kShop = "Canvas/MainMenu/MainContainer/ShopButton";
@@ -20,32 +16,13 @@ constexpr const char* kSkins = "Canvas/Shop/MainContainer/SkinsContainer/Panel/B
 constexpr const char* kPets = "Canvas/Shop/MainContainer/PetsContainer/Panel/Buttons/";
 constexpr const char* kRoom = "Canvas/Win/MainContainer/ChestsContainer/";
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A save at level index 3 (the menu opens) holding `coins` and `keys`; `extra` adds root members.
-void WriteSave(const TempDir& dir, int coins, int keys, const std::string& extra = "") {
+void WriteInventorySave(const TempDir& dir, int coins, int keys, const std::string& extra = "") {
     const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":3,"CurrentBonusLevel":6},)"
                             R"("Player Inventory":{"VERSION":0,"Items":{"Coin":)" +
                             std::to_string(coins) + R"(,"Key":)" + std::to_string(keys) + "}}" +
                             extra + "}";
-    const auto r = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, doc);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-}
-
-e2e::RunResult RunScript(const TempDir& dir, const std::string& script) {
-    e2e::WriteText(dir.path() / "script.txt", script);
-    return RunBrisko({"--headless", "--seed", "7", "--data-dir", dir.str(), "--script",
-                      (dir.path() / "script.txt").string(), "--events",
-                      (dir.path() / "events.jsonl").string()});
-}
-
-std::string SavedDocument(const TempDir& dir) {
-    return RunBrisko({"--print-save", (dir.path() / "brisko.dat").string()}).out;
+    WriteSave(dir, doc);
 }
 
 int CountOf(const std::string& text, const std::string& part) {
@@ -72,9 +49,10 @@ std::string Click(const std::string& path) {
 
 TEST(Shop, BuyingASkinTakesThePriceOwnsAndWearsItAndSendsTheSinkEvent) {
     TempDir dir;
-    WriteSave(dir, 500, 0);
-    const auto r = RunScript(dir, OpenShop() + Click(std::string(kSkins) + "Skin_Coral/BuyButton") +
-                                      "wait 0.3\ndump-objects Owned\nquit\n");
+    WriteInventorySave(dir, 500, 0);
+    const auto r =
+        RunSeededScript(dir, OpenShop() + Click(std::string(kSkins) + "Skin_Coral/BuyButton") +
+                                 "wait 0.3\ndump-objects Owned\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string save = SavedDocument(dir);
     EXPECT_NE(save.find(R"("Coin": 400)"), std::string::npos) << save;  // Coral costs 100
@@ -94,8 +72,8 @@ TEST(Shop, BuyingASkinTakesThePriceOwnsAndWearsItAndSendsTheSinkEvent) {
 
 TEST(Shop, TooFewCoinsChangesNothing) {
     TempDir dir;
-    WriteSave(dir, 50, 0);
-    const auto r = RunScript(
+    WriteInventorySave(dir, 50, 0);
+    const auto r = RunSeededScript(
         dir, OpenShop() + Click(std::string(kSkins) + "Skin_King/BuyButton") + "wait 0.3\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE((r.out + r.err).find("No enough coin for Skin_King. 500 required"), std::string::npos)
@@ -108,10 +86,10 @@ TEST(Shop, TooFewCoinsChangesNothing) {
 
 TEST(Shop, BuyingAPetOnThePetShelf) {
     TempDir dir;
-    WriteSave(dir, 25, 0);
-    const auto r =
-        RunScript(dir, OpenShop() + Click("Canvas/Shop/MainContainer/Tabs/PetsTab") + "wait 0.6\n" +
-                           Click(std::string(kPets) + "Pet_Bones/BuyButton") + "wait 0.3\nquit\n");
+    WriteInventorySave(dir, 25, 0);
+    const auto r = RunSeededScript(
+        dir, OpenShop() + Click("Canvas/Shop/MainContainer/Tabs/PetsTab") + "wait 0.6\n" +
+                 Click(std::string(kPets) + "Pet_Bones/BuyButton") + "wait 0.3\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string save = SavedDocument(dir);
     EXPECT_NE(save.find(R"("Coin": 15)"), std::string::npos) << save;
@@ -122,9 +100,10 @@ TEST(Shop, BuyingAPetOnThePetShelf) {
 
 TEST(Shop, TheCoinsVideoGivesItsCoinsAndOneMessage) {
     TempDir dir;
-    WriteSave(dir, 7, 0);
-    const auto r = RunScript(dir, OpenShop() + Click("Canvas/Shop/MainContainer/FreeCoinsButton") +
-                                      "wait 0.6\ndump-objects TextOnlyModalWindow*\nquit\n");
+    WriteInventorySave(dir, 7, 0);
+    const auto r =
+        RunSeededScript(dir, OpenShop() + Click("Canvas/Shop/MainContainer/FreeCoinsButton") +
+                                 "wait 0.6\ndump-objects TextOnlyModalWindow*\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(SavedDocument(dir).find(R"("Coin": 107)"), std::string::npos);
     EXPECT_EQ(CountOf(r.out, "TextOnlyModalWindow active=true"), 1) << r.out;
@@ -133,15 +112,15 @@ TEST(Shop, TheCoinsVideoGivesItsCoinsAndOneMessage) {
 
 TEST(ChestRoom, ThreeKeysOpenTheRoomAndThreeClaimsAreSavedAtOnce) {
     TempDir dir;
-    WriteSave(dir, 0, 3);
-    const auto r =
-        RunScript(dir, WinTheLevel() + "dump-objects ChestsContainer\n" +
-                           Click(std::string(kRoom) + "Grid/Chest1") +
-                           Click(std::string(kRoom) + "Grid/Chest1") +  // open: nothing
-                           Click(std::string(kRoom) + "Grid/Chest2") +
-                           Click(std::string(kRoom) + "Grid/Chest3") +
-                           Click(std::string(kRoom) + "Grid/Chest4") +  // no key left
-                           "wait 0.3\ndump-objects KeysOffer\ndump-objects CloseButton\nquit\n");
+    WriteInventorySave(dir, 0, 3);
+    const auto r = RunSeededScript(
+        dir, WinTheLevel() + "dump-objects ChestsContainer\n" +
+                 Click(std::string(kRoom) + "Grid/Chest1") +
+                 Click(std::string(kRoom) + "Grid/Chest1") +  // open: nothing
+                 Click(std::string(kRoom) + "Grid/Chest2") +
+                 Click(std::string(kRoom) + "Grid/Chest3") +
+                 Click(std::string(kRoom) + "Grid/Chest4") +  // no key left
+                 "wait 0.3\ndump-objects KeysOffer\ndump-objects CloseButton\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_GE(IndexOf(r.OutLines(), "ChestsContainer active=true"), 0) << r.out;
     EXPECT_EQ(CountOf(r.out, "ForceSave:True"), 3) << r.out;
@@ -160,7 +139,7 @@ TEST(ChestRoom, ThreeKeysOpenTheRoomAndThreeClaimsAreSavedAtOnce) {
 
 TEST(ChestRoom, TheKeysVideoSavesItsKeysAndAllNineOpenShowTheClose) {
     TempDir dir;
-    WriteSave(dir, 0, 3);
+    WriteInventorySave(dir, 0, 3);
     std::string script = WinTheLevel();
     for (int i = 1; i <= 3; ++i)
         script += Click(std::string(kRoom) + "Grid/Chest" + std::to_string(i));
@@ -171,7 +150,7 @@ TEST(ChestRoom, TheKeysVideoSavesItsKeysAndAllNineOpenShowTheClose) {
     for (int i = 7; i <= 9; ++i)
         script += Click(std::string(kRoom) + "Grid/Chest" + std::to_string(i));
     script += "wait 0.3\ndump-objects KeysOffer\ndump-objects CloseButton\nquit\n";
-    const auto r = RunScript(dir, script);
+    const auto r = RunSeededScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     // The keys are in the file before any chest uses them.
     const int dumped = IndexOf(r.OutLines(), "save: ");
@@ -188,8 +167,8 @@ TEST(ChestRoom, TheKeysVideoSavesItsKeysAndAllNineOpenShowTheClose) {
 
 TEST(ChestRoom, TwoKeysOpenNothing) {
     TempDir dir;
-    WriteSave(dir, 0, 2);
-    const auto r = RunScript(dir, WinTheLevel() + "dump-objects ChestsContainer\nquit\n");
+    WriteInventorySave(dir, 0, 2);
+    const auto r = RunSeededScript(dir, WinTheLevel() + "dump-objects ChestsContainer\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(IndexOf(r.OutLines(), "ChestsClaim) Open"), -1) << r.out;
     EXPECT_EQ(IndexOf(r.OutLines(), "ChestsContainer active=true"), -1) << r.out;
@@ -198,11 +177,12 @@ TEST(ChestRoom, TwoKeysOpenNothing) {
 TEST(ChestRoom, TheRoomWaitsForTheSkinOfferToClose) {
     TempDir dir;
     // One win short of the skin offer: this win brings it, and the room after it.
-    WriteSave(dir, 0, 3, R"(,"Rewards":{"VERSION":0,"remainingWins":4})");
-    const auto r = RunScript(dir, WinTheLevel() + "dump-objects ChestsContainer\n" +
-                                      Click("Canvas/Win/MainContainer/SkinOfferContainer/Panel/"
-                                            "NoThanksButton") +
-                                      "wait 0.8\ndump-objects ChestsContainer\nquit\n");
+    WriteInventorySave(dir, 0, 3, R"(,"Rewards":{"VERSION":0,"remainingWins":4})");
+    const auto r =
+        RunSeededScript(dir, WinTheLevel() + "dump-objects ChestsContainer\n" +
+                                 Click("Canvas/Win/MainContainer/SkinOfferContainer/Panel/"
+                                       "NoThanksButton") +
+                                 "wait 0.8\ndump-objects ChestsContainer\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const auto lines = r.OutLines();
     const int offerShown = IndexOf(lines, "ChestsContainer active=false");

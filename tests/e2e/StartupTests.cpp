@@ -13,9 +13,7 @@
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 
 TEST(Startup, HeadlessRunFollowsTheStartUpOrder) {
     TempDir data;
@@ -70,8 +68,8 @@ TEST(Startup, AnalyticsAndAttributionStartFirstInTheEventLog) {
 
 TEST(Startup, ScriptDumpsTheStateStack) {
     TempDir dir;
-    e2e::WriteText(dir.path() / "s.txt",
-                   "# comment\nframes 2\ndump-states\nkey-press space\nwait 0.1\nquit\n");
+    WriteText(dir.path() / "s.txt",
+              "# comment\nframes 2\ndump-states\nkey-press space\nwait 0.1\nquit\n");
     const auto r = RunBrisko(
         {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -81,9 +79,9 @@ TEST(Startup, ScriptDumpsTheStateStack) {
 
 TEST(Startup, ScriptDumpsTheObjectsWhoseNamesMatch) {
     TempDir dir;
-    e2e::WriteText(dir.path() / "s.txt",
-                   "wait-until-state GameplayState 20\ndump-objects Player\n"
-                   "dump-objects Wall?ast\ndump-objects NoSuchThing\nquit\n");
+    WriteText(dir.path() / "s.txt",
+              "wait-until-state GameplayState 20\ndump-objects Player\n"
+              "dump-objects Wall?ast\ndump-objects NoSuchThing\nquit\n");
     const auto r = RunBrisko(
         {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -101,10 +99,10 @@ TEST(Startup, ScriptDumpsTheObjectsWhoseNamesMatch) {
 
 TEST(Startup, BadCommandLinesAndScriptsExitWithTwo) {
     TempDir dir;
-    e2e::WriteText(dir.path() / "bad.txt", "frames 2\nfly 3\n");
-    e2e::WriteText(dir.path() / "badnum.txt", "wait soon\n");
-    e2e::WriteText(dir.path() / "keys.txt", "key-press space\nkey-press NoSuchKey\n");
-    e2e::WriteText(dir.path() / "a-file", "x");
+    WriteText(dir.path() / "bad.txt", "frames 2\nfly 3\n");
+    WriteText(dir.path() / "badnum.txt", "wait soon\n");
+    WriteText(dir.path() / "keys.txt", "key-press space\nkey-press NoSuchKey\n");
+    WriteText(dir.path() / "a-file", "x");
     std::filesystem::create_directory(dir.path() / "folder.txt");
     const std::string file = (dir.path() / "a-file").string();
     struct Case {
@@ -144,9 +142,9 @@ TEST(Startup, BadCommandLinesAndScriptsExitWithTwo) {
 
 TEST(Startup, AScriptSavedWithAByteOrderMarkRuns) {
     TempDir dir;
-    e2e::WriteText(dir.path() / "s.txt",
-                   "\xEF\xBB\xBF"
-                   "frames 2\ndump-states\nquit\n");
+    WriteText(dir.path() / "s.txt",
+              "\xEF\xBB\xBF"
+              "frames 2\ndump-states\nquit\n");
     const auto r = RunBrisko(
         {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "s.txt").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -158,12 +156,11 @@ TEST(Startup, CtrlCAndTermEndAHeadlessRunAfterSavingAndFlushingItsLog) {
     for (const auto& c : cases) {
         TempDir dir;
         // A first start plays level 0 at once, with auto-save on; the picture says it is there.
-        e2e::WriteText(dir.path() / "s.txt", "wait-until-state PlayingState 30\nscreenshot " +
-                                                 (dir.path() / "ready.png").string() + "\n");
-        const auto r =
-            e2e::RunBriskoAndSignal({"--headless", "--seconds", "3000", "--data-dir", dir.str(),
-                                     "--script", (dir.path() / "s.txt").string()},
-                                    dir.path() / "ready.png", "PNG", c.signal);
+        WriteText(dir.path() / "s.txt", "wait-until-state PlayingState 30\nscreenshot " +
+                                            (dir.path() / "ready.png").string() + "\n");
+        const auto r = RunBriskoAndSignal({"--headless", "--seconds", "3000", "--data-dir",
+                                           dir.str(), "--script", (dir.path() / "s.txt").string()},
+                                          dir.path() / "ready.png", "PNG", c.signal);
         EXPECT_EQ(r.signal, 0) << "killed by the signal instead of stopping";
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         const auto lines = r.OutLines();
@@ -218,7 +215,7 @@ TEST_F(BrokenContent, MalformedFilesStopStartUpNamingFileObjectAndField) {
     };
     for (const auto& c : cases) {
         SetUp();  // a fresh copy for each case
-        e2e::WriteText(content.path() / c.file, c.text);
+        WriteText(content.path() / c.file, c.text);
         const auto r = RunBrisko({"--headless", "--frames", "2", "--content-dir", content.str(),
                                   "--data-dir", (data.path() / "d").string()});
         EXPECT_EQ(r.exitCode, 1) << c.file << ": " << r.err;
@@ -247,8 +244,8 @@ TEST_F(BrokenContent, RootStartsByItselfOnlyWhenTheAssetSaysSoOrASceneComponentD
     for (const auto& c : cases) {
         SetUp();
         if (!c.autoInitialize)
-            e2e::WriteText(content.path() / "assets/managers/GameStatesManager.json", manual);
-        if (c.starterInScene) e2e::WriteText(content.path() / "scenes/First.json", withStarter);
+            WriteText(content.path() / "assets/managers/GameStatesManager.json", manual);
+        if (c.starterInScene) WriteText(content.path() / "scenes/First.json", withStarter);
         const auto r = RunBrisko({"--headless", "--frames", "3", "--content-dir", content.str(),
                                   "--data-dir", data.str()});
         ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err;

@@ -11,15 +11,11 @@
 
 namespace {
 
-using e2e::IndexOf;
-using e2e::RunBrisko;
-using e2e::TempDir;
+using namespace e2e;
 
 TEST(TreeScript, DumpTreeOfACharacterWithoutATreeStopsTheRunWithExitCode3) {
     TempDir dir;
-    e2e::WriteText(dir.path() / "script.txt", "frames 2\ndump-tree Nobody\nquit\n");
-    const auto r = RunBrisko(
-        {"--headless", "--data-dir", dir.str(), "--script", (dir.path() / "script.txt").string()});
+    const auto r = RunScript(dir, "frames 2\ndump-tree Nobody\nquit\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("script.txt:2: dump-tree Nobody: no character of that name has a "
                          "behaviour tree"),
@@ -33,10 +29,8 @@ constexpr int kSureEnemies = 6;
 // Level index 2 from the main menu, played invisible: the first touch starts the level, then
 // for `seconds` the first enemies' trees are dumped every second; after 10 s the enemies and
 // the states are listed.
-e2e::RunResult PlayInvisible(const TempDir& dir, int seed, int seconds = 12) {
-    const std::string doc = R"({"General":{"VERSION":0,"CurrentLevel":2,"CurrentBonusLevel":0}})";
-    const auto saved = RunBrisko({"--write-save", (dir.path() / "brisko.dat").string()}, doc);
-    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+RunResult PlayInvisible(const TempDir& dir, int seed, int seconds = 12) {
+    WriteSave(dir, LevelSave(2));
     std::ostringstream script;
     script << "wait-until-state MainMenuState 20\nwait 0.5\n"
               "click Canvas/MainMenu/MainContainer/PlayInvisibleButton\n"
@@ -48,9 +42,7 @@ e2e::RunResult PlayInvisible(const TempDir& dir, int seed, int seconds = 12) {
         if (s == 10) script << "dump-states\ndump-objects Enemy*\n";
     }
     script << "quit\n";
-    e2e::WriteText(dir.path() / "script.txt", script.str());
-    return RunBrisko({"--headless", "--seed", std::to_string(seed), "--data-dir", dir.str(),
-                      "--script", (dir.path() / "script.txt").string()});
+    return RunScript(dir, script.str(), {"--seed", std::to_string(seed)});
 }
 
 bool StartsWith(const std::string& line, const std::string& head) {
