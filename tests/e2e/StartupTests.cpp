@@ -2,10 +2,14 @@
 // content errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +18,13 @@
 namespace {
 
 using namespace e2e;
+
+// The settings assets the shipped start-up initializer lists, in its order.
+std::vector<std::string> InitializerElements() {
+    std::ifstream in(std::filesystem::path(BRISKO_CONTENT_DIR) / "resources" /
+                     "RuntimeScriptableSingletonInitializer.json");
+    return nlohmann::json::parse(in).at("fields").at("elements").get<std::vector<std::string>>();
+}
 
 TEST(Startup, HeadlessRunFollowsTheStartUpOrder) {
     TempDir data;
@@ -33,11 +44,31 @@ TEST(Startup, HeadlessRunFollowsTheStartUpOrder) {
     EXPECT_GT(firstAsset, header);
     EXPECT_GT(root, firstAsset);
     EXPECT_GT(toMain, root);
-    for (const char* asset : {"GameStatesManager", "ScenesManager", "ScriptableSettingsManager"}) {
-        const int at = IndexOf(lines, std::string(asset) + " (");
-        EXPECT_GT(at, header) << asset;
-        EXPECT_LT(at, root) << asset;
+    // Between the header and the root state, every asset the shipped initializer lists starts
+    // once: highest priority first and, within one priority, in the listed order.
+    const std::vector<std::string> listed = InitializerElements();
+    ASSERT_FALSE(listed.empty());
+    std::vector<std::string> started;
+    std::map<std::string, int> priorityOf;
+    for (int i = header + 1; i < root; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const auto open = line.find('|');
+        const auto close = open == std::string::npos ? open : line.find('|', open + 1);
+        if (close == std::string::npos) continue;
+        const auto name = line.find_first_not_of(' ', close + 1);
+        const auto nameEnd = line.find(" (", name);
+        ASSERT_NE(nameEnd, std::string::npos) << line;
+        started.push_back(line.substr(name, nameEnd - name));
+        priorityOf[started.back()] = std::stoi(line.substr(open + 1, close - open - 1));
     }
+    std::vector<std::string> expected = listed;
+    const auto priority = [&](const std::string& asset) {
+        const auto found = priorityOf.find(asset);
+        return found == priorityOf.end() ? std::numeric_limits<int>::min() : found->second;
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const auto& a, const auto& b) { return priority(a) > priority(b); });
+    EXPECT_EQ(started, expected) << r.out;
 }
 
 TEST(Startup, AnalyticsAndAttributionStartFirstInTheEventLog) {

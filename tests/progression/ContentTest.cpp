@@ -41,19 +41,10 @@ protected:
     void SetUp() override {
         // Every game type: the content folder holds every subsystem's files.
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, data.Path());
-        // The shipped initializer, with the progression's managers added where it does not list
-        // them yet (they join its list together with the app's registration of their types).
+        // The shipped initializer as it stands: it lists every manager.
         auto* initializer = engine::Resources::Load<RuntimeScriptableSingletonInitializer>(
             RuntimeScriptableSingletonInitializer::DefaultFileName);
         ASSERT_NE(initializer, nullptr);
-        for (const char* name :
-             {"GameDataManager", "PlayerInventory", "SkinManager", "PetsManager",
-              "GameRewardsManager", "NicknamesManager", "TimeManager", "GeneralGameplayManager"}) {
-            auto& manager = engine::AssetDatabase::Load<BaseRuntimeScriptableSingleton>(name);
-            bool listed = false;
-            for (const auto& element : initializer->elements) listed |= element.Get() == &manager;
-            if (!listed) initializer->elements.emplace_back(&manager);
-        }
         initializer->InitializeElements();
         GameDataManager::Initialize();
     }
