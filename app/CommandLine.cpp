@@ -33,6 +33,13 @@ Runs the game in a window (portrait 540x960). Options:
                           object whose name matches; * and ? are wildcards)
                         screenshot FILE | focus-lost | focus-gained | quit
                       screen coordinates are pixels, origin at the bottom left
+  --autoplay N        the bot plays N levels in a row from the saved progress on, with the
+                      player's inputs (joystick touches, button presses), prints a progress
+                      line per level and quits; --seed makes its play repeatable
+  --autoplay-report FILE
+                      the bot's report: a JSON line per level (level, index, kind, result,
+                      seconds, passes, deaths in order), then a summary line (levels, wins,
+                      winRate)
   --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when
                       no file is named) and exit
   --write-save FILE   read a save document (JSON) from standard input and write it, scrambled,
@@ -131,9 +138,24 @@ Options ParseOptions(const std::vector<std::string>& args, bool& help) {
             o.screenshot = value();
         } else if (a == "--script") {
             o.script = value();
+        } else if (a == "--autoplay") {
+            o.autoplay = ParseValue<int>(a, value());
+            if (*o.autoplay < 1 || *o.autoplay > 1000000) {
+                throw UsageError("brisko: --autoplay needs a number of levels from 1 to 1000000");
+            }
+        } else if (a == "--autoplay-report") {
+            o.autoplayReport = value();
+            if (o.autoplayReport->empty())
+                throw UsageError("brisko: --autoplay-report names no file");
         } else {
             throw UsageError("brisko: unknown option '" + a + "' (see brisko --help)");
         }
+    }
+    if (o.autoplayReport && !o.autoplay) {
+        throw UsageError("brisko: --autoplay-report needs --autoplay");
+    }
+    if (o.autoplay && o.script) {
+        throw UsageError("brisko: --autoplay and --script both drive the game; take one");
     }
     return o;
 }

@@ -30,7 +30,9 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool startMarks = false;
-    bool checkContent = false;  // check the content, print its problems or a summary, exit
+    bool checkContent = false;    // check the content, print its problems or a summary, exit
+    std::optional<int> autoplay;  // levels for the autoplay bot to play, then quit
+    std::optional<std::filesystem::path> autoplayReport;  // its JSON lines
 };
 
 // A bad command line: its message is one line for the terminal, "brisko: " first.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ContentAudit.h"
 #include "app/GameSetup.h"
@@ -96,7 +97,8 @@ bool HasDisplay() {
 
 // The window run: the script's pictures come from the next rendered frame.
 engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
-                             std::optional<app::ScriptRunner>& script, std::string& error) {
+                             std::optional<app::ScriptRunner>& script,
+                             std::optional<app::Autoplay>& bot, std::string& error) {
     // Legal links open in the system browser only from a window; headless runs log them.
     UI::BtnExternalLink::SetOpener(&engine::Platform::OpenURL);
     std::vector<std::string> shots;
@@ -127,12 +129,17 @@ engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
     };
     return engine::RunWindowLoop(
         engine, window, nullptr,
-        [&] { return !script || script->Poll(engine.time().unscaledTime); }, error);
+        [&] {
+            if (bot) return bot->Poll(engine.time().unscaledTime);
+            return !script || script->Poll(engine.time().unscaledTime);
+        },
+        error);
 }
 
 // The headless run: a virtual screen of the configured size, pictures drawn offscreen.
 engine::LoopResult RunHeadless(engine::Engine& engine, const app::Options& o,
-                               std::optional<app::ScriptRunner>& script, std::string& error) {
+                               std::optional<app::ScriptRunner>& script,
+                               std::optional<app::Autoplay>& bot, std::string& error) {
     // The virtual screen of a headless run: touches, the interface layout and pictures use it.
     const engine::Vector2Int screen{engine.config().screenWidth, engine.config().screenHeight};
     engine::Canvas::SetScreenSize(engine::Vector2(screen));
@@ -153,6 +160,10 @@ engine::LoopResult RunHeadless(engine::Engine& engine, const app::Options& o,
     if (script) {
         run.poll = [&] { return script->Poll(engine.time().unscaledTime); };
         run.finished = [&] { return script->Finished(); };
+    }
+    if (bot) {
+        run.poll = [&] { return bot->Poll(engine.time().unscaledTime); };
+        run.finished = [&] { return bot->Finished(); };
     }
     run.finalScreenshot = o.screenshot;
     run.takeScreenshot = takeShot;
@@ -215,9 +226,10 @@ int Run(const app::Options& o) {
     }
     std::optional<app::ScriptRunner> script;
     if (o.script) script.emplace(app::LoadScript(*o.script), o.script->string(), std::cout);
-    if (o.headless && !o.frames && !o.seconds && !script) {
+    if (o.headless && !o.frames && !o.seconds && !script && !o.autoplay) {
         throw app::UsageError(
-            "brisko: --headless needs --frames, --seconds or --script to know when to stop");
+            "brisko: --headless needs --frames, --seconds, --script or --autoplay to know when "
+            "to stop");
     }
     if (!o.headless && !HasDisplay()) {
         std::cerr << "brisko: no display to open a window on; run with --headless "
@@ -232,9 +244,19 @@ int Run(const app::Options& o) {
     engine::SetUpAudio(engine, false);
     engine.Boot(app::FirstScenePath());
 
+    std::optional<app::Autoplay> bot;
+    if (o.autoplay) {
+        std::optional<std::string> report;
+        if (o.autoplayReport) report = o.autoplayReport->string();
+        bot.emplace(*o.autoplay, o.seed,
+                    engine::Vector2(static_cast<float>(engine.config().screenWidth),
+                                    static_cast<float>(engine.config().screenHeight)),
+                    std::cout, report);
+    }
+
     std::string error;
-    const engine::LoopResult result =
-        o.headless ? RunHeadless(engine, o, script, error) : RunWindow(engine, o, script, error);
+    const engine::LoopResult result = o.headless ? RunHeadless(engine, o, script, bot, error)
+                                                 : RunWindow(engine, o, script, bot, error);
     return EndRun(result, error);
 }
 
