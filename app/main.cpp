@@ -228,8 +228,8 @@ int Run(const app::Options& o) {
     if (o.script) script.emplace(app::LoadScript(*o.script), o.script->string(), std::cout);
     if (o.headless && !o.frames && !o.seconds && !script && !o.autoplay) {
         throw app::UsageError(
-            "brisko: --headless needs --frames, --seconds, --script or --autoplay to know when "
-            "to stop");
+            "brisko: --headless needs --frames, --seconds or --script (or --autoplay) to know "
+            "when to stop");
     }
     if (!o.headless && !HasDisplay()) {
         std::cerr << "brisko: no display to open a window on; run with --headless "
