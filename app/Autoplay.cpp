@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 
@@ -57,7 +56,7 @@ constexpr float kTurnReach = 0.25f;       // part of a full drag that turns with
 constexpr float kPassRange = 6.0f;        // the view cone reaches a little further
 constexpr double kLevelTimeout = 900;     // real seconds: a level that never ends stops the run
 constexpr float kDragPixels = 90.0f;      // how far the finger is dragged from where it went down
-constexpr float kMinPassDistance = 2.5f;  // closer than this a character is not aimed at
+constexpr float kMinPassDistance = 1.0f;  // closer than this a character is not aimed at
 
 bool StateActive(const char* type) {
     for (const auto* s : GameStateMachineCore::GameStatesManager::ActiveStates()) {
@@ -215,6 +214,8 @@ void Autoplay::PressButtons() {
 
 void Autoplay::Steer(double unscaledTime) {
     if (unscaledTime - levelStartUnscaled_ > kLevelTimeout) {
+        // The levels played so far stay in the report, closed by their summary.
+        if (report_.is_open()) report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
         throw std::runtime_error("autoplay: level " + std::to_string(level_->index) +
                                  " did not end within " + Fixed(kLevelTimeout, 0) + " s");
     }
@@ -232,18 +233,11 @@ void Autoplay::Steer(double unscaledTime) {
     const engine::Vector3 monsterAt = monsterSeen ? monster->transform().position() : here;
     const float monsterDistance = monsterSeen ? FlatDistance(here, monsterAt) : 1e9f;
 
-    // The computer-driven characters still in play, nearest first. One standing against the
-    // user's character is out of its view, so passes go to those a few steps away.
+    // The computer-driven characters still in play and how far each stands.
     std::vector<std::pair<float, const BallHolder*>> others;
     for (const BallHolder* h : BallHolder::Active()) {
         if (h == own || !h->IsAlive()) continue;
         others.emplace_back(FlatDistance(here, h->transform().position()), h);
-    }
-    std::sort(others.begin(), others.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const BallHolder*> targets;
-    for (const auto& [d, h] : others) {
-        if (d >= kMinPassDistance) targets.push_back(h);
     }
     // The pass target: the character nearest to where the user's character already looks,
     // a little away from it (one standing against it is out of its view), not too far.
@@ -261,7 +255,6 @@ void Autoplay::Steer(double unscaledTime) {
             bestScore = score;
         }
     }
-    (void)targets;
     if (!nearest && !skipped_.empty()) {
         skipped_.clear();  // every one was tried: start over
         aimingSince_ = -1;
@@ -274,21 +267,21 @@ void Autoplay::Steer(double unscaledTime) {
             holdingSince_ = now;
             holdFor_ = std::uniform_real_distribution<double>(0.3, 1.2)(random_);
         }
-        if (aimingSince_ < 0 &&
-            (monsterDistance < kMonsterDanger || now - holdingSince_ > holdFor_))
-            aimingSince_ = now;
+        // Someone is marked in view while the monster comes or the ball has been held long
+        // enough: let go now, wherever the finger is.
+        const bool due = monsterDistance < kMonsterDanger || now - holdingSince_ > holdFor_;
+        if (due && touching_ && BallTargetMarker::Active()) {
+            Release();
+            return;
+        }
+        if (aimingSince_ < 0 && due) aimingSince_ = now;
         if (aimingSince_ >= 0) {
             // Run toward the target until it is near, then turn on the spot (a short drag
             // turns the character at a walk) until the view cone holds someone, then lift the
             // finger: the pass goes to the nearest character in view.
             const engine::Vector3 toward = Flat(here, nearest->transform().position());
             const float distance = FlatDistance(here, nearest->transform().position());
-            // The character the cone sees is marked on screen: then lifting the finger passes.
-            if (BallTargetMarker::Active() && touching_) {
-                Release();
-                ++failedPasses_;  // forgotten when the ball is gone at the next look
-                aimAt_ = nullptr;
-            } else if (now - aimingSince_ > kAimGiveUp) {
+            if (now - aimingSince_ > kAimGiveUp) {
                 // Not in view after a while (behind an obstacle, or running off): another one.
                 skipped_.push_back(nearest);
                 aimingSince_ = now;
@@ -299,7 +292,6 @@ void Autoplay::Steer(double unscaledTime) {
         }
     } else if (!own->HasBall()) {
         holdingSince_ = aimingSince_ = -1;
-        failedPasses_ = 0;
         aimAt_ = nullptr;
         skipped_.clear();
     }

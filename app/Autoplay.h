@@ -79,7 +79,6 @@ private:
     double holdFor_ = 0;                // how long to keep this ball, drawn when it comes
     const void* aimAt_ = nullptr;       // the holder aimed at; only compared, never followed
     std::vector<const void*> skipped_;  // holders given up as targets for this ball
-    int failedPasses_ = 0;              // releases of this ball that passed nothing
     double aimingSince_ = -1;  // game time the turn toward a target began, -1 when not aiming
 
     std::vector<AutoplayLevel> played_;

@@ -10,7 +10,8 @@ constexpr const char* kHelp = R"(Usage: brisko [options]
 
 Runs the game in a window (portrait 540x960). Options:
   --headless          no window and no audio device; frames run at a fixed frame time
-                      as fast as the CPU allows (needs --frames, --seconds or --script)
+                      as fast as the CPU allows (needs --frames, --seconds, --script or
+                      --autoplay)
   --frames N          run N frames, then quit
   --seconds S         run S seconds (of the run's clock: a paused game still ends), then quit
   --frame-dt S        the fixed frame time of a headless run (default 1/60)
