@@ -255,6 +255,13 @@ void Autoplay::Steer(double unscaledTime) {
             bestScore = score;
         }
     }
+    // While aiming, the target stays until it is given up: turning changes which one is in
+    // front, and a target changed every look is never given up.
+    if (aimingSince_ >= 0 && aimAt_) {
+        for (const auto& [d, h] : others) {
+            if (h == aimAt_ && d >= kMinPassDistance) nearest = h;
+        }
+    }
     if (!nearest && !skipped_.empty()) {
         skipped_.clear();  // every one was tried: start over
         aimingSince_ = -1;
