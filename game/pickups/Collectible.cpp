@@ -57,10 +57,7 @@ void Collectible::OnTriggerEnter(engine::Collider& other) {
     if (item == "Coin") player->AddCollectedCoins(itemPair.amount);
     const engine::Vector3 at = transform().position();
     if (item == "Key") OnKeyCollected().Invoke(player->transform().position());
-    if (Poolable* burst = GameObjectPoolController::Dequeue(poolableParticlePrefab.Get())) {
-        burst->transform().SetPosition(at);
-        burst->gameObject().SetActive(true);
-    }
+    GameObjectPoolController::DequeueAt(poolableParticlePrefab.Get(), at);
     if (AudioEventEmitter* sound = soundEvent.Get()) sound->Play();
     OnCollected.Invoke();
     engine::Destroy(gameObject());

@@ -18,7 +18,7 @@
 
 class GameInProcess : public ::testing::Test {
 protected:
-    GameInProcess() { engine::Log::SetConsoleEnabled(getenv("BRISKO_TEST_LOG") != nullptr); }
+    GameInProcess() { engine::Log::SetConsoleEnabled(false); }
     ~GameInProcess() override { engine::Log::SetConsoleEnabled(true); }
 
     // `beforeFirstFrame` runs once the settings assets are live and before any scene plays.

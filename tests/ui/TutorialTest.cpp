@@ -11,9 +11,8 @@
 #include "game/states/WinState.h"
 #include "game/ui/canvas/MainMenu.h"
 #include "game/ui/canvas/Tutorial.h"
-#include "game/ui/modal/BaseModalWindow.h"
-#include "game/ui/modal/ModalWindowsController.h"
 #include "tests/support/GameInProcess.h"
+#include "tests/support/TutorialMessage.h"
 
 namespace {
 
@@ -27,13 +26,6 @@ protected:
     }
     static void MoveJoystick() {
         JoystickManager::Instance()->OnJoystickMove.Invoke(engine::Vector3{1, 0, 0});
-    }
-    // As the message's close button does.
-    static void CloseMessage() {
-        const auto open =
-            UI::ModalWindows::Core::ModalWindowsController::Instance()->ActiveModals();
-        ASSERT_FALSE(open.empty());
-        open.back()->Close();
     }
     // The menu over level `index`, then Play.
     void PlayLevel(int index) {
@@ -50,7 +42,7 @@ TEST_F(TutorialTest, AFreshStartHoldsTheFirstLevelUnderItsMessageThenShowsTheJoy
     EXPECT_EQ(engine::Time::timeScale(), 0) << "game time stands still under the message";
     Run(2);
     EXPECT_TRUE(Screen().MessageOpen()) << "the message waits for the player";
-    CloseMessage();
+    ASSERT_TRUE(DismissTutorialMessage(engine));
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Run(1.5f);
     EXPECT_TRUE(Shown(Screen().joystickTutorial));
@@ -73,7 +65,7 @@ TEST_F(TutorialTest, ALaterLevelShowsOnlyTheJoystickHintUntilTheFirstMove) {
 TEST_F(TutorialTest, TheFirstLevelFollowsTheViewAndTheShotAfterTheReleaseHintClosesIt) {
     Boot();
     ASSERT_TRUE(RunUntil([] { return Tutorial::Instance() && Screen().MessageOpen(); }, 5));
-    CloseMessage();
+    ASSERT_TRUE(DismissTutorialMessage(engine));
     Run(1.5f);
     MoveJoystick();
     Player& player = *Player::Instance();

@@ -46,7 +46,7 @@ void PowerUpPickup::OnTriggerEnter(engine::Collider& other) {
     if (!GrantTo(user)) return;
     engine::Log::Info(std::string("Power-up ") + KindName() + " taken by " + user.GetName());
     if (AudioEventEmitter* sfx = powerUpEffectSFX.Get()) sfx->Play();
-    BurstAt(transform().position());
+    GameObjectPoolController::DequeueAt(poolableParticlePrefab.Get(), transform().position());
     if (destroyOnPickUp) {
         hidden_ = true;
         engine::Destroy(gameObject());
@@ -93,13 +93,6 @@ void PowerUpPickup::ReEnable() {
 
 void PowerUpPickup::FixedUpdate() {
     if (countdown_) countdown_->Tick(engine::Time::fixedDeltaTime());
-}
-
-void PowerUpPickup::BurstAt(const engine::Vector3& position) {
-    Poolable* burst = GameObjectPoolController::Dequeue(poolableParticlePrefab.Get());
-    if (!burst) return;
-    burst->transform().SetPosition(position);
-    burst->gameObject().SetActive(true);
 }
 
 }  // namespace Gameplay::PowerUps

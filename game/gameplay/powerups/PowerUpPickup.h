@@ -57,8 +57,6 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    void BurstAt(const engine::Vector3& position);
-
     std::unique_ptr<AutoCountdown> countdown_;
     RoutineSlot routine_;
     bool hidden_ = false;

@@ -162,6 +162,15 @@ Poolable* GameObjectPoolController::Dequeue(Poolable* poolableParticlePrefab) {
     return Dequeue(key);
 }
 
+Poolable* GameObjectPoolController::DequeueAt(Poolable* poolableParticlePrefab,
+                                              const engine::Vector3& position) {
+    Poolable* item = Dequeue(poolableParticlePrefab);
+    if (!item) return nullptr;
+    item->transform().SetPosition(position);
+    item->gameObject().SetActive(true);
+    return item;
+}
+
 void GameObjectPoolController::SetMaxCount(const std::string& key, int maxCount) {
     const auto it = pools->find(key);
     if (it == pools->end()) return;

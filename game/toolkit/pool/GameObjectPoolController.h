@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Math.h"
 #include "game/toolkit/pool/PoolData.h"
 
 class GameObjectPoolController : public engine::Component {
@@ -41,6 +42,9 @@ public:
     // As Dequeue(key) for the template's key, registering the template (one prepared object,
     // limit 100) when its key is unknown. Null for a missing template.
     static Poolable* Dequeue(Poolable* poolableParticlePrefab);
+    // A one-shot effect from the template's pool: taken out, placed at `position` and switched
+    // on (a burst where something was picked up). Nothing for a missing template.
+    static Poolable* DequeueAt(Poolable* poolableParticlePrefab, const engine::Vector3& position);
     // A new limit for a registered pool (1 or more; below is a content error).
     static void SetMaxCount(const std::string& key, int maxCount);
     // A copy of the template carrying a Poolable with `key`.
