@@ -19,6 +19,7 @@
 #include "game/states/GameplayState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
+#include "game/ui/canvas/Tutorial.h"
 
 namespace {
 
@@ -41,7 +42,15 @@ double TimeFrames(bool menu, int frames, int batches, std::vector<double>& perBa
         for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i) {
             engine.Step(1.0f / 60);
         }
-        if (menu) {
+        if (!menu) {
+            // The first level stands still under the tutorial's message until it is closed.
+            using UI::Canvas::Tutorial;
+            for (int i = 0;
+                 i < 120 && !(Tutorial::Instance() && Tutorial::Instance()->MessageOpen()); ++i) {
+                engine.Step(1.0f / 60);
+            }
+            if (Tutorial* tutorial = Tutorial::Instance()) tutorial->DismissMessage();
+        } else {
             for (int i = 0; i < 3; ++i) GameDataManager::AdvanceLevel();
             GameStates::MainGameState::Instance()->GoToMainMenu(true);
             for (int i = 0; i < 1200 && !GameStates::MainMenuState::Instance(); ++i) {

@@ -39,6 +39,7 @@
 #include "engine/scene/SceneRenderer.h"
 #include "engine/widgets/Canvas.h"
 #include "game/states/PlayingState.h"
+#include "game/ui/canvas/Tutorial.h"
 
 namespace {
 
@@ -167,8 +168,14 @@ int main(int argc, char** argv) {
             renderer.Render(frame);
             window.Present();
         };
-        // The first start plays the first level: wait for it, and for the curtain to open.
+        // The first start plays the first level: wait for it, close the tutorial's message (it
+        // holds the level still) as a player would, and let the curtain open.
         for (int i = 0; i < 1200 && !GameStates::PlayingState::Instance(); ++i) ourFrame();
+        using UI::Canvas::Tutorial;
+        for (int i = 0; i < 120 && !(Tutorial::Instance() && Tutorial::Instance()->MessageOpen());
+             ++i)
+            ourFrame();
+        if (Tutorial* tutorial = Tutorial::Instance()) tutorial->DismissMessage();
         for (int i = 0; i < 120; ++i) ourFrame();
 
         std::vector<FloorVertex> baked;

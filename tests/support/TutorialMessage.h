@@ -4,8 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/ui/canvas/Tutorial.h"
-#include "game/ui/modal/BaseModalWindow.h"
-#include "game/ui/modal/ModalWindowsController.h"
 
 // Steps frames until the message is open (at most `seconds`), then closes it; false when it
 // never opened.
@@ -13,11 +11,7 @@ inline bool DismissTutorialMessage(engine::Engine& engine, float seconds = 2) {
     using UI::Canvas::Tutorial;
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
         if (Tutorial::Instance() && Tutorial::Instance()->MessageOpen()) {
-            const auto open =
-                UI::ModalWindows::Core::ModalWindowsController::Instance()->ActiveModals();
-            if (open.empty() || !open.back()) return false;
-            open.back()->Close();
-            return true;
+            return Tutorial::Instance()->DismissMessage();
         }
         engine.Step(1.0f / 60);
     }

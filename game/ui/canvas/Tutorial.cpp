@@ -148,19 +148,24 @@ void Tutorial::CloseTutorial() {
     }
 }
 
+bool Tutorial::DismissMessage() {
+    if (!messageOpen_) return false;
+    messageOpen_ = false;
+    auto* modals = ModalWindows::Core::ModalWindowsController::Instance();
+    const auto open =
+        modals ? modals->ActiveModals() : std::vector<ModalWindows::Core::BaseModalWindow*>{};
+    if (open.empty() || !open.back()) return false;
+    // Its own close: the time the message stopped runs again and its callback decides what follows.
+    open.back()->Close();
+    return true;
+}
+
 void Tutorial::EndLevel() {
     if (!levelActive_ && !messageOpen_) return;
     levelActive_ = false;
     joystickMove_.Reset();
     ClearPlayerCallbacks();
-    if (messageOpen_) {
-        messageOpen_ = false;
-        // Closed as its own button closes it, so the time it stopped runs again.
-        if (auto* modals = ModalWindows::Core::ModalWindowsController::Instance()) {
-            const auto open = modals->ActiveModals();
-            if (!open.empty() && open.back()) open.back()->Close();
-        }
-    }
+    DismissMessage();
     CloseTutorial();
     SetShown(joystickTutorial, false);
 }

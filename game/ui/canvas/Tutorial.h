@@ -39,8 +39,11 @@ public:
     // and close the hints.
     void EndLevel();
 
-    // For tests: the first-level message is open.
+    // The first level's message is open.
     [[nodiscard]] bool MessageOpen() const { return messageOpen_; }
+    // Closes the open message as its OK button does (time runs again; while the level plays the
+    // joystick hint follows); false when none is open.
+    bool DismissMessage();
 
 protected:
     void Awake() override;
