@@ -45,16 +45,15 @@ public:
     void ReEnable();
     // Available to be taken: not hidden after a pick-up.
     [[nodiscard]] bool IsAvailable() const { return !hidden_; }
-    [[nodiscard]] const AutoCountdown* Countdown() const { return countdown_.get(); }
+
+    void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
     void FixedUpdate() override;
-    // The effect granted; the user's side is in the typed power-up.
+    // Grants the effect when `other` can use it (the typed power-up knows its user); false
+    // leaves the power-up as it is.
     virtual bool GrantTo(engine::GameObject& other) = 0;
     [[nodiscard]] virtual const char* KindName() const = 0;
-
-public:
-    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     std::unique_ptr<AutoCountdown> countdown_;
