@@ -9,45 +9,45 @@
 namespace engine {
 
 AudioEmitter::AudioEmitter(AudioSystem& system, std::string eventPath)
-    : _mixer(system._mixer), _path(std::move(eventPath)) {
-    (void)system._mixer->Event(_path);  // fail now for an unknown path
+    : mixer_(system.mixer_), path_(std::move(eventPath)) {
+    (void)system.mixer_->Event(path_);  // fail now for an unknown path
 }
 
 void AudioEmitter::Prune() {
-    std::erase_if(_instances, [](const EventInstance& i) { return !i.IsPlaying(); });
+    std::erase_if(instances_, [](const EventInstance& i) { return !i.IsPlaying(); });
 }
 
 void AudioEmitter::Play() {
-    const auto mixer = _mixer.lock();
+    const auto mixer = mixer_.lock();
     if (!mixer) return;
-    const EventDescription& event = mixer->Event(_path);
-    if (event.loop && !_instances.empty()) {
-        _instances.front().SetPosition(_position);
-        _instances.front().Play();
+    const EventDescription& event = mixer->Event(path_);
+    if (event.loop && !instances_.empty()) {
+        instances_.front().SetPosition(position_);
+        instances_.front().Play();
         return;
     }
     Prune();
-    EventInstance instance(_mixer, mixer->CreateVoice(event));
-    instance.SetPosition(_position);
+    EventInstance instance(mixer_, mixer->CreateVoice(event));
+    instance.SetPosition(position_);
     instance.Play();
-    _instances.push_back(std::move(instance));
+    instances_.push_back(std::move(instance));
 }
 
 void AudioEmitter::Stop() {
-    for (EventInstance& i : _instances) i.Stop();
-    const auto mixer = _mixer.lock();
+    for (EventInstance& i : instances_) i.Stop();
+    const auto mixer = mixer_.lock();
     // Keep a stopped loop's instance for the next Play; drop finished one-shots.
-    if (!mixer || !mixer->Event(_path).loop) _instances.clear();
+    if (!mixer || !mixer->Event(path_).loop) instances_.clear();
 }
 
 bool AudioEmitter::IsPlaying() const {
-    return std::any_of(_instances.begin(), _instances.end(),
+    return std::any_of(instances_.begin(), instances_.end(),
                        [](const EventInstance& i) { return i.IsPlaying(); });
 }
 
 void AudioEmitter::SetPosition(const Vector3& position) {
-    _position = position;
-    for (EventInstance& i : _instances) i.SetPosition(position);
+    position_ = position;
+    for (EventInstance& i : instances_) i.SetPosition(position);
 }
 
 }  // namespace engine

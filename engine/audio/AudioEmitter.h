@@ -23,7 +23,7 @@ public:
     // Throws AudioError for a path that is not an event of the system's bank.
     AudioEmitter(AudioSystem& system, std::string eventPath);
 
-    [[nodiscard]] const std::string& EventPath() const { return _path; }
+    [[nodiscard]] const std::string& EventPath() const { return path_; }
     void Play();
     void Stop();
     [[nodiscard]] bool IsPlaying() const;
@@ -33,10 +33,10 @@ public:
 private:
     void Prune();
 
-    std::weak_ptr<AudioMixer> _mixer;
-    std::string _path;
-    Vector3 _position{0.0f};
-    std::vector<EventInstance> _instances;
+    std::weak_ptr<AudioMixer> mixer_;
+    std::string path_;
+    Vector3 position_{0.0f};
+    std::vector<EventInstance> instances_;
 };
 
 }  // namespace engine

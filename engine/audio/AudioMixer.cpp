@@ -22,45 +22,45 @@ float Audible(float v) {
 }  // namespace
 
 AudioMixer::AudioMixer(SoundBank bank, std::unique_ptr<AudioOutput> output)
-    : _bank(std::move(bank)), _output(std::move(output)) {
-    for (const BusDescription& b : _bank.Buses()) {
+    : bank_(std::move(bank)), output_(std::move(output)) {
+    for (const BusDescription& b : bank_.Buses()) {
         BusState state{b.path, -1, b.volume};
         if (!b.parent.empty()) state.parent = BusIndex(b.parent);
-        _buses.push_back(std::move(state));
+        buses_.push_back(std::move(state));
     }
     // Decode every sound of the bank up front: a missing or broken file fails at start-up with
     // the event that needs it, not when the event first plays.
-    for (const EventDescription& e : _bank.Events()) {
+    for (const EventDescription& e : bank_.Events()) {
         try {
             ClipFor(e);
         } catch (const AudioError& error) {
-            throw AudioError(_bank.SourceName() + ": event \"" + e.path + "\": " + error.what());
+            throw AudioError(bank_.SourceName() + ": event \"" + e.path + "\": " + error.what());
         }
     }
 }
 
 AudioMixer::~AudioMixer() {
-    _output.reset();
+    output_.reset();
 }
 
 int AudioMixer::BusIndex(std::string_view path) const {
-    for (size_t i = 0; i < _buses.size(); ++i) {
-        if (_buses[i].path == path) return static_cast<int>(i);
+    for (size_t i = 0; i < buses_.size(); ++i) {
+        if (buses_[i].path == path) return static_cast<int>(i);
     }
     throw AudioError("unknown audio bus \"" + std::string(path) + "\" (not in " +
-                     _bank.SourceName() + ")");
+                     bank_.SourceName() + ")");
 }
 
 float AudioMixer::BusChainVolume(int bus) const {
     float v = 1.0f;
-    for (int b = bus; b >= 0; b = _buses[b].parent) v *= Audible(_buses[b].volume);
+    for (int b = bus; b >= 0; b = buses_[b].parent) v *= Audible(buses_[b].volume);
     return v;
 }
 
 const EventDescription& AudioMixer::Event(std::string_view path) const {
-    if (const EventDescription* e = _bank.FindEvent(path)) return *e;
+    if (const EventDescription* e = bank_.FindEvent(path)) return *e;
     throw AudioError("unknown audio event \"" + std::string(path) + "\" (not in " +
-                     _bank.SourceName() + ")");
+                     bank_.SourceName() + ")");
 }
 
 std::shared_ptr<const SoundClip> AudioMixer::ClipFor(const EventDescription& event) {
@@ -79,23 +79,23 @@ uint64_t AudioMixer::CreateVoice(const EventDescription& event) {
     v.bus = BusIndex(event.bus);
     v.clip = ClipFor(event);
     v.event = event;
-    const uint64_t id = _nextId++;
-    _voices.emplace(id, std::move(v));
+    const uint64_t id = nextId_++;
+    voices_.emplace(id, std::move(v));
     return id;
 }
 
 AudioMixer::Voice* AudioMixer::Find(uint64_t id) {
-    const auto it = _voices.find(id);
-    return it == _voices.end() ? nullptr : &it->second;
+    const auto it = voices_.find(id);
+    return it == voices_.end() ? nullptr : &it->second;
 }
 
 const AudioMixer::Voice* AudioMixer::Find(uint64_t id) const {
-    const auto it = _voices.find(id);
-    return it == _voices.end() ? nullptr : &it->second;
+    const auto it = voices_.find(id);
+    return it == voices_.end() ? nullptr : &it->second;
 }
 
 void AudioMixer::StopOutput(uint64_t id, Voice& v) {
-    if (_output && v.channel >= 0) _output->Stop(v.channel, id);
+    if (output_ && v.channel >= 0) output_->Stop(v.channel, id);
     v.channel = -1;
 }
 
@@ -107,21 +107,21 @@ void AudioMixer::Play(uint64_t id) {
     v->playing = true;
     v->held = false;  // started again during a pause: it plays
     v->rate = std::clamp(v->event.pitch * v->pitch, kMinRate, kMaxRate);
-    if (_output) {
+    if (output_) {
         const VoiceInfo info = Describe(id, *v);
         v->channel =
-            _output->Start(id, *v->clip, info.pitch, v->event.loop, info.gain, PanGains(info.pan));
+            output_->Start(id, *v->clip, info.pitch, v->event.loop, info.gain, PanGains(info.pan));
     }
 }
 
 void AudioMixer::AttachOutput(std::unique_ptr<AudioOutput> output) {
-    if (_output || !output) return;
-    _output = std::move(output);
-    for (auto& [id, v] : _voices) {
+    if (output_ || !output) return;
+    output_ = std::move(output);
+    for (auto& [id, v] : voices_) {
         if (!v.playing) continue;
         const VoiceInfo info = Describe(id, v);
         v.channel =
-            _output->Start(id, *v.clip, info.pitch, v.event.loop, info.gain, PanGains(info.pan));
+            output_->Start(id, *v.clip, info.pitch, v.event.loop, info.gain, PanGains(info.pan));
     }
 }
 
@@ -130,7 +130,7 @@ void AudioMixer::Stop(uint64_t id) {
     if (!v) return;
     StopOutput(id, *v);
     v->playing = false;
-    if (v->released) _voices.erase(id);
+    if (v->released) voices_.erase(id);
 }
 
 void AudioMixer::Release(uint64_t id) {
@@ -164,7 +164,7 @@ VoiceInfo AudioMixer::Describe(uint64_t id, const Voice& v) const {
     info.id = id;
     info.eventPath = v.event.path;
     info.file = v.event.file.string();
-    info.bus = _buses[v.bus].path;
+    info.bus = buses_[v.bus].path;
     info.playing = v.playing;
     info.loop = v.event.loop;
     info.released = v.released;
@@ -175,7 +175,7 @@ VoiceInfo AudioMixer::Describe(uint64_t id, const Voice& v) const {
     info.position = v.position;
     if (v.event.spatial) {
         const Spatial s =
-            _listener.Spatialize(v.position, v.event.minDistance, v.event.maxDistance);
+            listener_.Spatialize(v.position, v.event.minDistance, v.event.maxDistance);
         info.attenuation = s.attenuation;
         info.pan = s.pan;
     }
@@ -196,25 +196,25 @@ std::optional<VoiceInfo> AudioMixer::Info(uint64_t id) const {
 
 std::vector<VoiceInfo> AudioMixer::Voices() const {
     std::vector<VoiceInfo> out;
-    out.reserve(_voices.size());
-    for (const auto& [id, v] : _voices) out.push_back(Describe(id, v));
+    out.reserve(voices_.size());
+    for (const auto& [id, v] : voices_) out.push_back(Describe(id, v));
     return out;
 }
 
 void AudioMixer::SetPaused(bool paused) {
-    if (paused == _paused) return;
-    _paused = paused;
-    for (auto& [id, v] : _voices) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (auto& [id, v] : voices_) {
         if (paused && !v.playing) continue;
         if (!paused && !v.held) continue;
         v.held = paused;
-        if (_output && v.channel >= 0) _output->SetPaused(v.channel, id, paused);
+        if (output_ && v.channel >= 0) output_->SetPaused(v.channel, id, paused);
     }
 }
 
 void AudioMixer::Update(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0) seconds = 0.0;
-    for (auto it = _voices.begin(); it != _voices.end();) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
         const uint64_t id = it->first;
         Voice& v = it->second;
         if (v.playing && !v.held) {
@@ -232,12 +232,12 @@ void AudioMixer::Update(double seconds) {
             }
         }
         if (v.released && !v.playing) {
-            it = _voices.erase(it);
+            it = voices_.erase(it);
             continue;
         }
-        if (_output && v.playing && v.channel >= 0) {
+        if (output_ && v.playing && v.channel >= 0) {
             const VoiceInfo info = Describe(id, v);
-            _output->SetGains(v.channel, id, info.gain, PanGains(info.pan));
+            output_->SetGains(v.channel, id, info.gain, PanGains(info.pan));
         }
         ++it;
     }

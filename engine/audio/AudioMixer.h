@@ -29,18 +29,18 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    [[nodiscard]] const SoundBank& Bank() const { return _bank; }
-    [[nodiscard]] bool HasOutput() const { return _output != nullptr; }
+    [[nodiscard]] const SoundBank& Bank() const { return bank_; }
+    [[nodiscard]] bool HasOutput() const { return output_ != nullptr; }
     // Plays through `output` from now on; voices already playing start on it (from their
     // beginning: the device was not there when they began).
     void AttachOutput(std::unique_ptr<AudioOutput> output);
-    [[nodiscard]] int ChannelCount() const { return _output ? _output->ChannelCount() : 0; }
+    [[nodiscard]] int ChannelCount() const { return output_ ? output_->ChannelCount() : 0; }
 
     // Buses, by index into the bank's bus list (master = 0).
     [[nodiscard]] int BusIndex(std::string_view path) const;  // throws AudioError when unknown
-    [[nodiscard]] const std::string& BusPath(int bus) const { return _buses[bus].path; }
-    void SetBusVolume(int bus, float volume) { _buses[bus].volume = volume; }
-    [[nodiscard]] float BusVolume(int bus) const { return _buses[bus].volume; }
+    [[nodiscard]] const std::string& BusPath(int bus) const { return buses_[bus].path; }
+    void SetBusVolume(int bus, float volume) { buses_[bus].volume = volume; }
+    [[nodiscard]] float BusVolume(int bus) const { return buses_[bus].volume; }
     [[nodiscard]] float BusChainVolume(int bus) const;  // product up to the master bus
 
     // The description of a bank event; throws AudioError naming the path when unknown.
@@ -58,13 +58,13 @@ public:
     [[nodiscard]] std::optional<VoiceInfo> Info(uint64_t id) const;
     [[nodiscard]] std::vector<VoiceInfo> Voices() const;  // in creation order
 
-    void SetListener(const AudioListener& listener) { _listener = listener; }
-    [[nodiscard]] const AudioListener& Listener() const { return _listener; }
+    void SetListener(const AudioListener& listener) { listener_ = listener; }
+    [[nodiscard]] const AudioListener& Listener() const { return listener_; }
 
     // Pausing holds every voice playing now where it is (on the device too) until the pause
     // ends; voices started during the pause play (the pause menu's own clicks).
     void SetPaused(bool paused);
-    [[nodiscard]] bool IsPaused() const { return _paused; }
+    [[nodiscard]] bool IsPaused() const { return paused_; }
 
     // Advances every playing voice by `seconds` of real time, ends finished one-shots, frees
     // released voices that stopped and hands the new gains to the output.
@@ -97,14 +97,14 @@ private:
     [[nodiscard]] const Voice* Find(uint64_t id) const;
     void StopOutput(uint64_t id, Voice& v);
 
-    SoundBank _bank;
-    std::vector<BusState> _buses;
+    SoundBank bank_;
+    std::vector<BusState> buses_;
     std::map<std::filesystem::path, std::shared_ptr<const SoundClip>> _clips;
-    std::map<uint64_t, Voice> _voices;
-    uint64_t _nextId = 1;
-    bool _paused = false;
-    AudioListener _listener;
-    std::unique_ptr<AudioOutput> _output;  // declared last: released first, before the clips
+    std::map<uint64_t, Voice> voices_;
+    uint64_t nextId_ = 1;
+    bool paused_ = false;
+    AudioListener listener_;
+    std::unique_ptr<AudioOutput> output_;  // declared last: released first, before the clips
 };
 
 }  // namespace engine

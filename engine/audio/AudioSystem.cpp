@@ -28,36 +28,36 @@ std::unique_ptr<AudioOutput> OpenDeviceOutput(const AudioSettings& settings) {
 AudioSystem::AudioSystem(SoundBank bank, const AudioSettings& settings) {
     std::unique_ptr<AudioOutput> output;
     if (settings.output == AudioOutputMode::Device) output = OpenDeviceOutput(settings);
-    _mixer = std::make_shared<AudioMixer>(std::move(bank), std::move(output));
+    mixer_ = std::make_shared<AudioMixer>(std::move(bank), std::move(output));
 }
 
 void AudioSystem::OpenDevice(const AudioSettings& settings) {
     if (HasDevice()) return;
-    _mixer->AttachOutput(OpenDeviceOutput(settings));
+    mixer_->AttachOutput(OpenDeviceOutput(settings));
 }
 
 AudioSystem::~AudioSystem() = default;
 
 bool AudioSystem::HasDevice() const {
-    return _mixer->HasOutput();
+    return mixer_->HasOutput();
 }
 int AudioSystem::ChannelCount() const {
-    return _mixer->ChannelCount();
+    return mixer_->ChannelCount();
 }
 const SoundBank& AudioSystem::Bank() const {
-    return _mixer->Bank();
+    return mixer_->Bank();
 }
 
 Bus AudioSystem::GetBus(std::string_view path) const {
-    return Bus(_mixer, _mixer->BusIndex(path));
+    return Bus(mixer_, mixer_->BusIndex(path));
 }
 
 EventInstance AudioSystem::CreateInstance(std::string_view eventPath) {
-    return CreateInstance(_mixer->Event(eventPath));
+    return CreateInstance(mixer_->Event(eventPath));
 }
 
 EventInstance AudioSystem::CreateInstance(const EventDescription& event) {
-    return EventInstance(_mixer, _mixer->CreateVoice(event));
+    return EventInstance(mixer_, mixer_->CreateVoice(event));
 }
 
 void AudioSystem::PlayOneShot(std::string_view eventPath, const Vector3& position) {
@@ -68,27 +68,27 @@ void AudioSystem::PlayOneShot(std::string_view eventPath, const Vector3& positio
 }
 
 void AudioSystem::SetListener(const Vector3& position, const Quaternion& rotation) {
-    _mixer->SetListener({position, rotation});
+    mixer_->SetListener({position, rotation});
 }
 
 const AudioListener& AudioSystem::Listener() const {
-    return _mixer->Listener();
+    return mixer_->Listener();
 }
 
 void AudioSystem::SetPaused(bool paused) {
-    _mixer->SetPaused(paused);
+    mixer_->SetPaused(paused);
 }
 
 bool AudioSystem::IsPaused() const {
-    return _mixer->IsPaused();
+    return mixer_->IsPaused();
 }
 
 void AudioSystem::Update(double seconds) {
-    _mixer->Update(seconds);
+    mixer_->Update(seconds);
 }
 
 std::vector<VoiceInfo> AudioSystem::Voices() const {
-    return _mixer->Voices();
+    return mixer_->Voices();
 }
 
 }  // namespace engine

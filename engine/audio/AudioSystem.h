@@ -80,7 +80,7 @@ public:
 
 private:
     friend class AudioEmitter;
-    std::shared_ptr<AudioMixer> _mixer;
+    std::shared_ptr<AudioMixer> mixer_;
 };
 
 }  // namespace engine

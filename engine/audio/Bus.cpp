@@ -6,22 +6,22 @@
 namespace engine {
 
 std::string Bus::Path() const {
-    const auto m = _mixer.lock();
-    return m ? m->BusPath(_index) : std::string();
+    const auto m = mixer_.lock();
+    return m ? m->BusPath(index_) : std::string();
 }
 
 void Bus::SetVolume(float volume) {
-    if (const auto m = _mixer.lock()) m->SetBusVolume(_index, volume);
+    if (const auto m = mixer_.lock()) m->SetBusVolume(index_, volume);
 }
 
 float Bus::Volume() const {
-    const auto m = _mixer.lock();
-    return m ? m->BusVolume(_index) : 0.0f;
+    const auto m = mixer_.lock();
+    return m ? m->BusVolume(index_) : 0.0f;
 }
 
 float Bus::EffectiveVolume() const {
-    const auto m = _mixer.lock();
-    return m ? m->BusChainVolume(_index) : 0.0f;
+    const auto m = mixer_.lock();
+    return m ? m->BusChainVolume(index_) : 0.0f;
 }
 
 }  // namespace engine

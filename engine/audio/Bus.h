@@ -14,7 +14,7 @@ class Bus {
 public:
     Bus() = default;
 
-    [[nodiscard]] bool IsValid() const { return !_mixer.expired(); }
+    [[nodiscard]] bool IsValid() const { return !mixer_.expired(); }
     [[nodiscard]] std::string Path() const;
 
     // Linear volume, kept as set (0 silences, 1 is unchanged; the sound-off value 0.0001 is
@@ -26,10 +26,10 @@ public:
 
 private:
     friend class AudioSystem;
-    Bus(std::weak_ptr<AudioMixer> mixer, int index) : _mixer(std::move(mixer)), _index(index) {}
+    Bus(std::weak_ptr<AudioMixer> mixer, int index) : mixer_(std::move(mixer)), index_(index) {}
 
-    std::weak_ptr<AudioMixer> _mixer;
-    int _index = -1;
+    std::weak_ptr<AudioMixer> mixer_;
+    int index_ = -1;
 };
 
 }  // namespace engine

@@ -10,60 +10,60 @@ EventInstance::~EventInstance() {
 }
 
 EventInstance::EventInstance(EventInstance&& other) noexcept
-    : _mixer(std::move(other._mixer)), _id(other._id) {
-    other._mixer.reset();
-    other._id = 0;
+    : mixer_(std::move(other.mixer_)), id_(other.id_) {
+    other.mixer_.reset();
+    other.id_ = 0;
 }
 
 EventInstance& EventInstance::operator=(EventInstance&& other) noexcept {
     if (this != &other) {
         Release();
-        _mixer = std::move(other._mixer);
-        _id = other._id;
-        other._mixer.reset();
-        other._id = 0;
+        mixer_ = std::move(other.mixer_);
+        id_ = other.id_;
+        other.mixer_.reset();
+        other.id_ = 0;
     }
     return *this;
 }
 
 bool EventInstance::IsValid() const {
-    return _id != 0 && !_mixer.expired();
+    return id_ != 0 && !mixer_.expired();
 }
 
 void EventInstance::Play() {
-    if (const auto m = _mixer.lock()) m->Play(_id);
+    if (const auto m = mixer_.lock()) m->Play(id_);
 }
 
 void EventInstance::Stop() {
-    if (const auto m = _mixer.lock()) m->Stop(_id);
+    if (const auto m = mixer_.lock()) m->Stop(id_);
 }
 
 bool EventInstance::IsPlaying() const {
-    const auto m = _mixer.lock();
-    return m && m->IsPlaying(_id);
+    const auto m = mixer_.lock();
+    return m && m->IsPlaying(id_);
 }
 
 void EventInstance::SetPosition(const Vector3& position) {
-    if (const auto m = _mixer.lock()) m->SetPosition(_id, position);
+    if (const auto m = mixer_.lock()) m->SetPosition(id_, position);
 }
 
 void EventInstance::SetVolume(float volume) {
-    if (const auto m = _mixer.lock()) m->SetVolume(_id, volume);
+    if (const auto m = mixer_.lock()) m->SetVolume(id_, volume);
 }
 
 void EventInstance::SetPitch(float pitch) {
-    if (const auto m = _mixer.lock()) m->SetPitch(_id, pitch);
+    if (const auto m = mixer_.lock()) m->SetPitch(id_, pitch);
 }
 
 void EventInstance::Release() {
-    if (const auto m = _mixer.lock()) m->Release(_id);
-    _mixer.reset();
-    _id = 0;
+    if (const auto m = mixer_.lock()) m->Release(id_);
+    mixer_.reset();
+    id_ = 0;
 }
 
 std::optional<VoiceInfo> EventInstance::Info() const {
-    const auto m = _mixer.lock();
-    return m ? m->Info(_id) : std::nullopt;
+    const auto m = mixer_.lock();
+    return m ? m->Info(id_) : std::nullopt;
 }
 
 }  // namespace engine

@@ -44,10 +44,10 @@ private:
     friend class AudioSystem;
     friend class AudioEmitter;
     EventInstance(std::weak_ptr<AudioMixer> mixer, uint64_t id)
-        : _mixer(std::move(mixer)), _id(id) {}
+        : mixer_(std::move(mixer)), id_(id) {}
 
-    std::weak_ptr<AudioMixer> _mixer;
-    uint64_t _id = 0;
+    std::weak_ptr<AudioMixer> mixer_;
+    uint64_t id_ = 0;
 };
 
 }  // namespace engine

@@ -67,7 +67,7 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::s
 }
 
 SdlMixerOutput::SdlMixerOutput(int rate, int channels, int mixChannels)
-    : _rate(rate), _channels(channels), _owner(static_cast<size_t>(mixChannels), 0) {}
+    : rate_(rate), channels_(channels), owner_(static_cast<size_t>(mixChannels), 0) {}
 
 SdlMixerOutput::~SdlMixerOutput() {
     Mix_HaltChannel(-1);
@@ -83,7 +83,7 @@ SdlMixerOutput::Chunk& SdlMixerOutput::ChunkFor(const SoundClip& clip, float pit
     auto it = _chunks.find(key);
     if (it == _chunks.end()) {
         auto chunk = std::make_unique<Chunk>();
-        chunk->samples = clip.Render(_rate, _channels, static_cast<float>(step) / kRateSteps);
+        chunk->samples = clip.Render(rate_, channels_, static_cast<float>(step) / kRateSteps);
         chunk->chunk =
             Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
                               static_cast<Uint32>(chunk->samples.size() * sizeof(int16_t)));
@@ -93,18 +93,18 @@ SdlMixerOutput::Chunk& SdlMixerOutput::ChunkFor(const SoundClip& clip, float pit
 }
 
 int SdlMixerOutput::FreeChannel() {
-    for (size_t ch = 0; ch < _owner.size(); ++ch) {
+    for (size_t ch = 0; ch < owner_.size(); ++ch) {
         if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
     }
-    const size_t first = _owner.size();
+    const size_t first = owner_.size();
     if (first >= kMaxChannels) return -1;
-    _owner.resize(std::min(first * 2, kMaxChannels), 0);
-    Mix_AllocateChannels(static_cast<int>(_owner.size()));
+    owner_.resize(std::min(first * 2, kMaxChannels), 0);
+    Mix_AllocateChannels(static_cast<int>(owner_.size()));
     return static_cast<int>(first);
 }
 
 bool SdlMixerOutput::Owns(int channel, uint64_t voice) const {
-    return channel >= 0 && channel < ChannelCount() && _owner[channel] == voice &&
+    return channel >= 0 && channel < ChannelCount() && owner_[channel] == voice &&
            Mix_Playing(channel);
 }
 
@@ -114,19 +114,19 @@ int SdlMixerOutput::Start(uint64_t voice, const SoundClip& clip, float pitch, bo
     if (!chunk.chunk) return -1;
     const int channel = FreeChannel();
     if (channel < 0) return -1;
-    _owner[channel] = voice;
+    owner_[channel] = voice;
     SetGains(channel, voice, gain, pan);  // before playing, so the first samples are right
     if (Mix_PlayChannel(channel, chunk.chunk, loop ? -1 : 0) < 0) {
-        _owner[channel] = 0;
+        owner_[channel] = 0;
         return -1;
     }
     return channel;
 }
 
 void SdlMixerOutput::SetGains(int channel, uint64_t voice, float gain, StereoGains pan) {
-    if (channel < 0 || channel >= ChannelCount() || _owner[channel] != voice) return;
+    if (channel < 0 || channel >= ChannelCount() || owner_[channel] != voice) return;
     gain = std::clamp(gain, 0.0f, 1.0f);
-    if (_channels == 2) {
+    if (channels_ == 2) {
         // Gain rides on the panning effect: 255 steps per side instead of Mix_Volume's 128.
         Mix_Volume(channel, MIX_MAX_VOLUME);
         Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * gain * pan.left)),
@@ -141,7 +141,7 @@ void SdlMixerOutput::Stop(int channel, uint64_t voice) {
     // A short fade instead of a hard cut: stopping mid-waveform clicks. The channel stays busy
     // for the fade and is free again afterwards.
     Mix_FadeOutChannel(channel, kStopFadeMs);
-    _owner[channel] = 0;
+    owner_[channel] = 0;
 }
 
 void SdlMixerOutput::SetPaused(int channel, uint64_t voice, bool paused) {

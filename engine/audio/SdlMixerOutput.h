@@ -25,10 +25,10 @@ public:
     void SetGains(int channel, uint64_t voice, float gain, StereoGains pan) override;
     void Stop(int channel, uint64_t voice) override;
     void SetPaused(int channel, uint64_t voice, bool paused) override;
-    [[nodiscard]] int ChannelCount() const override { return static_cast<int>(_owner.size()); }
+    [[nodiscard]] int ChannelCount() const override { return static_cast<int>(owner_.size()); }
 
-    [[nodiscard]] int DeviceRate() const { return _rate; }
-    [[nodiscard]] int DeviceChannels() const { return _channels; }
+    [[nodiscard]] int DeviceRate() const { return rate_; }
+    [[nodiscard]] int DeviceChannels() const { return channels_; }
 
 private:
     struct Chunk;
@@ -37,9 +37,9 @@ private:
     int FreeChannel();
     bool Owns(int channel, uint64_t voice) const;
 
-    int _rate;
-    int _channels;
-    std::vector<uint64_t> _owner;  // voice last started on each channel (0 = none)
+    int rate_;
+    int channels_;
+    std::vector<uint64_t> owner_;  // voice last started on each channel (0 = none)
     std::map<std::pair<const SoundClip*, int>, std::unique_ptr<Chunk>> _chunks;
 };
 

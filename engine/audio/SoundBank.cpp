@@ -109,8 +109,8 @@ SoundBank SoundBank::Parse(std::string_view text, const std::string& sourceName,
     RejectUnknownKeys(root, {"buses", "events"}, top);
 
     SoundBank bank;
-    bank._sourceName = sourceName;
-    bank._buses.push_back({std::string(kBusPrefix), "", 1.0f});
+    bank.sourceName_ = sourceName;
+    bank.buses_.push_back({std::string(kBusPrefix), "", 1.0f});
 
     if (const auto buses = root.find("buses"); buses != root.end()) {
         if (!buses->is_array()) top.Fail("\"buses\" must be an array");
@@ -124,14 +124,14 @@ SoundBank SoundBank::Parse(std::string_view text, const std::string& sourceName,
             const std::string parent = ParentBusPath(path, where);
             const float volume = OptionalNumber(entry, "volume", 1.0f, 0.0f, 1.0f, where);
             if (parent.empty()) {  // the master bus may be listed to set its volume
-                bank._buses.front().volume = volume;
+                bank.buses_.front().volume = volume;
                 continue;
             }
             if (bank.FindBus(path)) where.Fail("bus listed twice");
             if (!bank.FindBus(parent)) {
                 where.Fail("parent bus \"" + parent + "\" must be listed before it");
             }
-            bank._buses.push_back({path, parent, volume});
+            bank.buses_.push_back({path, parent, volume});
         }
     }
 
@@ -164,7 +164,7 @@ SoundBank SoundBank::Parse(std::string_view text, const std::string& sourceName,
         e.maxDistance = OptionalNumber(entry, "maxDistance", 50.0f, 0.001f, 1e6f, where);
         if (e.maxDistance <= e.minDistance)
             where.Fail("\"maxDistance\" must be greater than \"minDistance\"");
-        bank._events.push_back(std::move(e));
+        bank.events_.push_back(std::move(e));
     }
     return bank;
 }
@@ -178,14 +178,14 @@ SoundBank SoundBank::Load(const std::filesystem::path& file) {
 }
 
 const EventDescription* SoundBank::FindEvent(std::string_view path) const {
-    for (const EventDescription& e : _events) {
+    for (const EventDescription& e : events_) {
         if (e.path == path) return &e;
     }
     return nullptr;
 }
 
 const BusDescription* SoundBank::FindBus(std::string_view path) const {
-    for (const BusDescription& b : _buses) {
+    for (const BusDescription& b : buses_) {
         if (b.path == path) return &b;
     }
     return nullptr;

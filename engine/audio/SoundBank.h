@@ -47,19 +47,19 @@ public:
     // Reads and parses a bank file; its folder is the base of the event files.
     static SoundBank Load(const std::filesystem::path& file);
 
-    [[nodiscard]] const std::string& SourceName() const { return _sourceName; }
+    [[nodiscard]] const std::string& SourceName() const { return sourceName_; }
     [[nodiscard]] const std::vector<BusDescription>& Buses() const {
-        return _buses;
+        return buses_;
     }  // master first
-    [[nodiscard]] const std::vector<EventDescription>& Events() const { return _events; }
+    [[nodiscard]] const std::vector<EventDescription>& Events() const { return events_; }
     // The event with this path, or null.
     [[nodiscard]] const EventDescription* FindEvent(std::string_view path) const;
     [[nodiscard]] const BusDescription* FindBus(std::string_view path) const;
 
 private:
-    std::string _sourceName;
-    std::vector<BusDescription> _buses;
-    std::vector<EventDescription> _events;
+    std::string sourceName_;
+    std::vector<BusDescription> buses_;
+    std::vector<EventDescription> events_;
 };
 
 }  // namespace engine

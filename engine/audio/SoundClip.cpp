@@ -17,12 +17,12 @@
 namespace engine {
 
 SoundClip::SoundClip(int sampleRate, int channels, std::vector<float> samples)
-    : _rate(sampleRate), _channels(channels), _samples(std::move(samples)) {
-    if (_rate <= 0 || _channels < 1 || _channels > 2) {
-        throw AudioError("sound clip: unsupported format (" + std::to_string(_rate) + " Hz, " +
-                         std::to_string(_channels) + " channels)");
+    : rate_(sampleRate), channels_(channels), samples_(std::move(samples)) {
+    if (rate_ <= 0 || channels_ < 1 || channels_ > 2) {
+        throw AudioError("sound clip: unsupported format (" + std::to_string(rate_) + " Hz, " +
+                         std::to_string(channels_) + " channels)");
     }
-    if (_samples.empty() || _samples.size() % _channels != 0) {
+    if (samples_.empty() || samples_.size() % channels_ != 0) {
         throw AudioError("sound clip: needs at least one whole frame of samples");
     }
 }
@@ -108,18 +108,18 @@ SoundClip SoundClip::Load(const std::filesystem::path& file) {
 
 float SoundClip::Peak() const {
     float peak = 0.0f;
-    for (float s : _samples) peak = std::max(peak, std::fabs(s));
+    for (float s : samples_) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
 std::vector<int16_t> SoundClip::Render(int rate, int channels, float pitch) const {
     const size_t frames = Frames();
     const double step =
-        static_cast<double>(_rate) * pitch / rate;  // source frames per output frame
+        static_cast<double>(rate_) * pitch / rate;  // source frames per output frame
     const size_t outFrames = static_cast<size_t>(std::floor((frames - 1) / step)) + 1;
     std::vector<int16_t> out(outFrames * channels);
     const auto sampleAt = [&](size_t frame, int channel) {
-        return _samples[frame * _channels + channel];
+        return samples_[frame * channels_ + channel];
     };
     for (size_t i = 0; i < outFrames; ++i) {
         const double pos = i * step;
@@ -128,12 +128,12 @@ std::vector<int16_t> SoundClip::Render(int rate, int channels, float pitch) cons
         const float t = static_cast<float>(pos - a);
         float mono = 0.0f;
         float lr[2] = {0.0f, 0.0f};
-        for (int c = 0; c < _channels; ++c) {
+        for (int c = 0; c < channels_; ++c) {
             lr[c] = sampleAt(a, c) + (sampleAt(b, c) - sampleAt(a, c)) * t;
-            mono += lr[c] / _channels;
+            mono += lr[c] / channels_;
         }
         for (int c = 0; c < channels; ++c) {
-            const float v = channels == _channels ? lr[c] : mono;
+            const float v = channels == channels_ ? lr[c] : mono;
             out[i * channels + c] =
                 static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
         }

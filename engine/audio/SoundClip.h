@@ -18,11 +18,11 @@ public:
     // for a rate <= 0, other than 1 or 2 channels, or no whole frame.
     SoundClip(int sampleRate, int channels, std::vector<float> samples);
 
-    [[nodiscard]] int SampleRate() const { return _rate; }
-    [[nodiscard]] int Channels() const { return _channels; }
-    [[nodiscard]] size_t Frames() const { return _samples.size() / _channels; }
-    [[nodiscard]] double Duration() const { return static_cast<double>(Frames()) / _rate; }  // s
-    [[nodiscard]] const std::vector<float>& Samples() const { return _samples; }
+    [[nodiscard]] int SampleRate() const { return rate_; }
+    [[nodiscard]] int Channels() const { return channels_; }
+    [[nodiscard]] size_t Frames() const { return samples_.size() / channels_; }
+    [[nodiscard]] double Duration() const { return static_cast<double>(Frames()) / rate_; }  // s
+    [[nodiscard]] const std::vector<float>& Samples() const { return samples_; }
     [[nodiscard]] float Peak() const;
 
     // 16-bit interleaved samples at `rate` with `channels` channels, played `pitch` times faster
@@ -30,9 +30,9 @@ public:
     [[nodiscard]] std::vector<int16_t> Render(int rate, int channels, float pitch) const;
 
 private:
-    int _rate;
-    int _channels;
-    std::vector<float> _samples;
+    int rate_;
+    int channels_;
+    std::vector<float> samples_;
 };
 
 }  // namespace engine

@@ -42,22 +42,22 @@ std::string TemporaryPrefix(const fs::path& path) {
 // Closes the descriptor when the scope ends, unless Close() already did.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
+    explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
+        if (fd_ >= 0) ::close(fd_);
     }
-    int Get() const { return _fd; }
+    int Get() const { return fd_; }
     // Closes now and reports the result: close can be the first place a write error shows.
     int Close() {
-        int fd = _fd;
-        _fd = -1;
+        int fd = fd_;
+        fd_ = -1;
         return ::close(fd);
     }
 
 private:
-    int _fd;
+    int fd_;
 };
 
 // A folder's entry only survives a power loss once the folder itself is fsynced. File systems

@@ -32,12 +32,12 @@ class RuntimeScriptableSingleton : public BaseRuntimeScriptableSingleton {
 public:
     // The live asset; an error when the initializer has not brought it to life.
     static T& Instance() {
-        if (!*_instance) {
+        if (!*instance_) {
             throw engine::GameError(std::string(engine::ShortTypeName<T>()) + " not initialized.");
         }
-        return **_instance;
+        return **instance_;
     }
-    [[nodiscard]] static bool IsInitialized() { return *_instance != nullptr; }
+    [[nodiscard]] static bool IsInitialized() { return *instance_ != nullptr; }
 
     static std::string DefaultFileName() { return std::string(engine::ShortTypeName<T>()); }
     static std::string DefaultFilePath() {
@@ -52,14 +52,14 @@ public:
             throw engine::GameError("Initializing EDITOR ONLY RuntimScriptableSingleton " +
                                     engine::FullTypeName<T>());
         }
-        if (*_instance && *_instance != &Myself()) {
+        if (*instance_ && *instance_ != &Myself()) {
             throw engine::GameError("Singleton error " + engine::FullTypeName<T>());
         }
-        _instance = &Myself();
+        instance_ = &Myself();
         engine::Log::Info(" <Color=white> |" + std::to_string(InitializationPriority()) +
                           "|</color> <Color=green> " + ToString() + "  </color> ");
     }
 
 protected:
-    static inline engine::Static<T*> _instance{nullptr};
+    static inline engine::Static<T*> instance_{nullptr};
 };

@@ -4,48 +4,48 @@
 
 engine::Event<>& GlobalUpdate::OnUpdateEvent() {
     Initialize();
-    return *_onUpdate;
+    return *onUpdate_;
 }
 
 engine::Event<>& GlobalUpdate::OnFixedUpdateEvent() {
     Initialize();
-    return *_onFixedUpdate;
+    return *onFixedUpdate_;
 }
 
 engine::Event<>& GlobalUpdate::OnLateUpdateEvent() {
     Initialize();
-    return *_onLateUpdate;
+    return *onLateUpdate_;
 }
 
 engine::RoutineHandle GlobalUpdate::_StartCoroutine(engine::Routine routine) {
     Initialize();
-    return (*_instance)->StartCoroutine(std::move(routine));
+    return (*instance_)->StartCoroutine(std::move(routine));
 }
 
 void GlobalUpdate::Initialize() {
-    if (*_initialized) return;
-    _initialized = true;
+    if (*initialized_) return;
+    initialized_ = true;
     auto& object = engine::GameObject::Create("New Game Object");
-    _instance = &object.AddComponent<GlobalUpdate>();
+    instance_ = &object.AddComponent<GlobalUpdate>();
     engine::DontDestroyOnLoad(object);
     object.SetName("Global Update");
-    _onUpdate->Clear();
-    _onFixedUpdate->Clear();
-    _onLateUpdate->Clear();
+    onUpdate_->Clear();
+    onFixedUpdate_->Clear();
+    onLateUpdate_->Clear();
 }
 
 void GlobalUpdate::Update() {
-    if (_onUpdate->HasSubscribers()) _onUpdate->Invoke();
+    if (onUpdate_->HasSubscribers()) onUpdate_->Invoke();
 }
 
 void GlobalUpdate::FixedUpdate() {
-    if (_onFixedUpdate->HasSubscribers()) _onFixedUpdate->Invoke();
+    if (onFixedUpdate_->HasSubscribers()) onFixedUpdate_->Invoke();
 }
 
 void GlobalUpdate::LateUpdate() {
-    if (_onLateUpdate->HasSubscribers()) _onLateUpdate->Invoke();
+    if (onLateUpdate_->HasSubscribers()) onLateUpdate_->Invoke();
 }
 
 void GlobalUpdate::OnDestroy() {
-    if (*_instance == this) _instance = nullptr;
+    if (*instance_ == this) instance_ = nullptr;
 }

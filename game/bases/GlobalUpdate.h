@@ -19,8 +19,8 @@ public:
 
     // Runs once; later calls return at once.
     static void Initialize();
-    [[nodiscard]] static bool initialized() { return *_initialized; }
-    [[nodiscard]] static GlobalUpdate* instance() { return *_instance; }
+    [[nodiscard]] static bool initialized() { return *initialized_; }
+    [[nodiscard]] static GlobalUpdate* instance() { return *instance_; }
 
 protected:
     void Update() override;
@@ -29,9 +29,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Static<bool> _initialized{false};
-    static inline engine::Static<GlobalUpdate*> _instance{nullptr};
-    static inline engine::Static<engine::Event<>> _onUpdate{};
-    static inline engine::Static<engine::Event<>> _onFixedUpdate{};
-    static inline engine::Static<engine::Event<>> _onLateUpdate{};
+    static inline engine::Static<bool> initialized_{false};
+    static inline engine::Static<GlobalUpdate*> instance_{nullptr};
+    static inline engine::Static<engine::Event<>> onUpdate_{};
+    static inline engine::Static<engine::Event<>> onFixedUpdate_{};
+    static inline engine::Static<engine::Event<>> onLateUpdate_{};
 };

@@ -17,18 +17,18 @@ public:
     // Keep the component's object alive across scene loads.
     bool dontDestroyOnLoad = false;
 
-    [[nodiscard]] static T* Instance() { return *_instance; }
+    [[nodiscard]] static T* Instance() { return *instance_; }
     // Raised at the instance's start with the instance.
-    static engine::Event<T*>& OnInitialized() { return *_onInitialized; }
+    static engine::Event<T*>& OnInitialized() { return *onInitialized_; }
 
     static void DestroyInstance() {
-        if (T* instance = *_instance) {
+        if (T* instance = *instance_) {
             engine::Destroy(instance->gameObject());
-            _instance = nullptr;
+            instance_ = nullptr;
         }
     }
     static void SetActive(bool active) {
-        if (T* instance = *_instance) instance->gameObject().SetActive(active);
+        if (T* instance = *instance_) instance->gameObject().SetActive(active);
     }
 
     void Fields(engine::FieldVisitor& v) override {
@@ -38,22 +38,22 @@ public:
 
 protected:
     void Awake() override {
-        if (*_instance && *_instance != this) {
+        if (*instance_ && *instance_ != this) {
             engine::Destroy(gameObject());
             throw engine::GameError("Mono Singleton Instance Error " + ToString());
         }
-        _instance = static_cast<T*>(this);
+        instance_ = static_cast<T*>(this);
     }
     void Start() override {
         if (setInactiveOnStart) gameObject().SetActive(false);
         if (dontDestroyOnLoad) engine::DontDestroyOnLoad(gameObject());
-        if (_onInitialized->HasSubscribers()) _onInitialized->Invoke(*_instance);
+        if (onInitialized_->HasSubscribers()) onInitialized_->Invoke(*instance_);
     }
     void OnDestroy() override {
-        if (*_instance == this) _instance = nullptr;
+        if (*instance_ == this) instance_ = nullptr;
     }
 
 private:
-    static inline engine::Static<T*> _instance{nullptr};
-    static inline engine::Static<engine::Event<T*>> _onInitialized{};
+    static inline engine::Static<T*> instance_{nullptr};
+    static inline engine::Static<engine::Event<T*>> onInitialized_{};
 };

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 
 engine::Component& QuickComponentSingleton::Get(const std::type_info& type) {
-    const auto it = _singletons->find(type);
-    if (it == _singletons->end()) {
+    const auto it = singletons_->find(type);
+    if (it == singletons_->end()) {
         throw engine::GameError("QuickComponentSingleton: no component of type " +
                                 engine::FullTypeName(type) + " is published");
     }
@@ -21,26 +21,26 @@ void QuickComponentSingleton::Awake() {
     if (!target)
         throw engine::GameError("QuickComponentSingleton " + GetName() + " has no targetComponent");
     const std::type_index key(typeid(*target));
-    if (const auto it = _singletons->find(key); it != _singletons->end() && it->second.target) {
+    if (const auto it = singletons_->find(key); it != singletons_->end() && it->second.target) {
         engine::Destroy(gameObject());
         return;
     }
     // A type whose published component is gone is free for the newcomer.
-    (*_singletons)[key] = Published{target, this};
+    (*singletons_)[key] = Published{target, this};
     key_ = key;
 }
 
 void QuickComponentSingleton::OnDestroy() {
     if (!key_) return;
-    const auto it = _singletons->find(*key_);
-    if (it != _singletons->end() && it->second.publisher == this) _singletons->erase(it);
+    const auto it = singletons_->find(*key_);
+    if (it != singletons_->end() && it->second.publisher == this) singletons_->erase(it);
 }
 
 void ReplaceableSingleton::Awake() {
     engine::Component* t = target.Get();
     if (!t) throw engine::GameError("ReplaceableSingleton " + GetName() + " has no target");
     id_ = engine::FullTypeName(typeid(*t));
-    auto& map = *_singletons;
+    auto& map = *singletons_;
     if (const auto it = map.find(id_); it != map.end()) {
         if (engine::GameObject* old = it->second.Get()) engine::Destroy(*old);
         it->second = &gameObject();
@@ -50,7 +50,7 @@ void ReplaceableSingleton::Awake() {
 }
 
 void ReplaceableSingleton::OnDestroy() {
-    auto& map = *_singletons;
+    auto& map = *singletons_;
     const auto it = map.find(id_);
     if (it != map.end() && it->second == &gameObject()) map.erase(it);
 }

@@ -22,7 +22,7 @@ public:
         engine::Ref<engine::Component> target;
         const QuickComponentSingleton* publisher = nullptr;
     };
-    static std::unordered_map<std::type_index, Published>& singletons() { return *_singletons; }
+    static std::unordered_map<std::type_index, Published>& singletons() { return *singletons_; }
 
     // The published component of that type; asking for a type never published, or whose
     // component is gone, is an error.
@@ -39,7 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Static<std::unordered_map<std::type_index, Published>> _singletons{};
+    static inline engine::Static<std::unordered_map<std::type_index, Published>> singletons_{};
     // The type published under, recorded at creation: the target may be gone at destruction.
     std::optional<std::type_index> key_;
 };
@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::Component> target;
 
     static std::unordered_map<std::string, engine::Ref<engine::GameObject>>& Singletons() {
-        return *_singletons;
+        return *singletons_;
     }
 
     void Fields(engine::FieldVisitor& v) override { v.Field("target", target); }
@@ -62,6 +62,6 @@ protected:
 
 private:
     static inline engine::Static<std::unordered_map<std::string, engine::Ref<engine::GameObject>>>
-        _singletons{};
+        singletons_{};
     std::string id_;
 };

@@ -14,13 +14,13 @@ void RuntimeScriptableSingletonInitializer::Initialize() {
 }
 
 void RuntimeScriptableSingletonInitializer::Clear() {
-    _instance = nullptr;
+    instance_ = nullptr;
 }
 
 void RuntimeScriptableSingletonInitializer::InitializeElements() {
-    if (*_instance)
+    if (*instance_)
         throw engine::GameError("RuntimeScriptableSingletonInitializer already initialized");
-    _instance = this;
+    instance_ = this;
 #ifdef BRISKO_DEV_BUILD
     engine::Log::SetEnabled(true);
 #else

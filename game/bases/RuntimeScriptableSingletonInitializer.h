@@ -23,11 +23,11 @@ public:
     // The start-up hook: finds the initializer asset by name and runs InitializeElements.
     static void Initialize();
     static void Clear();
-    [[nodiscard]] static RuntimeScriptableSingletonInitializer* Instance() { return *_instance; }
+    [[nodiscard]] static RuntimeScriptableSingletonInitializer* Instance() { return *instance_; }
 
     void InitializeElements();
     void Fields(engine::FieldVisitor& v) override { v.Field("elements", elements); }
 
 private:
-    static inline engine::Static<RuntimeScriptableSingletonInitializer*> _instance{nullptr};
+    static inline engine::Static<RuntimeScriptableSingletonInitializer*> instance_{nullptr};
 };

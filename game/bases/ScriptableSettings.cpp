@@ -14,12 +14,12 @@ std::string ScriptableSettings::DefaultTabName() const {
 }
 
 void ScriptableSettingsManager::Rebuild() {
-    _allSettings.clear();
+    allSettings_.clear();
     for (const auto& ref : scriptableSettings) {
         ScriptableSettings* s = ref.Get();
         if (!s) continue;
         const std::string key = GetKey(typeid(*s));
-        if (!_allSettings.emplace(key, s).second) {
+        if (!allSettings_.emplace(key, s).second) {
             throw engine::GameError("ScriptableSettingsManager: two settings assets of type " +
                                     key);
         }
@@ -30,13 +30,13 @@ void ScriptableSettingsManager::Rebuild() {
 const std::unordered_map<std::string, ScriptableSettings*>&
 ScriptableSettingsManager::AllSettings() {
     if (!built_) Rebuild();
-    return _allSettings;
+    return allSettings_;
 }
 
 ScriptableSettings& ScriptableSettingsManager::GetByKey(const std::string& key) {
     if (!AllSettings().contains(key)) Rebuild();
-    const auto it = _allSettings.find(key);
-    if (it == _allSettings.end()) {
+    const auto it = allSettings_.find(key);
+    if (it == allSettings_.end()) {
         throw engine::GameError("ScriptableSettingsManager: no settings asset of type " + key);
     }
     return *it->second;

@@ -62,7 +62,7 @@ public:
 
 private:
     void Rebuild();
-    std::unordered_map<std::string, ScriptableSettings*> _allSettings;
+    std::unordered_map<std::string, ScriptableSettings*> allSettings_;
     bool built_ = false;
 };
 

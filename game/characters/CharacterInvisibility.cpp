@@ -35,25 +35,25 @@ void CharacterInvisibility::Fields(engine::FieldVisitor& v) {
 }
 
 void CharacterInvisibility::Awake() {
-    _targetable = GetComponent<Targetable>();
-    _killable = GetComponent<Killable>();
+    targetable_ = GetComponent<Targetable>();
+    killable_ = GetComponent<Killable>();
 }
 
 void CharacterInvisibility::OnEnable() {
-    _timer.reset();
+    timer_.reset();
 }
 
 void CharacterInvisibility::OnDisable() {
-    _timer.reset();
+    timer_.reset();
     Visible();
 }
 
 void CharacterInvisibility::Update() {
-    if (_timer) _timer->Tick(engine::Time::deltaTime());
+    if (timer_) timer_->Tick(engine::Time::deltaTime());
 }
 
 void CharacterInvisibility::UsePowerUp(float duration) {
-    _timer = std::make_unique<AutoCountdown>(duration, false, [this] {
+    timer_ = std::make_unique<AutoCountdown>(duration, false, [this] {
         // The countdown is dropped after its call: it is not ticked again.
         Visible();
     });
@@ -76,11 +76,11 @@ void CharacterInvisibility::Fade(engine::MeshRenderer& renderer) {
         renderer.SetSharedMaterial(static_cast<int>(i), copy.get());
         f.copies.push_back(std::move(copy));
     }
-    _faded.push_back(std::move(f));
+    faded_.push_back(std::move(f));
 }
 
 void CharacterInvisibility::Restore() {
-    for (Faded& f : _faded) {
+    for (Faded& f : faded_) {
         engine::MeshRenderer* renderer = f.renderer.Get();
         if (!renderer) continue;
         for (std::size_t i = 0; i < f.copies.size(); ++i) {
@@ -90,13 +90,13 @@ void CharacterInvisibility::Restore() {
             renderer->SetSharedMaterial(static_cast<int>(i), f.own[i] ? nullptr : f.drawn[i]);
         }
     }
-    _faded.clear();
+    faded_.clear();
 }
 
 void CharacterInvisibility::Invisible() {
     // A second use while invisible keeps the first fade (fading the faded copies again would
     // remember them as what to put back).
-    if (_invisible) return;
+    if (invisible_) return;
     if (targetAlpha > 0) {
         if (RenderersIndex* index = renderersIndex.Get()) {
             for (engine::MeshRenderer* r : index->Living()) Fade(*r);
@@ -108,25 +108,25 @@ void CharacterInvisibility::Invisible() {
     } else if (engine::GameObject* root = renderersRoot.Get()) {
         root->SetActive(false);
     }
-    if (Targetable* t = _targetable.Get()) t->SetTargetable(false);
+    if (Targetable* t = targetable_.Get()) t->SetTargetable(false);
     if (engine::GameObject* tag = canvasName.Get()) tag->SetActive(targetAlpha != 0);
     if (InvulnerableWhileInvisible()) {
-        if (Killable* k = _killable.Get()) k->SetInvulnerable(true);
+        if (Killable* k = killable_.Get()) k->SetInvulnerable(true);
     }
-    _invisible = true;
+    invisible_ = true;
 }
 
 void CharacterInvisibility::Visible() {
-    if (!_invisible) return;
+    if (!invisible_) return;
     if (targetAlpha > 0) {
         Restore();
     } else if (engine::GameObject* root = renderersRoot.Get()) {
         root->SetActive(true);
     }
-    if (Targetable* t = _targetable.Get()) t->SetTargetable(true);
+    if (Targetable* t = targetable_.Get()) t->SetTargetable(true);
     if (engine::GameObject* tag = canvasName.Get()) tag->SetActive(true);
     if (InvulnerableWhileInvisible()) {
-        if (Killable* k = _killable.Get()) k->SetInvulnerable(false);
+        if (Killable* k = killable_.Get()) k->SetInvulnerable(false);
     }
-    _invisible = false;
+    invisible_ = false;
 }

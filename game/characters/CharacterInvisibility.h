@@ -46,7 +46,7 @@ public:
     }
     void Invisible();
     void Visible();
-    [[nodiscard]] bool IsInvisible() const { return _invisible; }
+    [[nodiscard]] bool IsInvisible() const { return invisible_; }
 
 protected:
     void Awake() override;
@@ -65,9 +65,9 @@ private:
     void Fade(engine::MeshRenderer& renderer);
     void Restore();
 
-    engine::Ref<Targetable> _targetable;
-    engine::Ref<Killable> _killable;
-    std::unique_ptr<AutoCountdown> _timer;
-    std::vector<Faded> _faded;
-    bool _invisible = false;
+    engine::Ref<Targetable> targetable_;
+    engine::Ref<Killable> killable_;
+    std::unique_ptr<AutoCountdown> timer_;
+    std::vector<Faded> faded_;
+    bool invisible_ = false;
 };

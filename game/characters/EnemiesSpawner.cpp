@@ -35,25 +35,25 @@ int EnemiesSpawner::Count() const {
 }
 
 void EnemiesSpawner::Start() {
-    _spawnPoints.clear();
+    spawnPoints_.clear();
     if (engine::Transform* container = spawnPointsContainer.Get()) {
         for (engine::Transform* t :
              container->gameObject().GetComponentsInChildren<engine::Transform>(true)) {
-            if (t != container) _spawnPoints.emplace_back(t);
+            if (t != container) spawnPoints_.emplace_back(t);
         }
     }
     Pooling::Poolers::SetPooler* pooler = pool.Get();
     if (!pooler) return;
-    if (_spawnPoints.empty()) {
+    if (spawnPoints_.empty()) {
         throw engine::GameError("EnemiesSpawner on \"" + gameObject().GetPath() +
                                 "\": no spawn point below its container");
     }
     for (int i = 0; i < Count(); ++i) {
         engine::Transform* point =
-            _spawnPoints[static_cast<std::size_t>(i) % _spawnPoints.size()].Get();
+            spawnPoints_[static_cast<std::size_t>(i) % spawnPoints_.size()].Get();
         Poolable* enemy = pooler->Dequeue();
         if (!enemy || !point) break;
-        _spawned.emplace_back(enemy);
+        spawned_.emplace_back(enemy);
         // A uniform point inside the unit circle.
         const float angle = engine::Random::Range(0.0f, 6.2831853f);
         const float radius = std::sqrt(engine::Random::Value());
@@ -72,9 +72,9 @@ void EnemiesSpawner::Start() {
 
 void EnemiesSpawner::OnDestroy() {
     Pooling::Poolers::SetPooler* pooler = pool.Get();
-    for (const auto& ref : _spawned) {
+    for (const auto& ref : spawned_) {
         Poolable* enemy = ref.Get();
         if (pooler && enemy && !enemy->IsPooled()) pooler->Enqueue(enemy);
     }
-    _spawned.clear();
+    spawned_.clear();
 }

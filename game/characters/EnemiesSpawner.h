@@ -31,15 +31,15 @@ public:
     // the tunables' range (or the fixed count); evaluated again before every spawn.
     [[nodiscard]] int Count() const;
     [[nodiscard]] const std::vector<engine::Ref<engine::Transform>>& SpawnPoints() const {
-        return _spawnPoints;
+        return spawnPoints_;
     }
-    [[nodiscard]] int Spawned() const { return static_cast<int>(_spawned.size()); }
+    [[nodiscard]] int Spawned() const { return static_cast<int>(spawned_.size()); }
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    std::vector<engine::Ref<engine::Transform>> _spawnPoints;
-    std::vector<engine::Ref<Poolable>> _spawned;
+    std::vector<engine::Ref<engine::Transform>> spawnPoints_;
+    std::vector<engine::Ref<Poolable>> spawned_;
 };

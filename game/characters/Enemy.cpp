@@ -58,34 +58,34 @@ void Enemy::Fields(engine::FieldVisitor& v) {
 void Enemy::Awake() {
     if (!killable) killable = GetComponent<Killable>();
     if (BallHolder* holder = ballHolder.Get()) {
-        _ballSet = {holder->OnBallSet, [this](bool has) { OnBallSet(has); }};
+        ballSet_ = {holder->OnBallSet, [this](bool has) { OnBallSet(has); }};
     }
     if (Killable* k = killable.Get()) {
-        _dead = {k->OnDead, [this] { OnDead(); }};
-        _tombAppear = {k->OnTombAppear, [this] { OnTombAppear(); }};
+        dead_ = {k->OnDead, [this] { OnDead(); }};
+        tombAppear_ = {k->OnTombAppear, [this] { OnTombAppear(); }};
     }
     if (FieldOfView* fov = fieldOfView.Get()) {
-        _fovReady = {fov->OnReady, [this] { OnFieldOfViewReady(); }};
+        fovReady_ = {fov->OnReady, [this] { OnFieldOfViewReady(); }};
     }
 }
 
 void Enemy::OnDestroy() {
     Unregister();
-    _ballSet.Reset();
-    _dead.Reset();
-    _tombAppear.Reset();
-    _fovReady.Reset();
+    ballSet_.Reset();
+    dead_.Reset();
+    tombAppear_.Reset();
+    fovReady_.Reset();
 }
 
 void Enemy::Register() {
-    if (std::find(_allActive->begin(), _allActive->end(), this) != _allActive->end()) return;
-    _allActive->push_back(this);
-    _allActiveTransforms->push_back(&transform());
+    if (std::find(allActive_->begin(), allActive_->end(), this) != allActive_->end()) return;
+    allActive_->push_back(this);
+    allActiveTransforms_->push_back(&transform());
 }
 
 void Enemy::Unregister() {
-    EraseFirst(*_allActive, this);
-    EraseFirst(*_allActiveTransforms, &transform());
+    EraseFirst(*allActive_, this);
+    EraseFirst(*allActiveTransforms_, &transform());
 }
 
 void Enemy::OnEnable() {
@@ -94,7 +94,7 @@ void Enemy::OnEnable() {
         runner->Set(BehaviourTreesManager::Instance().GetEnemyBehaviour());
     }
     Register();
-    gameObject().SetName("Enemy " + std::to_string(_allActive->size()));
+    gameObject().SetName("Enemy " + std::to_string(allActive_->size()));
     if (FieldOfView* fov = fieldOfView.Get()) fov->gameObject().SetActive(false);
     if (EnemyNavMeshMovement* nav = enemyNav.Get()) {
         nav->EnabledAgent();
@@ -112,8 +112,8 @@ void Enemy::OnEnable() {
     }
     if (!Skins::SkinManager::IsInitialized()) return;
     if (GameplayEvents::IsTutorialLevel() || !randomSkinOnEnable) {
-        _skin = &Skins::SkinManager::DefaultEnemySkin();
-        if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(_skin);
+        skin_ = &Skins::SkinManager::DefaultEnemySkin();
+        if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(skin_);
     } else {
         EquipRandomSkin();
     }
@@ -122,7 +122,7 @@ void Enemy::OnEnable() {
 void Enemy::OnDisable() {
     // A pooled or unloaded enemy leaves the registry whatever the teardown order.
     Unregister();
-    _timerMode.Stop();
+    timerMode_.Stop();
 }
 
 void Enemy::EquipRandomSkin() {
@@ -131,8 +131,8 @@ void Enemy::EquipRandomSkin() {
     for (int draw = 1; own && pick == own && draw < 10; ++draw) {
         pick = &Skins::SkinManager::GetRandom();
     }
-    _skin = pick;
-    if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(_skin);
+    skin_ = pick;
+    if (CharacterSkinController* skins = characterSkinController.Get()) skins->Equip(skin_);
 }
 
 void Enemy::OnBallSet(bool hasBall) {
@@ -141,7 +141,7 @@ void Enemy::OnBallSet(bool hasBall) {
 
 void Enemy::OnFieldOfViewReady() {
     if (useBehaviourTree) return;
-    StartCoroutine(WaitToStartChecking(), &_timerMode);
+    StartCoroutine(WaitToStartChecking(), &timerMode_);
 }
 
 engine::Routine Enemy::WaitToStartChecking() {

@@ -27,9 +27,9 @@ class Killable;
 class Enemy final : public engine::Component, public IGetNavAgentTarget, public ILive {
 public:
     // Enabled and not dead, in the order they were enabled.
-    static const std::vector<Enemy*>& AllActive() { return *_allActive; }
+    static const std::vector<Enemy*>& AllActive() { return *allActive_; }
     static const std::vector<engine::Transform*>& AllActiveTransforms() {
-        return *_allActiveTransforms;
+        return *allActiveTransforms_;
     }
 
     engine::Ref<BehaviourTreeSystem::Runtime::Core::BehaviourTreeRunner> behaviourTreeRunner;
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] engine::Transform* GetNavAgentTarget() const override;
     void EquipRandomSkin();
     // The skin worn since the last enabling.
-    [[nodiscard]] CharacterSkin* Skin() const { return _skin; }
+    [[nodiscard]] CharacterSkin* Skin() const { return skin_; }
 
 protected:
     void Awake() override;
@@ -73,13 +73,13 @@ private:
     engine::Routine WaitToStartChecking();
     engine::Routine WaitAndShoot();
 
-    CharacterSkin* _skin = nullptr;
-    engine::RoutineHandle _timerMode;
-    engine::ScopedSubscription<bool> _ballSet;
-    engine::ScopedSubscription<> _dead;
-    engine::ScopedSubscription<> _tombAppear;
-    engine::ScopedSubscription<> _fovReady;
+    CharacterSkin* skin_ = nullptr;
+    engine::RoutineHandle timerMode_;
+    engine::ScopedSubscription<bool> ballSet_;
+    engine::ScopedSubscription<> dead_;
+    engine::ScopedSubscription<> tombAppear_;
+    engine::ScopedSubscription<> fovReady_;
 
-    static inline engine::Static<std::vector<Enemy*>> _allActive{};
-    static inline engine::Static<std::vector<engine::Transform*>> _allActiveTransforms{};
+    static inline engine::Static<std::vector<Enemy*>> allActive_{};
+    static inline engine::Static<std::vector<engine::Transform*>> allActiveTransforms_{};
 };

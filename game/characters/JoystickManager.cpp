@@ -32,50 +32,50 @@ engine::Color JoystickManager::JoystickColor() {
 void JoystickManager::Start() {
     MonoSingleton::Start();
     // Nothing shows until a finger goes down, whatever the content left visible.
-    if (!touched) ShowJoystickUI(false);
-    _onWin = engine::ScopedSubscription<>(GameplayEvents::OnWin(), [this] { OnWinOrLose(); });
-    _onLose = engine::ScopedSubscription<>(GameplayEvents::OnLose(), [this] { OnWinOrLose(); });
+    if (!touched_) ShowJoystickUI(false);
+    onWin_ = engine::ScopedSubscription<>(GameplayEvents::OnWin(), [this] { OnWinOrLose(); });
+    onLose_ = engine::ScopedSubscription<>(GameplayEvents::OnLose(), [this] { OnWinOrLose(); });
 }
 
 void JoystickManager::OnDestroy() {
-    _onWin.Reset();
-    _onLose.Reset();
+    onWin_.Reset();
+    onLose_.Reset();
     MonoSingleton::OnDestroy();
 }
 
 void JoystickManager::CheckCurrentTouchPosition() {
     if (engine::Input::touchCount() <= 0) return;
-    _touch = engine::Input::GetTouch(0);
-    _currentTouchPos = Vector3(_touch.position.x, _touch.position.y, 0);
+    touch_ = engine::Input::GetTouch(0);
+    currentTouchPos_ = Vector3(touch_.position.x, touch_.position.y, 0);
 }
 
 void JoystickManager::OnPointerDown(const engine::PointerEventData&) {
     CheckCurrentTouchPosition();
-    if (touched) return;
-    touched = true;
-    _movedSinceTouch = false;
-    _initialTouchPosition = _currentTouchPos;
+    if (touched_) return;
+    touched_ = true;
+    movedSinceTouch_ = false;
+    initialTouchPosition_ = currentTouchPos_;
     ShowJoystickUI(true);
 }
 
 void JoystickManager::OnPointerUp(const engine::PointerEventData&) {
     // A touch lifted before any frame reported it still moved the stick once (by nothing):
     // listeners of the first move, such as the level's start, see every touch.
-    if (touched && !_movedSinceTouch) OnJoystickMove.Invoke(Vector3(0, 0, 0));
-    _stickPosition = Vector2(0, 0);
-    touched = false;
+    if (touched_ && !movedSinceTouch_) OnJoystickMove.Invoke(Vector3(0, 0, 0));
+    stickPosition_ = Vector2(0, 0);
+    touched_ = false;
     OnJoystickRelease.Invoke();
     ShowJoystickUI(false);
 }
 
 void JoystickManager::Update() {
-    if (!touched) return;
+    if (!touched_) return;
     CheckCurrentTouchPosition();
-    const Vector3 drag = _currentTouchPos - _initialTouchPosition;
+    const Vector3 drag = currentTouchPos_ - initialTouchPosition_;
     const float length = std::sqrt(drag.x * drag.x + drag.y * drag.y);
     const Vector2 n = length > 0 ? Vector2(drag.x / length, drag.y / length) : Vector2(0, 0);
     // Listeners read GetStickForce during the event: the knob of the previous frame.
-    _movedSinceTouch = true;
+    movedSinceTouch_ = true;
     OnJoystickMove.Invoke(Vector3(n.x, 0, n.y));
     SetStickPosition(Vector2(drag.x, drag.y));
     if (!isImmovable) AdjustJoystickPosition(drag);
@@ -92,7 +92,7 @@ void JoystickManager::SetStickPosition(Vector2 offset) {
     const Vector2 range = StickRange();
     offset.x = std::clamp(offset.x, -range.x, range.x);
     offset.y = std::clamp(offset.y, -range.y, range.y);
-    _stickPosition = offset;
+    stickPosition_ = offset;
     engine::RectTransform* base = joystickBackground.Get();
     if (engine::RectTransform* knob = stick.Get(); knob && base) {
         knob->SetScreenPosition(base->ScreenPosition() + offset);
@@ -100,7 +100,7 @@ void JoystickManager::SetStickPosition(Vector2 offset) {
 }
 
 void JoystickManager::AdjustJoystickPosition(Vector3 drag) {
-    const Vector3 stickOffset3(_stickPosition.x, _stickPosition.y, 0);
+    const Vector3 stickOffset3(stickPosition_.x, stickPosition_.y, 0);
     const Vector3 v = drag + stickOffset3;
     if (std::sqrt(v.x * v.x + v.y * v.y) <= maxDistance) return;
     engine::RectTransform* base = joystickBackground.Get();
@@ -108,10 +108,10 @@ void JoystickManager::AdjustJoystickPosition(Vector3 drag) {
     const Vector3 step = (drag - stickOffset3) * joystickSpeed * engine::Time::deltaTime();
     base->SetScreenPosition(base->ScreenPosition() + Vector2(step.x, step.y));
     const Vector2 moved = base->ScreenPosition();
-    _initialTouchPosition = Vector3(moved.x, moved.y, 0);
+    initialTouchPosition_ = Vector3(moved.x, moved.y, 0);
     // The knob keeps its finger offset from the moved base.
     if (engine::RectTransform* knob = stick.Get()) {
-        knob->SetScreenPosition(moved + _stickPosition);
+        knob->SetScreenPosition(moved + stickPosition_);
     }
 }
 
@@ -121,8 +121,8 @@ float JoystickManager::GetStickForce() const {
         if (!(extent > 0)) return 0.0f;
         return std::clamp(std::fabs(deflection) / extent, 0.0f, 1.0f);
     };
-    const float a = axis(_stickPosition.x, range.x);
-    const float b = axis(_stickPosition.y, range.y);
+    const float a = axis(stickPosition_.x, range.x);
+    const float b = axis(stickPosition_.y, range.y);
     const float force = a * a + b * b;
     return force <= 1 ? force : 1;
 }
@@ -136,13 +136,13 @@ void JoystickManager::ShowJoystickUI(bool value) {
     engine::RectTransform* knob = stick.Get();
     if (base) base->gameObject().SetActive(value);
     if (knob) knob->gameObject().SetActive(value);
-    if (base) base->SetScreenPosition(Vector2(_initialTouchPosition.x, _initialTouchPosition.y));
+    if (base) base->SetScreenPosition(Vector2(initialTouchPosition_.x, initialTouchPosition_.y));
     if (!value && knob && base) knob->SetScreenPosition(base->ScreenPosition());
 }
 
 void JoystickManager::OnWinOrLose() {
     // The knob offset is forgotten too, so the next level's first frame reads a force of 0.
-    touched = false;
-    _stickPosition = Vector2(0, 0);
+    touched_ = false;
+    stickPosition_ = Vector2(0, 0);
     gameObject().SetActive(false);
 }

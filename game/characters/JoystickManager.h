@@ -45,8 +45,8 @@ public:
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
 
-    [[nodiscard]] bool IsTouched() const { return touched; }
-    [[nodiscard]] engine::Vector2 StickPosition() const { return _stickPosition; }
+    [[nodiscard]] bool IsTouched() const { return touched_; }
+    [[nodiscard]] engine::Vector2 StickPosition() const { return stickPosition_; }
 
 protected:
     void Start() override;
@@ -60,12 +60,12 @@ private:
     // Half-extents of the knob's range on screen: the base's screen size / stickOffset.
     [[nodiscard]] engine::Vector2 StickRange() const;
 
-    engine::Vector3 _initialTouchPosition{0, 0, 0};
-    engine::Vector3 _currentTouchPos{0, 0, 0};
-    engine::Vector2 _stickPosition{0, 0};
-    engine::Touch _touch;
-    bool touched = false;
-    bool _movedSinceTouch = false;  // a move was reported for the current touch
-    engine::ScopedSubscription<> _onWin;
-    engine::ScopedSubscription<> _onLose;
+    engine::Vector3 initialTouchPosition_{0, 0, 0};
+    engine::Vector3 currentTouchPos_{0, 0, 0};
+    engine::Vector2 stickPosition_{0, 0};
+    engine::Touch touch_;
+    bool touched_ = false;
+    bool movedSinceTouch_ = false;  // a move was reported for the current touch
+    engine::ScopedSubscription<> onWin_;
+    engine::ScopedSubscription<> onLose_;
 };

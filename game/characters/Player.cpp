@@ -44,17 +44,17 @@ void Player::Fields(engine::FieldVisitor& v) {
 
 void Player::Awake() {
     MonoSingleton::Awake();
-    _killable = GetComponent<Killable>();
+    killable_ = GetComponent<Killable>();
 }
 
 void Player::OnEnable() {
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
     const bool tunables = GeneralGameplayManager::IsInitialized();
-    _movementSpeed = tunables ? GeneralGameplayManager::Instance().playerSpeed : 5;
-    _bonusSpeed = 0;
-    _speedPowerUpTimer.reset();
-    _rotationSpeed = tunables ? GeneralGameplayManager::Instance().playerCharacterRotation : 5;
-    _collectedCoins = 0;
+    movementSpeed_ = tunables ? GeneralGameplayManager::Instance().playerSpeed : 5;
+    bonusSpeed_ = 0;
+    speedPowerUpTimer_.reset();
+    rotationSpeed_ = tunables ? GeneralGameplayManager::Instance().playerCharacterRotation : 5;
+    collectedCoins_ = 0;
     if (CharacterSkin* skin =
             Skins::SkinManager::IsInitialized() ? Skins::SkinManager::ActiveSkin() : nullptr) {
         OnSkinSelected(skin);
@@ -73,41 +73,41 @@ void Player::OnEnable() {
 void Player::Start() {
     MonoSingleton::Start();
     if (JoystickManager* joystick = JoystickManager::Instance()) {
-        _move = {joystick->OnJoystickMove, [this](Vector3 dir) { Move(dir); }};
-        _stop = {joystick->OnJoystickRelease, [this] { Stop(); }};
-        _release = {joystick->OnJoystickRelease, [this] { OnRelease(); }};
+        move_ = {joystick->OnJoystickMove, [this](Vector3 dir) { Move(dir); }};
+        stop_ = {joystick->OnJoystickRelease, [this] { Stop(); }};
+        release_ = {joystick->OnJoystickRelease, [this] { OnRelease(); }};
     }
-    _skinSelected = {Skins::SkinManager::OnSkinSelected(),
+    skinSelected_ = {Skins::SkinManager::OnSkinSelected(),
                      [this](CharacterSkin* s) { OnSkinSelected(s); }};
-    _win = {GameplayEvents::OnWin(), [this] { OnWin(); }};
+    win_ = {GameplayEvents::OnWin(), [this] { OnWin(); }};
     if (BallHolder* holder = ballHolder.Get()) {
-        _ballSet = {holder->OnBallSet, [this](bool has) { OnBallSet(has); }};
-        _shoot = {holder->OnShoot, [] { OnShootBall().Invoke(); }};
+        ballSet_ = {holder->OnBallSet, [this](bool has) { OnBallSet(has); }};
+        shoot_ = {holder->OnShoot, [] { OnShootBall().Invoke(); }};
     }
     if (FieldOfView* fov = fieldOfView.Get()) {
-        _targetsUpdate = {fov->OnVisibleTargetsUpdate,
+        targetsUpdate_ = {fov->OnVisibleTargetsUpdate,
                           [this](const FieldOfView::Targets& t) { OnFieldOfViewTargetsUpdate(t); }};
     }
-    if (Killable* killable = _killable.Get()) {
-        _dead = {killable->OnDead, [this] { OnDead(); }};
-        _tombAppear = {killable->OnTombAppear, [this] { OnTombAppear(); }};
+    if (Killable* killable = killable_.Get()) {
+        dead_ = {killable->OnDead, [this] { OnDead(); }};
+        tombAppear_ = {killable->OnTombAppear, [this] { OnTombAppear(); }};
     }
 }
 
 void Player::OnDestroy() {
-    _move.Reset();
-    _stop.Reset();
-    _release.Reset();
+    move_.Reset();
+    stop_.Reset();
+    release_.Reset();
     MonoSingleton::OnDestroy();
 }
 
 void Player::Update() {
     // The bonus runs down on game time whatever drives the character.
-    if (!_speedPowerUpTimer) return;
-    _tickingSpeedTimer = true;
-    _speedPowerUpTimer->Tick(engine::Time::deltaTime());
-    _tickingSpeedTimer = false;
-    if (_speedPowerUpTimer->Completed()) _speedPowerUpTimer.reset();
+    if (!speedPowerUpTimer_) return;
+    tickingSpeedTimer_ = true;
+    speedPowerUpTimer_->Tick(engine::Time::deltaTime());
+    tickingSpeedTimer_ = false;
+    if (speedPowerUpTimer_->Completed()) speedPowerUpTimer_.reset();
 }
 
 float Player::StickForce() const {
@@ -129,7 +129,7 @@ void Player::Move(Vector3 dir) {
     if (!look) return;
     // Clamped: a long frame must not turn past the running direction and back.
     transform().SetRotation(engine::SlerpClamped(transform().rotation(), *look,
-                                                 _rotationSpeed * engine::Time::deltaTime()));
+                                                 rotationSpeed_ * engine::Time::deltaTime()));
 }
 
 void Player::Stop() {
@@ -178,15 +178,15 @@ void Player::OnFieldOfViewTargetsUpdate(const FieldOfView::Targets& targets) {
 
 void Player::UsePowerUp(float extraSpeed, float duration) {
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(true);
-    _bonusSpeed = extraSpeed;
-    _speedPowerUpTimer =
+    bonusSpeed_ = extraSpeed;
+    speedPowerUpTimer_ =
         std::make_unique<AutoCountdown>(duration, false, [this] { StopBonusSpeed(); });
 }
 
 void Player::StopBonusSpeed() {
     // From inside the countdown's own completion the countdown is dropped once Tick returns.
-    if (!_tickingSpeedTimer) _speedPowerUpTimer.reset();
-    _bonusSpeed = 0;
+    if (!tickingSpeedTimer_) speedPowerUpTimer_.reset();
+    bonusSpeed_ = 0;
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
 }
 
@@ -204,7 +204,7 @@ void Player::OnSkinSelected(CharacterSkin* skin) {
 }
 
 void Player::OnDead() {
-    _move.Reset();
+    move_.Reset();
     if (BallHolder* holder = ballHolder.Get()) holder->SetBall(nullptr);
     SetVelocity(Vector3(0.0f));
     if (CharacterAnimatorController* anim = animatorController.Get()) {

@@ -31,7 +31,7 @@ class Player final : public MonoSingleton<Player>,
                      public Gameplay::PowerUps::IUsePowerUp<Gameplay::PowerUps::Speed> {
 public:
     // Raised each time the user's character passes the ball while alive.
-    static engine::Event<>& OnShootBall() { return *_onShootBall; }
+    static engine::Event<>& OnShootBall() { return *onShootBall_; }
 
     static constexpr float kOutlinePlaying = 0.04f;
     static constexpr float kOutlineWin = 0.02f;
@@ -51,8 +51,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    [[nodiscard]] float TotalSpeed() const { return _movementSpeed + _bonusSpeed; }
-    [[nodiscard]] float BonusSpeed() const { return _bonusSpeed; }
+    [[nodiscard]] float TotalSpeed() const { return movementSpeed_ + bonusSpeed_; }
+    [[nodiscard]] float BonusSpeed() const { return bonusSpeed_; }
 
     void Move(engine::Vector3 dir);
     void Stop();
@@ -65,8 +65,8 @@ public:
     void StopBonusSpeed();
     // The menu's rewarded invisibility, for the tunables' startInvisibilityDuration.
     void MakeInvisible();
-    void AddCollectedCoins(int coins) { _collectedCoins += coins; }
-    [[nodiscard]] int GetCollectedCoins() const { return _collectedCoins; }
+    void AddCollectedCoins(int coins) { collectedCoins_ += coins; }
+    [[nodiscard]] int GetCollectedCoins() const { return collectedCoins_; }
     void OnSkinSelected(CharacterSkin* skin);
     void OnWin();
 
@@ -85,26 +85,26 @@ private:
     void SetVelocity(const engine::Vector3& v);
     [[nodiscard]] float StickForce() const;
 
-    float _rotationSpeed = 5;
-    float _movementSpeed = 5;
-    float _bonusSpeed = 0;
-    int _collectedCoins = 0;
-    std::unique_ptr<AutoCountdown> _speedPowerUpTimer;
-    bool _tickingSpeedTimer = false;
-    engine::Ref<Killable> _killable;
+    float rotationSpeed_ = 5;
+    float movementSpeed_ = 5;
+    float bonusSpeed_ = 0;
+    int collectedCoins_ = 0;
+    std::unique_ptr<AutoCountdown> speedPowerUpTimer_;
+    bool tickingSpeedTimer_ = false;
+    engine::Ref<Killable> killable_;
 
     // The joystick lives in the interface scene and may be gone first: its subscriptions are
     // ended through a weak handle, only while it still exists.
-    engine::ScopedSubscription<engine::Vector3> _move;
-    engine::ScopedSubscription<> _stop;
-    engine::ScopedSubscription<> _release;
-    engine::ScopedSubscription<CharacterSkin*> _skinSelected;
-    engine::ScopedSubscription<> _win;
-    engine::ScopedSubscription<bool> _ballSet;
-    engine::ScopedSubscription<const FieldOfView::Targets&> _targetsUpdate;
-    engine::ScopedSubscription<> _dead;
-    engine::ScopedSubscription<> _tombAppear;
-    engine::ScopedSubscription<> _shoot;
+    engine::ScopedSubscription<engine::Vector3> move_;
+    engine::ScopedSubscription<> stop_;
+    engine::ScopedSubscription<> release_;
+    engine::ScopedSubscription<CharacterSkin*> skinSelected_;
+    engine::ScopedSubscription<> win_;
+    engine::ScopedSubscription<bool> ballSet_;
+    engine::ScopedSubscription<const FieldOfView::Targets&> targetsUpdate_;
+    engine::ScopedSubscription<> dead_;
+    engine::ScopedSubscription<> tombAppear_;
+    engine::ScopedSubscription<> shoot_;
 
-    static inline engine::Static<engine::Event<>> _onShootBall{};
+    static inline engine::Static<engine::Event<>> onShootBall_{};
 };

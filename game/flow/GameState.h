@@ -22,74 +22,74 @@ template <class T>
 class GameState : public BaseGameState {
 public:
     // The entered instance of T, from its base enter step to its base exit step.
-    [[nodiscard]] static T* Instance() { return *_instance; }
+    [[nodiscard]] static T* Instance() { return *instance_; }
 
-    static engine::Event<>& OnPreEnter() { return *_onPreEnter; }
-    static engine::Event<>& OnPostEnter() { return *_onPostEnter; }
-    static engine::Event<>& OnPreExit() { return *_onPreExit; }
-    static engine::Event<>& OnPostExit() { return *_onPostExit; }
+    static engine::Event<>& OnPreEnter() { return *onPreEnter_; }
+    static engine::Event<>& OnPostEnter() { return *onPostEnter_; }
+    static engine::Event<>& OnPreExit() { return *onPreExit_; }
+    static engine::Event<>& OnPostExit() { return *onPostExit_; }
 
-    [[nodiscard]] BaseGameState* CurrentState() const override { return _currentState.get(); }
+    [[nodiscard]] BaseGameState* CurrentState() const override { return currentState_.get(); }
 
     // The host of this state type's routines: an object named "<T> Proxy" with an Empty.
     static Empty& Proxy() {
-        if (!*_proxy) {
+        if (!*proxy_) {
             auto& object =
                 engine::GameObject::Create(std::string(engine::ShortTypeName<T>()) + " Proxy");
-            _proxy = engine::Ref<Empty>(&object.AddComponent<Empty>());
+            proxy_ = engine::Ref<Empty>(&object.AddComponent<Empty>());
         }
-        return **_proxy;
+        return **proxy_;
     }
 
     void Enter() override {
-        if (_currentState.get() == this) throw engine::GameError("Recursive State");
-        _onPreEnter->Invoke();
-        _instance = static_cast<T*>(this);
+        if (currentState_.get() == this) throw engine::GameError("Recursive State");
+        onPreEnter_->Invoke();
+        instance_ = static_cast<T*>(this);
         GameStatesManager::Push(shared_from_this());
-        _onPostEnter->Invoke();
+        onPostEnter_->Invoke();
     }
 
     void Exit() override {
-        if (_currentState.get() == this) throw engine::GameError("Recursive State");
-        _instance = nullptr;
-        _onPreExit->Invoke();
+        if (currentState_.get() == this) throw engine::GameError("Recursive State");
+        instance_ = nullptr;
+        onPreExit_->Invoke();
         GameStatesManager::Pop();
         // The parent pops before its sub-state exits; the sub-state stays referenced.
-        if (_currentState) _currentState->Exit();
-        _onPostExit->Invoke();
+        if (currentState_) currentState_->Exit();
+        onPostExit_->Invoke();
     }
 
     void SwitchState(std::shared_ptr<BaseGameState> nState) override {
         if (!nState) throw engine::GameError("SwitchState needs a state (" + FullName() + ")");
         engine::Log::Info("> <color=teal> " + FullName() + ": </color> <Color=brown> " +
-                          (_currentState ? _currentState->ShortName() : std::string()) +
+                          (currentState_ ? currentState_->ShortName() : std::string()) +
                           " </color> => <Color=green> " + nState->ShortName() + " </color>");
-        if (_currentState && _currentState.get() != this) _currentState->Exit();
-        _currentState = std::move(nState);
+        if (currentState_ && currentState_.get() != this) currentState_->Exit();
+        currentState_ = std::move(nState);
         // Keep the new state alive for its Enter even if a nested switch replaces it.
-        const auto entering = _currentState;
+        const auto entering = currentState_;
         entering->Enter();
     }
 
     void ExitSubState() override {
         engine::Log::Info("ExitSubState: <color=red> " + FullName() + " </color>");
-        if (!_currentState)
+        if (!currentState_)
             throw engine::GameError("ExitSubState without a sub-state (" + FullName() + ")");
-        const auto leaving = _currentState;  // alive through its Exit
+        const auto leaving = currentState_;  // alive through its Exit
         leaving->Exit();
-        _currentState = nullptr;
+        currentState_ = nullptr;
     }
 
 protected:
-    std::shared_ptr<BaseGameState> _currentState;
+    std::shared_ptr<BaseGameState> currentState_;
 
 private:
-    static inline engine::Static<T*> _instance{nullptr};
-    static inline engine::Static<engine::Event<>> _onPreEnter{};
-    static inline engine::Static<engine::Event<>> _onPostEnter{};
-    static inline engine::Static<engine::Event<>> _onPreExit{};
-    static inline engine::Static<engine::Event<>> _onPostExit{};
-    static inline engine::Static<engine::Ref<Empty>> _proxy{};
+    static inline engine::Static<T*> instance_{nullptr};
+    static inline engine::Static<engine::Event<>> onPreEnter_{};
+    static inline engine::Static<engine::Event<>> onPostEnter_{};
+    static inline engine::Static<engine::Event<>> onPreExit_{};
+    static inline engine::Static<engine::Event<>> onPostExit_{};
+    static inline engine::Static<engine::Ref<Empty>> proxy_{};
 };
 
 }  // namespace GameStateMachineCore

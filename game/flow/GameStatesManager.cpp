@@ -3,12 +3,12 @@
 namespace GameStateMachineCore {
 
 void GameStatesManager::Push(std::shared_ptr<BaseGameState> state) {
-    StatesStack->push_back(state);
+    statesStack_->push_back(state);
     Current_ = std::move(state);
 }
 
 std::shared_ptr<BaseGameState> GameStatesManager::Pop() {
-    auto& stack = *StatesStack;
+    auto& stack = *statesStack_;
     if (stack.empty()) throw engine::GameError("GameStatesManager: Pop on an empty stack");
     auto top = std::move(stack.back());
     stack.pop_back();
@@ -17,12 +17,13 @@ std::shared_ptr<BaseGameState> GameStatesManager::Pop() {
 }
 
 BaseGameState* GameStatesManager::UpperState() {
-    return StatesStack->empty() ? nullptr : StatesStack->back().get();
+    return statesStack_->empty() ? nullptr : statesStack_->back().get();
 }
 
 std::vector<BaseGameState*> GameStatesManager::ActiveStates() {
     std::vector<BaseGameState*> out;
-    for (auto it = StatesStack->rbegin(); it != StatesStack->rend(); ++it) out.push_back(it->get());
+    for (auto it = statesStack_->rbegin(); it != statesStack_->rend(); ++it)
+        out.push_back(it->get());
     return out;
 }
 

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static inline engine::Static<std::vector<std::shared_ptr<BaseGameState>>> StatesStack{};
+    static inline engine::Static<std::vector<std::shared_ptr<BaseGameState>>> statesStack_{};
     static inline engine::Static<std::shared_ptr<BaseGameState>> Current_{};
 };
 

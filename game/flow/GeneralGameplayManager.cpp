@@ -69,12 +69,12 @@ void GeneralGameplayManager::Fields(engine::FieldVisitor& v) {
 }
 
 void GeneralGameplayManager::SetSound(bool value) {
-    Instance()._sound = value;
-    _onSoundChanged->Invoke(value);
+    Instance().sound_ = value;
+    onSoundChanged_->Invoke(value);
 }
 
 void GeneralGameplayManager::SetVibration(bool value) {
-    _vibration = value;
+    vibration_ = value;
     if (value) {
         engine::Haptics::Enable();
     } else {
@@ -83,8 +83,8 @@ void GeneralGameplayManager::SetVibration(bool value) {
 }
 
 void GeneralGameplayManager::SetMusic(bool value) {
-    Instance()._music = value;
-    _onMusicChanged->Invoke(value);
+    Instance().music_ = value;
+    onMusicChanged_->Invoke(value);
 }
 
 bool GeneralGameplayManager::IsBossLevel(int levelIndex) {

@@ -63,32 +63,32 @@ public:
 
     // Current preferences. Sound and Music also switch their audio bus: the audio mixer listens
     // to OnSoundChanged and OnMusicChanged.
-    [[nodiscard]] static bool Sound() { return Instance()._sound; }
+    [[nodiscard]] static bool Sound() { return Instance().sound_; }
     static void SetSound(bool value);
-    [[nodiscard]] static bool Music() { return Instance()._music; }
+    [[nodiscard]] static bool Music() { return Instance().music_; }
     static void SetMusic(bool value);
-    [[nodiscard]] static bool Vibration() { return *_vibration; }
+    [[nodiscard]] static bool Vibration() { return *vibration_; }
     // Also switches the haptics service, so a player who turned vibration off feels none.
     static void SetVibration(bool value);
-    [[nodiscard]] static bool Notification() { return *_notification; }
-    static void SetNotification(bool value) { _notification = value; }
-    [[nodiscard]] static bool ShowJoystick() { return *_showJoystick; }
-    static void SetShowJoystick(bool value) { _showJoystick = value; }
-    [[nodiscard]] static const std::string& PlayerName() { return *_playerName; }
-    static void SetPlayerName(std::string value) { _playerName = std::move(value); }
+    [[nodiscard]] static bool Notification() { return *notification_; }
+    static void SetNotification(bool value) { notification_ = value; }
+    [[nodiscard]] static bool ShowJoystick() { return *showJoystick_; }
+    static void SetShowJoystick(bool value) { showJoystick_ = value; }
+    [[nodiscard]] static const std::string& PlayerName() { return *playerName_; }
+    static void SetPlayerName(std::string value) { playerName_ = std::move(value); }
     // The joystick sizes a save file may hold (a scale of the default size).
     static constexpr double MinJoystickSize = 0.1;
     static constexpr double MaxJoystickSize = 10.0;
-    [[nodiscard]] static float JoystickSize() { return *_joystickSize; }
-    static void SetJoystickSize(float value) { _joystickSize = value; }
-    [[nodiscard]] static int GraphicsQuality() { return *_graphicsQuality; }
-    static void SetGraphicsQuality(int value) { _graphicsQuality = value; }
+    [[nodiscard]] static float JoystickSize() { return *joystickSize_; }
+    static void SetJoystickSize(float value) { joystickSize_ = value; }
+    [[nodiscard]] static int GraphicsQuality() { return *graphicsQuality_; }
+    static void SetGraphicsQuality(int value) { graphicsQuality_ = value; }
     [[nodiscard]] static bool InvulnerableDuringInvisibility() {
         return Instance().invulnerableDuringInvisibility;
     }
 
-    static engine::Event<bool>& OnSoundChanged() { return *_onSoundChanged; }
-    static engine::Event<bool>& OnMusicChanged() { return *_onMusicChanged; }
+    static engine::Event<bool>& OnSoundChanged() { return *onSoundChanged_; }
+    static engine::Event<bool>& OnMusicChanged() { return *onMusicChanged_; }
 
     // Every bossLevelCycle-th level number; the flow passes the coming level's number (index + 1).
     [[nodiscard]] static bool IsBossLevel(int levelIndex);
@@ -103,15 +103,15 @@ public:
     void UpdateSaveData(Json& data) override;
 
 private:
-    bool _sound = true;
-    bool _music = true;
+    bool sound_ = true;
+    bool music_ = true;
 
-    static inline engine::Static<bool> _vibration{true};
-    static inline engine::Static<bool> _notification{true};
-    static inline engine::Static<bool> _showJoystick{true};
-    static inline engine::Static<std::string> _playerName{std::string("Player")};
-    static inline engine::Static<float> _joystickSize{1.0f};
-    static inline engine::Static<int> _graphicsQuality{2};
-    static inline engine::Static<engine::Event<bool>> _onSoundChanged{};
-    static inline engine::Static<engine::Event<bool>> _onMusicChanged{};
+    static inline engine::Static<bool> vibration_{true};
+    static inline engine::Static<bool> notification_{true};
+    static inline engine::Static<bool> showJoystick_{true};
+    static inline engine::Static<std::string> playerName_{std::string("Player")};
+    static inline engine::Static<float> joystickSize_{1.0f};
+    static inline engine::Static<int> graphicsQuality_{2};
+    static inline engine::Static<engine::Event<bool>> onSoundChanged_{};
+    static inline engine::Static<engine::Event<bool>> onMusicChanged_{};
 };

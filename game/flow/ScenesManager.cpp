@@ -34,7 +34,7 @@ std::string ScenesManager::GetLevelPath(int index, bool canLoop) const {
 
 void ScenesManager::Load(const std::string& sceneName, const std::string& id,
                          std::function<void()> doneCallback) {
-    if (_activeScenes.contains(id)) {
+    if (activeScenes_.contains(id)) {
         Unload(id, [this, sceneName, id, doneCallback] { Load(sceneName, id, doneCallback); });
         return;
     }
@@ -43,7 +43,7 @@ void ScenesManager::Load(const std::string& sceneName, const std::string& id,
         engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     GlobalUpdate::_StartCoroutine(SceneRoutine(
         operation, nullptr, [this, sceneName, id, doneCallback](engine::AsyncOperation&) {
-            _activeScenes[id] = sceneName;
+            activeScenes_[id] = sceneName;
             engine::SafeInvoke(doneCallback);
         }));
 }
@@ -73,13 +73,13 @@ engine::Routine ScenesManager::SceneRoutine(
 }
 
 void ScenesManager::Unload(const std::string& id, std::function<void()> doneCallback) {
-    const auto it = _activeScenes.find(id);
-    if (it == _activeScenes.end()) throw engine::GameError("No scene is loaded under the id " + id);
+    const auto it = activeScenes_.find(id);
+    if (it == activeScenes_.end()) throw engine::GameError("No scene is loaded under the id " + id);
     const std::string path = it->second;
     engine::Log::Info("Unload:" + path + " Id:" + id);
     auto operation = engine::SceneManager::UnloadSceneAsync(path);
     operation->completed.Subscribe([this, id, doneCallback](engine::AsyncOperation&) {
-        _activeScenes.erase(id);
+        activeScenes_.erase(id);
         engine::SafeInvoke(doneCallback);
     });
 }

@@ -25,7 +25,7 @@ public:
     std::string levelsFolder;  // editor folder of the level scenes; not read at run time
 
     // Raised every frame while a scene loads, with its progress 0..1.
-    static engine::Event<float>& OnSceneLoadProgress() { return *_onSceneLoadProgress; }
+    static engine::Event<float>& OnSceneLoadProgress() { return *onSceneLoadProgress_; }
 
     // With canLoop the index wraps around the list; an index outside the list is an error.
     [[nodiscard]] std::string GetLevelPath(int index, bool canLoop) const;
@@ -37,7 +37,7 @@ public:
                                         std::function<void(engine::AsyncOperation&)> doneCallback);
 
     [[nodiscard]] const std::map<std::string, std::string>& ActiveScenes() const {
-        return _activeScenes;
+        return activeScenes_;
     }
 
     // Refuses an asset without levels or an interface scene: the flow cannot start without them.
@@ -45,6 +45,6 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    std::map<std::string, std::string> _activeScenes;  // id -> scene path
-    static inline engine::Static<engine::Event<float>> _onSceneLoadProgress{};
+    std::map<std::string, std::string> activeScenes_;  // id -> scene path
+    static inline engine::Static<engine::Event<float>> onSceneLoadProgress_{};
 };

@@ -44,13 +44,13 @@ inline void StateKitSwitch(std::shared_ptr<IState>& current, std::shared_ptr<ISt
 template <class TOwner>
 class MonoStateMachine : public engine::Component, public IStateMachine {
 public:
-    [[nodiscard]] IState* CurrentState() const override { return _currentState.get(); }
+    [[nodiscard]] IState* CurrentState() const override { return currentState_.get(); }
     void SwitchState(std::shared_ptr<IState> nState) override {
-        detail::StateKitSwitch(_currentState, std::move(nState));
+        detail::StateKitSwitch(currentState_, std::move(nState));
     }
 
 protected:
-    std::shared_ptr<IState> _currentState;
+    std::shared_ptr<IState> currentState_;
 };
 
 template <class TOwner>
@@ -60,11 +60,11 @@ public:
     TOwner* Owner;
     void Enter() override {}
     void Exit() override {}
-    [[nodiscard]] IState* CurrentState() const override { return _currentState.get(); }
+    [[nodiscard]] IState* CurrentState() const override { return currentState_.get(); }
     void SwitchState(std::shared_ptr<IState> nState) override {
-        detail::StateKitSwitch(_currentState, std::move(nState));
+        detail::StateKitSwitch(currentState_, std::move(nState));
     }
 
 protected:
-    std::shared_ptr<IState> _currentState;
+    std::shared_ptr<IState> currentState_;
 };

@@ -30,7 +30,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void TimeManager::InitializeSingleton() {
     RuntimeScriptableSingleton::InitializeSingleton();
-    defaulFixedDeltaTime = engine::Time::fixedDeltaTime();
+    defaulFixedDeltaTime_ = engine::Time::fixedDeltaTime();
 }
 
 void TimeManager::Fields(engine::FieldVisitor& v) {
@@ -46,54 +46,54 @@ void TimeManager::Fields(engine::FieldVisitor& v) {
 }
 
 Empty& TimeManager::MonoProxy() {
-    if (!monoProxy) {
+    if (!monoProxy_) {
         auto& object = engine::GameObject::Create(ToString() + "_TimeManagerProxy");
-        monoProxy = engine::Ref<Empty>(&object.AddComponent<Empty>());
+        monoProxy_ = engine::Ref<Empty>(&object.AddComponent<Empty>());
     }
-    return *monoProxy;
+    return *monoProxy_;
 }
 
 void TimeManager::_SetTimeScale(float nTimeScale) {
     engine::Time::SetTimeScale(nTimeScale);
-    engine::Time::SetFixedDeltaTime(defaulFixedDeltaTime * nTimeScale);
+    engine::Time::SetFixedDeltaTime(defaulFixedDeltaTime_ * nTimeScale);
 }
 
 void TimeManager::Run(engine::Routine routine) {
-    rutine.Stop();
-    MonoProxy().StartCoroutine(std::move(routine), &rutine);
+    rutine_.Stop();
+    MonoProxy().StartCoroutine(std::move(routine), &rutine_);
 }
 
 engine::Routine TimeManager::TimeShiftTo(float targetTime, const CodeAnimatorCurve& curve,
                                          bool resetModifyFlag) {
-    inTransition = true;
+    inTransition_ = true;
     const float start = engine::Time::timeScale();
     float x = 0;
     co_await engine::NextFrame{};
     for (;;) {
-        if (!*inPause) {
+        if (!*inPause_) {
             x += engine::Time::deltaTime() / curve.time;
             _SetTimeScale(engine::Lerp(start, targetTime, curve.curve.Evaluate(x)));
             if (x >= 1) break;
         }
         co_await engine::NextFrame{};
     }
-    if (resetModifyFlag) inTransition = false;
+    if (resetModifyFlag) inTransition_ = false;
 }
 
 engine::Routine TimeManager::TimeShiftBack(bool resetModifyFlag) {
-    inTransition = true;
+    inTransition_ = true;
     float velocity = 0;
     for (;;) {
-        if (!*inPause) {
-            _SetTimeScale(SmoothDamp(engine::Time::timeScale(), *baseTimeScale, velocity,
+        if (!*inPause_) {
+            _SetTimeScale(SmoothDamp(engine::Time::timeScale(), *baseTimeScale_, velocity,
                                      shiftBackSmooth, engine::Time::deltaTime()));
-            if (std::fabs(engine::Time::timeScale() - *baseTimeScale) <= 0.005f) break;
+            if (std::fabs(engine::Time::timeScale() - *baseTimeScale_) <= 0.005f) break;
         }
         co_await engine::NextFrame{};
     }
     engine::Time::SetTimeScale(
-        *baseTimeScale);  // exact; the fixed step stays as the last step set it
-    if (resetModifyFlag) inTransition = false;
+        *baseTimeScale_);  // exact; the fixed step stays as the last step set it
+    if (resetModifyFlag) inTransition_ = false;
 }
 
 engine::Routine TimeManager::StartTemporalShiftRutine(float targetTime, float duration,
@@ -112,12 +112,12 @@ void TimeManager::StartTimeShift(float target, float duration, bool useSmooth) {
 }
 
 void TimeManager::StartTimeShiftBack() {
-    if (*inTransition && !*canBeOverrided) engine::Log::Error("Ya hay una transicion activa");
+    if (*inTransition_ && !*canBeOverrided_) engine::Log::Error("Ya hay una transicion activa");
     Run(TimeShiftTo(1, curveOut, false));
 }
 
 void TimeManager::_StartTimeShift(float target, float duration, bool overridable, bool useSmooth) {
-    canBeOverrided = overridable;
+    canBeOverrided_ = overridable;
     Instance().StartTimeShift(target, duration, useSmooth);
 }
 
@@ -127,7 +127,7 @@ void TimeManager::_StartDefaultSlowMotion() {
 }
 
 void TimeManager::_StartTimeShiftBack() {
-    if (!*inTransition || *canBeOverrided) Instance().StartTimeShiftBack();
+    if (!*inTransition_ || *canBeOverrided_) Instance().StartTimeShiftBack();
 }
 
 void TimeManager::HitStop(HitLength length) {
@@ -140,39 +140,39 @@ void TimeManager::_HitStop(HitLength length) {
 }
 
 void TimeManager::SetBaseTimeScale(float value) {
-    baseTimeScale = value;
-    if (!*inTransition) Instance().StartTimeShiftBack();
+    baseTimeScale_ = value;
+    if (!*inTransition_) Instance().StartTimeShiftBack();
 }
 
 void TimeManager::_Accelerate_BaseTime(float percentaje) {
-    SetBaseTimeScale(*baseTimeScale * percentaje);
+    SetBaseTimeScale(*baseTimeScale_ * percentaje);
 }
 
 void TimeManager::_Deaccelerate_BaseTime(float percentaje) {
-    SetBaseTimeScale(*baseTimeScale - *baseTimeScale * percentaje);
+    SetBaseTimeScale(*baseTimeScale_ - *baseTimeScale_ * percentaje);
 }
 
 void TimeManager::_ModifyFlat_BaseTime(float ammount) {
-    SetBaseTimeScale(*baseTimeScale + ammount);
+    SetBaseTimeScale(*baseTimeScale_ + ammount);
 }
 
 void TimeManager::_ResetAll() {
     Instance()._SetTimeScale(1);
     SetBaseTimeScale(1);
-    inTransition = false;
+    inTransition_ = false;
 }
 
 void TimeManager::Pause() {
     engine::Log::Warning("Pause");
-    if (*inPause) return;
-    inPause = true;
-    beforePauseValue = engine::Time::timeScale();
+    if (*inPause_) return;
+    inPause_ = true;
+    beforePauseValue_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
 }
 
 void TimeManager::Resume() {
     engine::Log::Warning("Resume");
-    if (!*inPause) return;
-    inPause = false;
-    engine::Time::SetTimeScale(*beforePauseValue);
+    if (!*inPause_) return;
+    inPause_ = false;
+    engine::Time::SetTimeScale(*beforePauseValue_);
 }

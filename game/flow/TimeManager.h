@@ -52,7 +52,7 @@ public:
     static void HitStop(HitLength length);
     static void Pause();
     static void Resume();
-    [[nodiscard]] static float BaseTimeScale() { return *baseTimeScale; }
+    [[nodiscard]] static float BaseTimeScale() { return *baseTimeScale_; }
     static void SetBaseTimeScale(float value);
 
     // Shifts to `target` along curveIn, holds `duration` seconds of real time, then returns
@@ -62,11 +62,11 @@ public:
     void _Resume() { Resume(); }
     Empty& MonoProxy();
 
-    [[nodiscard]] static bool InTransition() { return *inTransition; }
-    [[nodiscard]] static bool CanBeOverrided() { return *canBeOverrided; }
-    [[nodiscard]] static bool InPause() { return *inPause; }
-    [[nodiscard]] float DefaultFixedDeltaTime() const { return defaulFixedDeltaTime; }
-    [[nodiscard]] const engine::RoutineHandle& Rutine() const { return rutine; }
+    [[nodiscard]] static bool InTransition() { return *inTransition_; }
+    [[nodiscard]] static bool CanBeOverrided() { return *canBeOverrided_; }
+    [[nodiscard]] static bool InPause() { return *inPause_; }
+    [[nodiscard]] float DefaultFixedDeltaTime() const { return defaulFixedDeltaTime_; }
+    [[nodiscard]] const engine::RoutineHandle& Rutine() const { return rutine_; }
 
 private:
     void _SetTimeScale(float nTimeScale);
@@ -77,13 +77,13 @@ private:
     engine::Routine StartTemporalShiftRutine(float targetTime, float duration, bool useSmooth);
     void Run(engine::Routine routine);
 
-    engine::RoutineHandle rutine;
-    engine::Ref<Empty> monoProxy;
-    float defaulFixedDeltaTime = 0.02f;
+    engine::RoutineHandle rutine_;
+    engine::Ref<Empty> monoProxy_;
+    float defaulFixedDeltaTime_ = 0.02f;
 
-    static inline engine::Static<bool> inTransition{false};
-    static inline engine::Static<bool> canBeOverrided{false};
-    static inline engine::Static<bool> inPause{false};
-    static inline engine::Static<float> beforePauseValue{1.0f};
-    static inline engine::Static<float> baseTimeScale{1.0f};
+    static inline engine::Static<bool> inTransition_{false};
+    static inline engine::Static<bool> canBeOverrided_{false};
+    static inline engine::Static<bool> inPause_{false};
+    static inline engine::Static<float> beforePauseValue_{1.0f};
+    static inline engine::Static<float> baseTimeScale_{1.0f};
 };

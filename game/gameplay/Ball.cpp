@@ -64,7 +64,7 @@ engine::Vector3 ClosestOnSegment(const engine::Vector3& a, const engine::Vector3
 void Ball::InitializeGameplay(bool isBossLevel) {
     Ball* ball = Instance();
     if (!ball) return;
-    ball->_inPlay = true;
+    ball->inPlay_ = true;
     ball->gameObject().SetActive(true);
     if (engine::GameObject* k = ball->kameHaParticles.Get()) k->SetActive(false);
     if (engine::Component* f = ball->floating.Get()) f->SetEnabled(false);
@@ -72,7 +72,7 @@ void Ball::InitializeGameplay(bool isBossLevel) {
 }
 
 void Ball::StartAnimating(bool isBossLevel) {
-    CoreExtentions::PlayCoroutine(*this, routineAnim, [this, isBossLevel] {
+    CoreExtentions::PlayCoroutine(*this, routineAnim_, [this, isBossLevel] {
         return CoreExtentions::CreateQuickSteppedRutine(
             *this, delayToFirstJump * 0.25f, DeltaTimeType::deltaTime,
             [this, isBossLevel](float t) {
@@ -84,7 +84,7 @@ void Ball::StartAnimating(bool isBossLevel) {
             },
             [this] { ActivateFloating(); });
     });
-    CoreExtentions::WaitAndExecute(*this, routineDelay, delayToFirstJump, false,
+    CoreExtentions::WaitAndExecute(*this, routineDelay_, delayToFirstJump, false,
                                    [this] { GoToFirstTarget(); });
 }
 
@@ -137,15 +137,15 @@ void Ball::GoTo(BallHolder* nBallHolder, float speedIntensity) {
         return;
     }
     engine::Log::Info("GoTo: " + nBallHolder->gameObject().GetName());
-    _routine.Stop();
+    routine_.Stop();
     if (BallHolder* bound = ballHolder.Get()) bound->SetBall(nullptr);
     nBallHolder->SetAvailable(false);
     Unparent();
-    _inPlay = true;
+    inPlay_ = true;
     gameObject().SetActive(true);
     if (engine::GameObject* k = kameHaParticles.Get()) k->SetActive(false);
     engine::Ref<BallHolder> target(nBallHolder);
-    CoreExtentions::PlayCoroutine(*this, _routine, [this, target, speedIntensity] {
+    CoreExtentions::PlayCoroutine(*this, routine_, [this, target, speedIntensity] {
         return TransitionAnimation(target, speedIntensity);
     });
     if (speedIntensity > SuperBallThreshold()) SetTrailAndParticles(true);
@@ -360,15 +360,15 @@ void Ball::Awake() {
         initialPosition = own;
     }
     transform().SetPosition(initialPosition);
-    gameObject().SetName("Ball " + std::to_string(*_count));
-    _count = *_count + 1;
+    gameObject().SetName("Ball " + std::to_string(*count_));
+    count_ = *count_ + 1;
 }
 
 void Ball::Start() {
     MonoSingleton<Ball>::Start();
     SetTrailAndParticles(false);
     // Hidden until play begins, unless play already began.
-    if (!_inPlay) gameObject().SetActive(false);
+    if (!inPlay_) gameObject().SetActive(false);
 }
 
 void Ball::OnEnable() {
@@ -379,7 +379,7 @@ void Ball::OnDestroy() {
     win_.Reset();
     preExit_.Reset();
     SetBallHolder(nullptr);
-    _routine.Stop();
+    routine_.Stop();
     MonoSingleton<Ball>::OnDestroy();
 }
 

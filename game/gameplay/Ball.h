@@ -69,7 +69,7 @@ public:
     void SetBossOrNot(bool isBossLevel);
     [[nodiscard]] static float SuperBallThreshold();
     [[nodiscard]] bool IsHoldByPlayer() const;
-    [[nodiscard]] bool IsFlying() const { return _routine.IsRunning(); }
+    [[nodiscard]] bool IsFlying() const { return routine_.IsRunning(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -95,10 +95,10 @@ private:
     void Unparent();
     void ParentTo(engine::Transform& parent);
 
-    RoutineSlot _routine;
-    RoutineSlot routineAnim;
-    RoutineSlot routineDelay;
-    bool _inPlay = false;                // InitializeGameplay has run
+    RoutineSlot routine_;
+    RoutineSlot routineAnim_;
+    RoutineSlot routineDelay_;
+    bool inPlay_ = false;                // InitializeGameplay has run
     engine::Vector3 ownScale_{1, 1, 1};  // world scale at creation
     engine::ScopedSubscription<> win_;
     engine::ScopedSubscription<> preExit_;
@@ -106,5 +106,5 @@ private:
     engine::ScopedSubscription<> holderDead_;
     void DropHolderDead();
 
-    static inline engine::Static<int> _count{0};
+    static inline engine::Static<int> count_{0};
 };

@@ -21,7 +21,7 @@ void EraseOne(std::vector<T*>& list, const T* item) {
 }  // namespace
 
 BallHolder* BallHolder::GetRandom() {
-    return CoreExtentions::GetRandom(*_available);
+    return CoreExtentions::GetRandom(*available_);
 }
 
 void BallHolder::SetBall(Ball* nBall) {
@@ -32,8 +32,8 @@ void BallHolder::SetBall(Ball* nBall) {
 }
 
 void BallHolder::SetAvailable(bool value) {
-    _isAvailable = value;
-    auto& available = *_available;
+    isAvailable_ = value;
+    auto& available = *available_;
     const bool listed = std::find(available.begin(), available.end(), this) != available.end();
     if (value && !listed) available.push_back(this);
     if (!value && listed) EraseOne(available, this);
@@ -41,13 +41,13 @@ void BallHolder::SetAvailable(bool value) {
 }
 
 void BallHolder::SetHoldTimer(float seconds) {
-    _holdTimer = seconds;
-    if (Ball* held = ball.Get()) held->OnHolder(_holdTimer);
-    OnBallHoldTimerUpdate.Invoke(_holdTimer);
+    holdTimer_ = seconds;
+    if (Ball* held = ball.Get()) held->OnHolder(holdTimer_);
+    OnBallHoldTimerUpdate.Invoke(holdTimer_);
 }
 
 float BallHolder::GetPower() const {
-    return (_holdTimer - timeForPowerShot.x) / (timeForPowerShot.y - timeForPowerShot.x);
+    return (holdTimer_ - timeForPowerShot.x) / (timeForPowerShot.y - timeForPowerShot.x);
 }
 
 bool BallHolder::IsAlive() const {
@@ -68,7 +68,7 @@ void BallHolder::ShootAt(BallHolder* target) {
     held->GoTo(target, power);
     HideMarker();
     // A pass made while dying raises no shot events.
-    if (!_isAvailable) return;
+    if (!isAvailable_) return;
     OnShoot.Invoke();
     OnShootFull.Invoke(target, power);
     OnAnyShootFull().Invoke(target, power);
@@ -76,7 +76,7 @@ void BallHolder::ShootAt(BallHolder* target) {
 }
 
 void BallHolder::ShootAtRandom() {
-    if (!ball || _available->empty()) return;
+    if (!ball || available_->empty()) return;
     BallHolder* target = GetRandom();
     BallHolder* player = PlayerHolder();
     if (!isPlayer && player && player->IsAlive() && player->isActiveAndEnabled() &&
@@ -95,19 +95,19 @@ void BallHolder::Awake() {
     if (!killable) killable = GetComponent<Killable>();
     if (Killable* life = killable.Get()) dead_ = {life->OnDead, [this] { OnDead(); }};
     win_ = {GameplayEvents::OnWin(), [this] { OnWin(); }};
-    if (isPlayer) _playerHolder = engine::Ref<BallHolder>(this);
+    if (isPlayer) playerHolder_ = engine::Ref<BallHolder>(this);
 }
 
 void BallHolder::OnEnable() {
     SetAvailable(true);
-    if (std::find(_active->begin(), _active->end(), this) == _active->end()) {
-        _active->push_back(this);
-        _activeTransform->push_back(&transform());
+    if (std::find(active_->begin(), active_->end(), this) == active_->end()) {
+        active_->push_back(this);
+        activeTransform_->push_back(&transform());
     }
 }
 
 void BallHolder::FixedUpdate() {
-    if (ball) SetHoldTimer(_holdTimer + engine::Time::fixedDeltaTime());
+    if (ball) SetHoldTimer(holdTimer_ + engine::Time::fixedDeltaTime());
 }
 
 void BallHolder::OnDisable() {
@@ -118,30 +118,30 @@ void BallHolder::OnDisable() {
 void BallHolder::OnDestroy() {
     // Out of every registry whatever order the level's objects are torn down in.
     LeaveRegistries();
-    EraseOne(*_available, this);
+    EraseOne(*available_, this);
     dead_.Reset();
     win_.Reset();
     OnAvailableChange.Clear();
-    if (_playerHolder->Get() == this) _playerHolder = engine::Ref<BallHolder>();
+    if (playerHolder_->Get() == this) playerHolder_ = engine::Ref<BallHolder>();
 }
 
 void BallHolder::LeaveRegistries() {
-    auto& active = *_active;
+    auto& active = *active_;
     const auto it = std::find(active.begin(), active.end(), this);
     if (it == active.end()) return;  // removing an absent holder does nothing
-    _activeTransform->erase(_activeTransform->begin() + (it - active.begin()));
+    activeTransform_->erase(activeTransform_->begin() + (it - active.begin()));
     active.erase(it);
 }
 
 void BallHolder::OnDead() {
     LeaveRegistries();
     SetAvailable(false);
-    if (auto* icon = dynamic_cast<ICharacterIcon*>(myIcon.Get())) icon->Kill();
+    if (auto* icon = dynamic_cast<ICharacterIcon*>(myIcon_.Get())) icon->Kill();
     if (Ball* held = ball.Get()) {
-        if (_holdTimer < maxTimeToEmoji) held->ShowEmojiOnPrevious();
+        if (holdTimer_ < maxTimeToEmoji) held->ShowEmojiOnPrevious();
         ShootAtRandom();
     }
-    _holdTimer = 0;
+    holdTimer_ = 0;
 }
 
 void BallHolder::OnWin() {

@@ -39,14 +39,14 @@ protected:
 class BallHolder : public engine::Component, public IGetNavAgentTargets {
 public:
     // Holders enabled and alive, in enabling order, and their transforms in step.
-    static const std::vector<BallHolder*>& Active() { return *_active; }
-    static const std::vector<engine::Transform*>& ActiveTransform() { return *_activeTransform; }
+    static const std::vector<BallHolder*>& Active() { return *active_; }
+    static const std::vector<engine::Transform*>& ActiveTransform() { return *activeTransform_; }
     // Holders that may be the target of a pass now, in the order they became available.
-    static const std::vector<BallHolder*>& AvailableBallHolders() { return *_available; }
+    static const std::vector<BallHolder*>& AvailableBallHolders() { return *available_; }
     // Every pass of a living holder: target and power.
-    static engine::Event<BallHolder*, float>& OnAnyShootFull() { return *_onAnyShootFull; }
+    static engine::Event<BallHolder*, float>& OnAnyShootFull() { return *onAnyShootFull_; }
     // The user's character's holder (the one marked isPlayer), or null.
-    static BallHolder* PlayerHolder() { return _playerHolder->Get(); }
+    static BallHolder* PlayerHolder() { return playerHolder_->Get(); }
     // A uniformly drawn available holder; "List is empty" when there is none.
     static BallHolder* GetRandom();
 
@@ -69,15 +69,15 @@ public:
     void SetBall(Ball* nBall);
     void SetAvailable(bool value);
     void SetHoldTimer(float seconds);
-    [[nodiscard]] float HoldTimer() const { return _holdTimer; }
+    [[nodiscard]] float HoldTimer() const { return holdTimer_; }
     // (hold time - x) / (y - x), not clamped.
     [[nodiscard]] float GetPower() const;
     void ShootAt(BallHolder* target);
     void ShootAtRandom();
     [[nodiscard]] bool HasBall() const { return static_cast<bool>(ball); }
     void ShowEmoji();
-    void SetIcon(engine::Component* icon) { myIcon = icon; }
-    [[nodiscard]] bool IsAvailable() const { return _isAvailable; }
+    void SetIcon(engine::Component* icon) { myIcon_ = icon; }
+    [[nodiscard]] bool IsAvailable() const { return isAvailable_; }
     // Whether the character is alive (no Killable counts as alive).
     [[nodiscard]] bool IsAlive() const;
     // Where flights aim: ballDestinyTransform, or the holder's own position without one.
@@ -104,15 +104,15 @@ private:
     void HideMarker();
     void LeaveRegistries();
 
-    float _holdTimer = 0;
-    bool _isAvailable = false;
-    engine::Ref<engine::Component> myIcon;  // an ICharacterIcon
+    float holdTimer_ = 0;
+    bool isAvailable_ = false;
+    engine::Ref<engine::Component> myIcon_;  // an ICharacterIcon
     engine::ScopedSubscription<> dead_;
     engine::ScopedSubscription<> win_;
 
-    static inline engine::Static<std::vector<BallHolder*>> _active{};
-    static inline engine::Static<std::vector<engine::Transform*>> _activeTransform{};
-    static inline engine::Static<std::vector<BallHolder*>> _available{};
-    static inline engine::Static<engine::Event<BallHolder*, float>> _onAnyShootFull{};
-    static inline engine::Static<engine::Ref<BallHolder>> _playerHolder{};
+    static inline engine::Static<std::vector<BallHolder*>> active_{};
+    static inline engine::Static<std::vector<engine::Transform*>> activeTransform_{};
+    static inline engine::Static<std::vector<BallHolder*>> available_{};
+    static inline engine::Static<engine::Event<BallHolder*, float>> onAnyShootFull_{};
+    static inline engine::Static<engine::Ref<BallHolder>> playerHolder_{};
 };

@@ -12,7 +12,7 @@ void BallTargetMarker::SetStaticMarker(BallTargetMarker* marker) {
     BallTargetMarker* lit = Active();
     if (lit == marker) return;
     if (lit) lit->Set(false);
-    _activeMarker = engine::Ref<BallTargetMarker>(marker);
+    activeMarker_ = engine::Ref<BallTargetMarker>(marker);
     if (marker) marker->Set(true);
 }
 
@@ -31,14 +31,14 @@ bool BallTargetMarker::IsShown() const {
 void BallTargetMarker::Set(bool value) {
     engine::Transform* root = rendersRoot.Get();
     if (!root) return;
-    _routine.Stop();
+    routine_.Stop();
     root->gameObject().SetActive(value);
     if (!value) return;
     if (!isActiveAndEnabled() || !(markerSpawnDuration > 0)) {
         root->SetLocalScale(engine::Vector3(markerSpawnCurve.Evaluate(1)));
         return;
     }
-    CoreExtentions::PlayCoroutine(*this, _routine, [this] {
+    CoreExtentions::PlayCoroutine(*this, routine_, [this] {
         return CoreExtentions::CreateQuickSteppedRutine(
             *this, markerSpawnDuration, DeltaTimeType::deltaTime, [this](float t) {
                 if (engine::Transform* r = rendersRoot.Get()) {
@@ -53,7 +53,7 @@ void BallTargetMarker::ToggleRenders() {
 }
 
 void BallTargetMarker::Awake() {
-    _all->push_back(&transform());
+    all_->push_back(&transform());
     if (!ballHolder) ballHolder = gameObject().GetComponentInParent<BallHolder>();
     if (BallHolder* holder = ballHolder.Get()) {
         ballSet_ = {holder->OnBallSet, [this](bool has) {
@@ -72,8 +72,8 @@ void BallTargetMarker::OnDisable() {
 }
 
 void BallTargetMarker::OnDestroy() {
-    if (Active() == this) _activeMarker = engine::Ref<BallTargetMarker>();
-    auto& all = *_all;
+    if (Active() == this) activeMarker_ = engine::Ref<BallTargetMarker>();
+    auto& all = *all_;
     all.erase(std::remove(all.begin(), all.end(), &transform()), all.end());
     ballSet_.Reset();
     win_.Reset();

@@ -19,9 +19,9 @@ class BallHolder;
 class BallTargetMarker final : public engine::Component {
 public:
     // The transforms of every marker in the level, in creation order.
-    static const std::vector<engine::Transform*>& All() { return *_all; }
+    static const std::vector<engine::Transform*>& All() { return *all_; }
     // The lit marker, or null.
-    static BallTargetMarker* Active() { return _activeMarker->Get(); }
+    static BallTargetMarker* Active() { return activeMarker_->Get(); }
     // Lights `marker` (null: none) and puts out the one lit before; the lit one again is no change.
     static void SetStaticMarker(BallTargetMarker* marker);
 
@@ -45,10 +45,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::RoutineHandle _routine;
+    engine::RoutineHandle routine_;
     engine::ScopedSubscription<bool> ballSet_;
     engine::ScopedSubscription<> win_;
 
-    static inline engine::Static<std::vector<engine::Transform*>> _all{};
-    static inline engine::Static<engine::Ref<BallTargetMarker>> _activeMarker{};
+    static inline engine::Static<std::vector<engine::Transform*>> all_{};
+    static inline engine::Static<engine::Ref<BallTargetMarker>> activeMarker_{};
 };

@@ -8,8 +8,8 @@
 #include "game/toolkit/pool/SetPooler.h"
 
 void DeadParticles::Awake() {
-    _killable = GetComponent<Killable>();
-    if (Killable* killable = _killable.Get()) {
+    killable_ = GetComponent<Killable>();
+    if (Killable* killable = killable_.Get()) {
         tombAppear_ = {killable->OnTombAppear, [this] { OnTombAppear(); }};
     } else {
         engine::Log::Warning("DeadParticles " + gameObject().GetName() + ": no Killable");

@@ -23,6 +23,6 @@ protected:
 private:
     void OnTombAppear();
 
-    engine::Ref<Killable> _killable;
+    engine::Ref<Killable> killable_;
     engine::ScopedSubscription<> tombAppear_;
 };

@@ -48,7 +48,7 @@ void DogHouse::Awake() {
 }
 
 void DogHouse::OnEnable() {
-    _current = engine::Ref<DogHouse>(this);
+    current_ = engine::Ref<DogHouse>(this);
 }
 
 void DogHouse::Start() {
@@ -61,7 +61,7 @@ void DogHouse::Start() {
 
 void DogHouse::OnDestroy() {
     bossLevel_.Reset();
-    if (_current->Get() == this) _current = engine::Ref<DogHouse>();
+    if (current_->Get() == this) current_ = engine::Ref<DogHouse>();
 }
 
 void DogHouse::Fields(engine::FieldVisitor& v) {

@@ -29,7 +29,7 @@ public:
     engine::Ref<Monster> monster;
 
     // The level's house (the last one enabled), or null.
-    static DogHouse* Current() { return _current->Get(); }
+    static DogHouse* Current() { return current_->Get(); }
 
     // Trigger "begin" and play the sound.
     void BeginAnimation();
@@ -51,5 +51,5 @@ protected:
 
 private:
     engine::ScopedSubscription<> bossLevel_;
-    static inline engine::Static<engine::Ref<DogHouse>> _current{};
+    static inline engine::Static<engine::Ref<DogHouse>> current_{};
 };

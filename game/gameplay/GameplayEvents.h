@@ -12,18 +12,18 @@
 class GameplayEvents {
 public:
     // Raised when a boss level is entered (before the gameplay screen opens).
-    static engine::Event<>& OnBossLevel() { return *_onBossLevel; }
+    static engine::Event<>& OnBossLevel() { return *onBossLevel_; }
     // Raised once per entered level, after the gameplay screen has opened.
-    static engine::Event<>& OnGameplayStart() { return *_onGameplayStart; }
+    static engine::Event<>& OnGameplayStart() { return *onGameplayStart_; }
     // Raised when the level is decided, before its end state is entered.
-    static engine::Event<>& OnGameplayEnd() { return *_onGameplayEnd; }
+    static engine::Event<>& OnGameplayEnd() { return *onGameplayEnd_; }
     // Raised once the win state, or the lose state, has been entered.
     static engine::Event<>& OnWin();
     static engine::Event<>& OnLose();
 
     // Whether an entered gameplay state plays a boss level; set by that state.
-    [[nodiscard]] static bool IsBossLevel() { return *_isBossLevel; }
-    static void SetBossLevel(bool value) { _isBossLevel = value; }
+    [[nodiscard]] static bool IsBossLevel() { return *isBossLevel_; }
+    static void SetBossLevel(bool value) { isBossLevel_ = value; }
 
     // The saved current level index (0-based).
     [[nodiscard]] static int ActiveLevelIndex();
@@ -31,8 +31,8 @@ public:
     [[nodiscard]] static bool IsTutorialLevel();
 
 private:
-    static inline engine::Static<engine::Event<>> _onBossLevel{};
-    static inline engine::Static<engine::Event<>> _onGameplayStart{};
-    static inline engine::Static<engine::Event<>> _onGameplayEnd{};
-    static inline engine::Static<bool> _isBossLevel{false};
+    static inline engine::Static<engine::Event<>> onBossLevel_{};
+    static inline engine::Static<engine::Event<>> onGameplayStart_{};
+    static inline engine::Static<engine::Event<>> onGameplayEnd_{};
+    static inline engine::Static<bool> isBossLevel_{false};
 };

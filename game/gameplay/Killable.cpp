@@ -11,10 +11,10 @@
 #include "game/toolkit/pool/SetPooler.h"
 
 void Killable::Kill() {
-    if (!_isAlive || isInvulnerable) return;
+    if (!isAlive_ || isInvulnerable) return;
     ShakeCamera();
     // Dead before any listener runs, so every listener sees the character as dead.
-    _isAlive = false;
+    isAlive_ = false;
     OnDead.Invoke();
     OnAnyDead().Invoke(this);
     // A listener may have switched the character off; a switched-off character shows no tomb.
@@ -56,7 +56,7 @@ void Killable::CancelTombAppear() {
 }
 
 void Killable::OnEnable() {
-    if (setAliveOnEnable) _isAlive = true;
+    if (setAliveOnEnable) isAlive_ = true;
     CancelTombAppear();
 }
 

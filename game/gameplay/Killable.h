@@ -23,7 +23,7 @@ public:
     enum class Type : std::int32_t { None = 0, Destroy = 1, Pool = 2 };
 
     // Every death, after the dying character's own OnDead.
-    static engine::Event<Killable*>& OnAnyDead() { return *_onAnyDead; }
+    static engine::Event<Killable*>& OnAnyDead() { return *onAnyDead_; }
 
     engine::Event<> OnDead;
     engine::Event<> OnTombAppear;
@@ -38,7 +38,7 @@ public:
     bool isInvulnerable = false;
     bool setAliveOnEnable = true;
 
-    [[nodiscard]] bool IsAlive() const override { return _isAlive; }
+    [[nodiscard]] bool IsAlive() const override { return isAlive_; }
     [[nodiscard]] bool IsInvulnerable() const { return isInvulnerable; }
     [[nodiscard]] bool ShouldPool() const { return response == Type::Pool; }
 
@@ -62,8 +62,8 @@ private:
     // The gameplay camera's death shake, when the level has a camera controller.
     void ShakeCamera() const;
 
-    bool _isAlive = true;
+    bool isAlive_ = true;
     RoutineSlot tombRoutine_;
 
-    static inline engine::Static<engine::Event<Killable*>> _onAnyDead{};
+    static inline engine::Static<engine::Event<Killable*>> onAnyDead_{};
 };

@@ -40,27 +40,28 @@ void Monster::InitializeGameplay() {
     if (!monster || !monster->isActiveAndEnabled()) return;
     monster->ShowEmoticonWithDelay();
     if (engine::Animator* a = monster->animator.Get()) a->SetTrigger("rise");
-    if (monster->isBossLevel) {
-        monster->StartCoroutine(monster->AppearAnimationBoss(1), &monster->appearRoutine);
+    if (monster->isBossLevel_) {
+        monster->StartCoroutine(monster->AppearAnimationBoss(1), &monster->appearRoutine_);
     } else {
-        monster->StartCoroutine(monster->AppearAnimation(1.5f), &monster->appearRoutine);
+        monster->StartCoroutine(monster->AppearAnimation(1.5f), &monster->appearRoutine_);
     }
 }
 
 void Monster::ShowEmoticonWithDelay() {
-    CoreExtentions::WaitAndExecute(*this, waitToShowEmoticon, 0.5f, false, [this] {
+    CoreExtentions::WaitAndExecute(*this, waitToShowEmoticon_, 0.5f, false, [this] {
         if (AnimatedContainer* bubble = emoticonContainer.Get()) bubble->Open();
     });
 }
 
 engine::Routine Monster::AppearAnimation(float duration) {
-    transform().SetPosition(initialPosition);
+    transform().SetPosition(initialPosition_);
     float t = 0;
     for (;;) {
         co_await engine::EndOfFrame{};
         t += engine::Time::deltaTime() / duration;
         const float k = std::clamp(curveAppearAnim.Evaluate(t), 0.0f, 1.0f);
-        transform().SetLocalScale(engine::Vector3(0.2f) + (finalScale - engine::Vector3(0.2f)) * k);
+        transform().SetLocalScale(engine::Vector3(0.2f) +
+                                  (finalScale_ - engine::Vector3(0.2f)) * k);
         if (t >= 1) break;
     }
     StartChasingForTheFirstTime();
@@ -72,10 +73,11 @@ engine::Routine Monster::AppearAnimationBoss(float duration) {
         co_await engine::EndOfFrame{};
         t += engine::Time::deltaTime() / duration;
         const float k = std::clamp(t, 0.0f, 1.0f);
-        transform().SetPosition({initialPosition.x,
-                                 engine::Lerp(initialPosition.y - 2, initialPosition.y, k),
-                                 initialPosition.z});
-        transform().SetLocalScale(engine::Vector3(0.2f) + (finalScale - engine::Vector3(0.2f)) * k);
+        transform().SetPosition({initialPosition_.x,
+                                 engine::Lerp(initialPosition_.y - 2, initialPosition_.y, k),
+                                 initialPosition_.z});
+        transform().SetLocalScale(engine::Vector3(0.2f) +
+                                  (finalScale_ - engine::Vector3(0.2f)) * k);
         if (t >= 1) break;
     }
     if (engine::Animator* boss = animatorBoss.Get()) {
@@ -91,8 +93,8 @@ void Monster::StartChasingForTheFirstTime() {
 
 void Monster::StartChaseWithDelay(float delay, bool firstTime) {
     const float wait = delay < 0 ? timeToStartChasingAgain : delay;
-    CoreExtentions::WaitAndExecute(*this, waitToStartChaseRoutine, wait, false, [this, firstTime] {
-        if (firstTime) _isPlaying = true;
+    CoreExtentions::WaitAndExecute(*this, waitToStartChaseRoutine_, wait, false, [this, firstTime] {
+        if (firstTime) isPlaying_ = true;
         StartChase();
         if (AnimatedContainer* bubble = emoticonContainer.Get()) {
             bubble->Close();
@@ -101,19 +103,19 @@ void Monster::StartChaseWithDelay(float delay, bool firstTime) {
 }
 
 void Monster::StartChase() {
-    _chasing = true;
+    chasing_ = true;
     InitializeChase();
 }
 
 void Monster::InitializeChase() {
     SetSensor(true);
-    timerChasing = 0;
-    force = startForce;
-    drag = startDrag;
-    lookRotationSpeed = startLookRotationSpeed;
+    timerChasing_ = 0;
+    force_ = startForce;
+    drag_ = startDrag;
+    lookRotationSpeed_ = startLookRotationSpeed;
     SetAnimFloat("velocity", 0);
-    timeSinceAtackAnim = 0;
-    didAttackAnim = false;
+    timeSinceAtackAnim_ = 0;
+    didAttackAnim_ = false;
     if (engine::Animator* a = animator.Get()) a->ResetTrigger("attack");
 }
 
@@ -122,10 +124,10 @@ void Monster::SetAnimFloat(const char* name, float value) {
 }
 
 void Monster::StopChase() {
-    _chasing = false;
+    chasing_ = false;
     SetSensor(false);
     if (engine::Rigidbody* body = rb.Get()) body->SetVelocity({0, 0, 0});
-    waitToStartChaseRoutine.Stop();
+    waitToStartChaseRoutine_.Stop();
 }
 
 void Monster::StopAll() {
@@ -148,7 +150,7 @@ void Monster::Jump(BallHolder* ballHolder, float power) {
 }
 
 void Monster::Jump(const engine::Vector3& position, float charge) {
-    if (!_isPlaying) return;
+    if (!isPlaying_) return;
     if (charge > 0.25f) PlaySound(1);
     float k = std::clamp(charge, 0.0f, 1.0f);
     if (BallHeldByPlayer()) k *= playerJumpMultiplier;
@@ -162,38 +164,38 @@ void Monster::Jump(const engine::Vector3& position, float charge) {
 }
 
 void Monster::Update() {
-    if (!_isPlaying) return;
+    if (!isPlaying_) return;
     const float dt = engine::Time::deltaTime();
-    timerTotal += dt;
+    timerTotal_ += dt;
     const bool forPlayer = BallHeldByPlayer();
     const float ramp =
         (forPlayer ? playerChasingTimerMultiplier : 1.0f) * timeToReachMaxAddedValues;
-    const float added = curveDrag.Evaluate(timerTotal / ramp);
-    if (_chasing) {
-        timerChasing += dt;
-        const float u = timerChasing / ramp;
-        force =
+    const float added = curveDrag.Evaluate(timerTotal_ / ramp);
+    if (chasing_) {
+        timerChasing_ += dt;
+        const float u = timerChasing_ / ramp;
+        force_ =
             added * maxForceToAdd + startForce + curveForce.Evaluate(u) * (endForce - startForce);
-        drag = added * maxDragToAdd + startDrag + curveDrag.Evaluate(u) * (endDrag - startDrag);
-        lookRotationSpeed =
+        drag_ = added * maxDragToAdd + startDrag + curveDrag.Evaluate(u) * (endDrag - startDrag);
+        lookRotationSpeed_ =
             startLookRotationSpeed +
             curveLookRotationSpeed.Evaluate(u) * (endLookRotationSpeed - startLookRotationSpeed);
         if (forPlayer) {
-            force *= playerChasingForceMultiplier;
-            drag *= playerChasingDragMultiplier;
+            force_ *= playerChasingForceMultiplier;
+            drag_ *= playerChasingDragMultiplier;
         }
-        if (engine::Rigidbody* body = rb.Get()) body->SetDrag(std::max(0.0f, drag));
+        if (engine::Rigidbody* body = rb.Get()) body->SetDrag(std::max(0.0f, drag_));
         if (engine::Distance(transform().position(), TargetPosition()) <
             distanceToStartAttackAnim) {
-            timeSinceAtackAnim = 0;
-            if (!didAttackAnim) {
-                didAttackAnim = true;
+            timeSinceAtackAnim_ = 0;
+            if (!didAttackAnim_) {
+                didAttackAnim_ = true;
                 if (engine::Animator* a = animator.Get()) a->SetTrigger("attack");
             }
         } else {
-            timeSinceAtackAnim += dt;
-            if (timeSinceAtackAnim >= timeToResetAttackAnim) {
-                didAttackAnim = false;
+            timeSinceAtackAnim_ += dt;
+            if (timeSinceAtackAnim_ >= timeToResetAttackAnim) {
+                didAttackAnim_ = false;
                 if (engine::Animator* a = animator.Get()) a->ResetTrigger("attack");
             }
         }
@@ -225,7 +227,7 @@ void Monster::UpdateLookRotation(float dt) {
     if (engine::Length(d) <= kTinyLength) return;
     const engine::Quaternion look =
         engine::LookAtMinusZ(-engine::Normalize(d), engine::Vector3{0, 1, 0});
-    const float fraction = std::clamp(lookRotationSpeed * dt, 0.0f, 1.0f);
+    const float fraction = std::clamp(lookRotationSpeed_ * dt, 0.0f, 1.0f);
     const engine::Quaternion turned = engine::Slerp(t.rotation(), look, fraction);
     const engine::Vector3 forward = turned * engine::Vector3{0, 0, 1};
     const float yaw = std::atan2(forward.x, forward.z) * engine::kRad2Deg;
@@ -233,16 +235,16 @@ void Monster::UpdateLookRotation(float dt) {
 }
 
 void Monster::FixedUpdate() {
-    if (!_chasing) return;
+    if (!chasing_) return;
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
     const engine::Vector3 d = TargetPosition() - transform().position();
     if (engine::Length(d) <= kTinyLength) return;
-    body->AddForce(engine::Normalize(d) * force, engine::ForceMode::Force);
+    body->AddForce(engine::Normalize(d) * force_, engine::ForceMode::Force);
 }
 
 void Monster::OnTriggerEnter(engine::Collider& other) {
-    if (!_chasing) return;
+    if (!chasing_) return;
     Killable* killable = other.gameObject().GetComponent<Killable>();
     if (!killable) return;
     const BallHolder* holder = killable->gameObject().GetComponent<BallHolder>();
@@ -262,21 +264,21 @@ void Monster::PlaySound(int index) {
 
 void Monster::GameStarted() {
     SetBoss();
-    timerTotal = 0;
+    timerTotal_ = 0;
     if (engine::Animator* a = animator.Get()) a->SetBool("dead", false);
 }
 
 void Monster::SetBoss() {
-    isBossLevel = GameplayEvents::IsBossLevel();
-    engine::Log::Info(std::string("SetBoss: ") + (isBossLevel ? "True" : "False"));
+    isBossLevel_ = GameplayEvents::IsBossLevel();
+    engine::Log::Info(std::string("SetBoss: ") + (isBossLevel_ ? "True" : "False"));
     const auto& tunables = GeneralGameplayManager::Instance();
     const float m =
-        isBossLevel && !tunables.isRecordingVideo ? tunables.bossMonsterSizeMultiplier : 1.0f;
-    finalScale = engine::Vector3(m);
-    engine::GameObject* shown = isBossLevel ? containerBoss.Get() : containerNormal.Get();
-    engine::GameObject* hidden = isBossLevel ? containerNormal.Get() : containerBoss.Get();
+        isBossLevel_ && !tunables.isRecordingVideo ? tunables.bossMonsterSizeMultiplier : 1.0f;
+    finalScale_ = engine::Vector3(m);
+    engine::GameObject* shown = isBossLevel_ ? containerBoss.Get() : containerNormal.Get();
+    engine::GameObject* hidden = isBossLevel_ ? containerNormal.Get() : containerBoss.Get();
     if (hidden) hidden->SetActive(false);
-    animator = isBossLevel ? animatorBoss : animatorNormal;
+    animator = isBossLevel_ ? animatorBoss : animatorNormal;
     if (shown) {
         shown->SetActive(true);
         if (auto* sounds = shown->GetComponentInChildren<PlayWithEvent>(true)) {
@@ -292,8 +294,8 @@ void Monster::Awake() {
 }
 
 void Monster::OnEnable() {
-    initialPosition = transform().position();
-    transform().SetPosition({initialPosition.x, -2, initialPosition.z});
+    initialPosition_ = transform().position();
+    transform().SetPosition({initialPosition_.x, -2, initialPosition_.z});
     transform().SetRotation(engine::EulerDegrees({0, 180, 0}));
     transform().SetLocalScale(engine::Vector3(0.2f));
     if (GeneralGameplayManager::Instance().isRecordingVideo) {

@@ -80,14 +80,14 @@ public:
 
     [[nodiscard]] engine::Vector3 TargetPosition() const;
     [[nodiscard]] bool HasTargetTransform() const { return static_cast<bool>(target); }
-    [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
-    [[nodiscard]] bool IsChasing() const { return _chasing; }
-    [[nodiscard]] float Force() const { return force; }
-    [[nodiscard]] float Drag() const { return drag; }
-    [[nodiscard]] float LookRotationSpeed() const { return lookRotationSpeed; }
-    [[nodiscard]] bool IsBossLevel() const { return isBossLevel; }
-    [[nodiscard]] engine::Vector3 FinalScale() const { return finalScale; }
-    [[nodiscard]] bool DidAttackAnim() const { return didAttackAnim; }
+    [[nodiscard]] bool IsPlaying() const { return isPlaying_; }
+    [[nodiscard]] bool IsChasing() const { return chasing_; }
+    [[nodiscard]] float Force() const { return force_; }
+    [[nodiscard]] float Drag() const { return drag_; }
+    [[nodiscard]] float LookRotationSpeed() const { return lookRotationSpeed_; }
+    [[nodiscard]] bool IsBossLevel() const { return isBossLevel_; }
+    [[nodiscard]] engine::Vector3 FinalScale() const { return finalScale_; }
+    [[nodiscard]] bool DidAttackAnim() const { return didAttackAnim_; }
 
     // A ramp time that is not above 0 is refused when the content is read.
     void Fields(engine::FieldVisitor& v) override;
@@ -112,21 +112,21 @@ private:
     void SetSensor(bool on);
     void SetAnimFloat(const char* name, float value);
 
-    bool _chasing = false;
-    bool _isPlaying = false;
-    bool isBossLevel = false;
-    float force = 0;
-    float drag = 0;
-    float lookRotationSpeed = 0;
-    float timerChasing = 0;
-    float timerTotal = 0;
-    engine::Vector3 finalScale{1.0f};
-    engine::Vector3 initialPosition{0.0f};
-    bool didAttackAnim = false;
-    float timeSinceAtackAnim = 0;
-    RoutineSlot waitToStartChaseRoutine;
-    RoutineSlot waitToShowEmoticon;
-    RoutineSlot appearRoutine;
+    bool chasing_ = false;
+    bool isPlaying_ = false;
+    bool isBossLevel_ = false;
+    float force_ = 0;
+    float drag_ = 0;
+    float lookRotationSpeed_ = 0;
+    float timerChasing_ = 0;
+    float timerTotal_ = 0;
+    engine::Vector3 finalScale_{1.0f};
+    engine::Vector3 initialPosition_{0.0f};
+    bool didAttackAnim_ = false;
+    float timeSinceAtackAnim_ = 0;
+    RoutineSlot waitToStartChaseRoutine_;
+    RoutineSlot waitToShowEmoticon_;
+    RoutineSlot appearRoutine_;
     engine::ScopedSubscription<BallHolder*, float> shootFull_;
     engine::ScopedSubscription<> gameStarted_;
 };

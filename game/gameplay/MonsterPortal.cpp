@@ -12,7 +12,7 @@
 void MonsterPortal::OpenPortal() {
     engine::Log::Info("OpenPortal");
     if (AudioEventEmitter* sound = audioEvent.Get()) sound->Play();
-    _open = true;
+    open_ = true;
     if (engine::Animator* a = anim.Get()) {
         // The visual stays switched off until the portal first opens.
         a->gameObject().SetActive(true);
@@ -22,7 +22,7 @@ void MonsterPortal::OpenPortal() {
 
 void MonsterPortal::ClosePortal() {
     engine::Log::Info("ClosePortal");
-    _open = false;
+    open_ = false;
     if (engine::Animator* a = anim.Get()) a->SetBool(IsOpen, false);
 }
 
@@ -30,7 +30,7 @@ void MonsterPortal::StartAnimating() {
     if (delayToStartPortal < 0) {
         delayToStartPortal = GeneralGameplayManager::Instance().delayToStartPortal;
     }
-    CoreExtentions::WaitAndExecute(*this, routineDelay, delayToStartPortal, false,
+    CoreExtentions::WaitAndExecute(*this, routineDelay_, delayToStartPortal, false,
                                    [this] { PlayAnimation(); });
 }
 
@@ -42,7 +42,7 @@ void MonsterPortal::PlayAnimation() {
 }
 
 void MonsterPortal::OnEnable() {
-    _current = engine::Ref<MonsterPortal>(this);
+    current_ = engine::Ref<MonsterPortal>(this);
 }
 
 void MonsterPortal::Start() {
@@ -54,7 +54,7 @@ void MonsterPortal::Start() {
 }
 
 void MonsterPortal::OnDestroy() {
-    if (_current->Get() == this) _current = engine::Ref<MonsterPortal>();
+    if (current_->Get() == this) current_ = engine::Ref<MonsterPortal>();
 }
 
 void MonsterPortal::Fields(engine::FieldVisitor& v) {

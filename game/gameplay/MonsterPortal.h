@@ -24,14 +24,14 @@ public:
     float delayToStartPortal = -1;  // negative: the tunable of the same name
 
     // The level's portal (the last one enabled), or null.
-    static MonsterPortal* Current() { return _current->Get(); }
+    static MonsterPortal* Current() { return current_->Get(); }
 
     void OpenPortal();
     void ClosePortal();
     // After delayToStartPortal seconds of game time, PlayAnimation.
     void StartAnimating();
     void PlayAnimation();
-    [[nodiscard]] bool IsOpenNow() const { return _open; }
+    [[nodiscard]] bool IsOpenNow() const { return open_; }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -41,7 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    RoutineSlot routineDelay;
-    bool _open = false;
-    static inline engine::Static<engine::Ref<MonsterPortal>> _current{};
+    RoutineSlot routineDelay_;
+    bool open_ = false;
+    static inline engine::Static<engine::Ref<MonsterPortal>> current_{};
 };

@@ -14,9 +14,9 @@ void Portal::OnTriggerEnter(engine::Collider& other) {
     if (!enabled()) return;
     Teleportable* teleportable = other.gameObject().GetComponent<Teleportable>();
     if (!teleportable) return;
-    const auto arrived = std::find_if(_teleported.begin(), _teleported.end(),
+    const auto arrived = std::find_if(teleported_.begin(), teleported_.end(),
                                       [&](const auto& t) { return t.Get() == teleportable; });
-    if (arrived != _teleported.end()) return;
+    if (arrived != teleported_.end()) return;
     Portal* partner = target.Get();
     if (!partner) {
         if (!warnedNoTarget_) {
@@ -32,7 +32,7 @@ void Portal::OnTriggerEnter(engine::Collider& other) {
 
 void Portal::Receive(Teleportable& iCanTeleport, engine::Transform& otherTransform,
                      Portal& portal) {
-    _teleported.emplace_back(&iCanTeleport);
+    teleported_.emplace_back(&iCanTeleport);
     iCanTeleport.PreTeleport();
     const engine::Vector3 offset = otherTransform.position() - portal.transform().position();
     otherTransform.SetPosition(transform().position() + offset);
@@ -43,16 +43,16 @@ void Portal::Receive(Teleportable& iCanTeleport, engine::Transform& otherTransfo
 void Portal::OnTriggerExit(engine::Collider& other) {
     const Teleportable* teleportable = other.gameObject().GetComponent<Teleportable>();
     if (!teleportable) return;
-    std::erase_if(_teleported, [&](const auto& t) { return !t || t.Get() == teleportable; });
+    std::erase_if(teleported_, [&](const auto& t) { return !t || t.Get() == teleportable; });
 }
 
 void Portal::OnDisable() {
     // The trigger's exits are not heard while switched off: start clean when back on.
-    _teleported.clear();
+    teleported_.clear();
 }
 
 void Portal::OnDestroy() {
-    _teleported.clear();
+    teleported_.clear();
 }
 
 void Portal::Fields(engine::FieldVisitor& v) {

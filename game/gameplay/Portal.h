@@ -27,7 +27,7 @@ public:
     void TurnOff() { SetEnabled(false); }
     void Turn(bool on) { SetEnabled(on); }
     // Arrivals not yet gone from this pad's trigger.
-    [[nodiscard]] std::size_t TeleportedCount() const { return _teleported.size(); }
+    [[nodiscard]] std::size_t TeleportedCount() const { return teleported_.size(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -39,6 +39,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<engine::Ref<Teleportable>> _teleported;
+    std::vector<engine::Ref<Teleportable>> teleported_;
     bool warnedNoTarget_ = false;
 };

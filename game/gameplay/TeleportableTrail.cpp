@@ -5,7 +5,7 @@
 #include "game/gameplay/Teleportable.h"
 
 void TeleportableTrail::Awake() {
-    _trailRenderer = GetComponent<engine::TrailRenderer>();
+    trailRenderer_ = GetComponent<engine::TrailRenderer>();
     if (Teleportable* t = teleportable.Get())
         postTeleport_ = {t->OnPostTeleport, [this] { Clear(); }};
 }
@@ -20,7 +20,7 @@ void TeleportableTrail::OnDestroy() {
 }
 
 void TeleportableTrail::Clear() {
-    if (engine::TrailRenderer* trail = _trailRenderer.Get()) trail->Clear();
+    if (engine::TrailRenderer* trail = trailRenderer_.Get()) trail->Clear();
 }
 
 void TeleportableTrail::Fields(engine::FieldVisitor& v) {

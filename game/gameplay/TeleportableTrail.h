@@ -24,6 +24,6 @@ protected:
 private:
     void Clear();
 
-    engine::Ref<engine::TrailRenderer> _trailRenderer;
+    engine::Ref<engine::TrailRenderer> trailRenderer_;
     engine::ScopedSubscription<> postTeleport_;
 };

@@ -15,11 +15,11 @@ void UI_LanguageSelector::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_LanguageSelector::Start() {
-    _clicks.clear();
+    clicks_.clear();
     for (const auto& b : buttons) {
         LanguageSettings* settings = b.Get();
         if (settings && settings->button)
-            _clicks.emplace_back(settings->button->onClick, [this, settings] { Set(*settings); });
+            clicks_.emplace_back(settings->button->onClick, [this, settings] { Set(*settings); });
     }
     LanguageManager* m = LanguageManager::Instance();
     if (!m) return;

@@ -32,5 +32,5 @@ protected:
     void Start() override;
 
 private:
-    std::vector<engine::ScopedSubscription<>> _clicks;
+    std::vector<engine::ScopedSubscription<>> clicks_;
 };

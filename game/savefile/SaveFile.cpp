@@ -7,10 +7,10 @@ namespace SaveSystem {
 namespace fs = std::filesystem;
 
 SaveFile::SaveFile(fs::path path, LogSink log, OwnerNameFn ownerName, Clock clock)
-    : _path(std::move(path)),
-      _log(std::move(log)),
-      _ownerName(std::move(ownerName)),
-      _clock(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
+    : path_(std::move(path)),
+      log_(std::move(log)),
+      ownerName_(std::move(ownerName)),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
 
 fs::path SaveFile::QuarantinePath(const fs::path& path, std::chrono::system_clock::time_point when,
                                   int attempt) {
@@ -18,14 +18,14 @@ fs::path SaveFile::QuarantinePath(const fs::path& path, std::chrono::system_cloc
 }
 
 LoadResult SaveFile::Load() {
-    _checked = true;
-    _badFileInPlace = false;
-    engine::RemoveStaleTemporaries(_path);
+    checked_ = true;
+    badFileInPlace_ = false;
+    engine::RemoveStaleTemporaries(path_);
 
     LoadResult result;
     // A file too large to be a save file is refused from its size, before it is read.
     std::error_code sizeError;
-    const std::uintmax_t size = fs::file_size(_path, sizeError);
+    const std::uintmax_t size = fs::file_size(path_, sizeError);
     if (!sizeError) {
         if (std::optional<std::string> problem = SaveCodec::TooLarge(size)) {
             return MoveAside(std::move(*problem));
@@ -33,7 +33,7 @@ LoadResult SaveFile::Load() {
     }
     std::string bytes;
     std::string readError;
-    switch (engine::ReadWholeFile(_path, bytes, readError)) {
+    switch (engine::ReadWholeFile(path_, bytes, readError)) {
         case engine::ReadStatus::Missing:
             result.status = LoadStatus::Missing;
             return result;
@@ -42,7 +42,7 @@ LoadResult SaveFile::Load() {
         case engine::ReadStatus::Ok:
             break;
     }
-    DecodeResult decoded = SaveCodec::Decode(bytes, SecureHelper::SaveFileKey, _ownerName);
+    DecodeResult decoded = SaveCodec::Decode(bytes, SecureHelper::SaveFileKey, ownerName_);
     if (!decoded) return MoveAside(decoded.error);
     result.status = LoadStatus::Loaded;
     result.document = std::move(decoded.document);
@@ -52,19 +52,19 @@ LoadResult SaveFile::Load() {
 LoadResult SaveFile::MoveAside(std::string reason) {
     LoadResult result;
     result.error = reason;
-    const auto now = _clock();
+    const auto now = clock_();
     try {
-        result.movedTo = engine::MoveAsideAsBad(_path, now);
-        _badFileInPlace = false;
+        result.movedTo = engine::MoveAsideAsBad(path_, now);
+        badFileInPlace_ = false;
         result.status = LoadStatus::MovedAside;
-        Log("Save file '" + _path.string() + "' is unreadable (" + reason + "); moved it to '" +
+        Log("Save file '" + path_.string() + "' is unreadable (" + reason + "); moved it to '" +
             result.movedTo.string() + "' and starting from defaults");
         return result;
     } catch (const engine::FileError& e) {
-        _badFileInPlace = true;
-        _badFileReason = reason;
+        badFileInPlace_ = true;
+        badFileReason_ = reason;
         result.status = LoadStatus::BadFileKept;
-        Log("Save file '" + _path.string() + "' is unreadable (" + reason +
+        Log("Save file '" + path_.string() + "' is unreadable (" + reason +
             ") and could not be moved aside (" + e.what() +
             "); starting from defaults, and saving is off so that it is not overwritten");
         return result;
@@ -72,19 +72,19 @@ LoadResult SaveFile::MoveAside(std::string reason) {
 }
 
 void SaveFile::Save(const Json& document) {
-    if (!_checked) Load();
-    if (_badFileInPlace) {
+    if (!checked_) Load();
+    if (badFileInPlace_) {
         // Try again: the folder may have become writable since.
-        if (MoveAside(_badFileReason).status != LoadStatus::MovedAside) {
-            throw engine::FileError("Not saving: '" + _path.string() +
+        if (MoveAside(badFileReason_).status != LoadStatus::MovedAside) {
+            throw engine::FileError("Not saving: '" + path_.string() +
                                     "' is unreadable and could not be moved aside");
         }
     }
-    engine::WriteFileAtomically(_path, SaveCodec::Encode(document));
+    engine::WriteFileAtomically(path_, SaveCodec::Encode(document));
 }
 
 void SaveFile::Log(const std::string& line) const {
-    if (_log) _log(line);
+    if (log_) log_(line);
 }
 
 }  // namespace SaveSystem

@@ -42,7 +42,7 @@ public:
     explicit SaveFile(std::filesystem::path path, LogSink log = {}, OwnerNameFn ownerName = {},
                       Clock clock = {});
 
-    const std::filesystem::path& Path() const { return _path; }
+    const std::filesystem::path& Path() const { return path_; }
 
     // Reads the file. Also removes temporary files left by writes that a crash interrupted.
     LoadResult Load();
@@ -65,13 +65,13 @@ public:
 private:
     void Log(const std::string& line) const;
 
-    std::filesystem::path _path;
-    LogSink _log;
-    OwnerNameFn _ownerName;
-    Clock _clock;
-    bool _checked = false;         // a Load has looked at the file
-    bool _badFileInPlace = false;  // a bad file could not be moved aside
-    std::string _badFileReason;
+    std::filesystem::path path_;
+    LogSink log_;
+    OwnerNameFn ownerName_;
+    Clock clock_;
+    bool checked_ = false;         // a Load has looked at the file
+    bool badFileInPlace_ = false;  // a bad file could not be moved aside
+    std::string badFileReason_;
 };
 
 }  // namespace SaveSystem

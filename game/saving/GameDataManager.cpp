@@ -36,18 +36,18 @@ std::filesystem::path GameDataManager::SaveFilePath(const engine::RunConfig& con
 
 SaveSystem::SaveFile& GameDataManager::TheSaveFile() {
     const std::filesystem::path path = SaveFilePath();
-    if (!*_saveFile || (*_saveFile)->Path() != path) {
-        _saveFile = std::make_shared<SaveSystem::SaveFile>(
+    if (!*saveFile_ || (*saveFile_)->Path() != path) {
+        saveFile_ = std::make_shared<SaveSystem::SaveFile>(
             path, [](std::string_view line) { engine::Log::Error(line); },
             [](std::string_view rootKey) { return RegisteredOwnerOf(rootKey); });
     }
-    return **_saveFile;
+    return **saveFile_;
 }
 
 void GameDataManager::Initialize() {
     GameDataManager& self = Instance();
-    self._currentLevel = 0;
-    self._currentBonusLevel = 0;
+    self.currentLevel_ = 0;
+    self.currentBonusLevel_ = 0;
     Register(self);
 }
 
@@ -58,21 +58,21 @@ void GameDataManager::Register(SaveSystem::ISaveLoadAsJson& target) {
     Unregister(target);
     SaveSystem::ISaveLoadAsJson* source = &target;
     Registration entry{source, {}, {}};
-    entry.save = _onSaveDataRequest->Subscribe([source](Json& mainData) {
+    entry.save = onSaveDataRequest_->Subscribe([source](Json& mainData) {
         SaveSystem::ISaveAsJsonUtilities::SaveData(*source, mainData);
     });
-    entry.load = _onLoadDataRequest->Subscribe([source](const Json& mainData) {
+    entry.load = onLoadDataRequest_->Subscribe([source](const Json& mainData) {
         SaveSystem::ISaveAsJsonUtilities::LoadData(*source, mainData);
     });
-    _registrations->push_back(entry);
+    registrations_->push_back(entry);
 }
 
 void GameDataManager::Unregister(SaveSystem::ISaveLoadAsJson& target) {
-    auto& list = *_registrations;
+    auto& list = *registrations_;
     for (auto it = list.begin(); it != list.end();) {
         if (it->target == &target) {
-            _onSaveDataRequest->Unsubscribe(it->save);
-            _onLoadDataRequest->Unsubscribe(it->load);
+            onSaveDataRequest_->Unsubscribe(it->save);
+            onLoadDataRequest_->Unsubscribe(it->load);
             it = list.erase(it);
         } else {
             ++it;
@@ -81,14 +81,14 @@ void GameDataManager::Unregister(SaveSystem::ISaveLoadAsJson& target) {
 }
 
 std::string GameDataManager::OwnerNameOf(std::string_view rootKey) {
-    for (const Registration& entry : *_registrations) {
+    for (const Registration& entry : *registrations_) {
         if (entry.target->RootKey() == rootKey) return engine::FullTypeName(typeid(*entry.target));
     }
     return std::string(rootKey);
 }
 
 std::string GameDataManager::RegisteredOwnerOf(std::string_view rootKey) {
-    for (const Registration& entry : *_registrations) {
+    for (const Registration& entry : *registrations_) {
         if (entry.target->RootKey() == rootKey) return engine::FullTypeName(typeid(*entry.target));
     }
     return {};
@@ -127,7 +127,7 @@ GameDataManager::Json KeptFromFile(const GameDataManager::Json& document,
 
 void GameDataManager::Save(bool forceSave) {
     if (*_savingSuppressed && (*_savingSuppressed)()) return;
-    const bool autoSave = *_isAutoSaveEnabled;
+    const bool autoSave = *isAutoSaveEnabled_;
     const std::string flags = std::string("ForceSave:") + TrueFalse(forceSave);
     if (!forceSave && !autoSave) {
         engine::Log::Info(std::string(" Save request <color=yellow> Denied </color> | ") + flags +
@@ -137,7 +137,7 @@ void GameDataManager::Save(bool forceSave) {
     const Json document = GetSaveData();
     try {
         // A file whose sub-trees cannot be converted stays until it is out of the way.
-        if (_unconvertible->has_value() && !MoveUnconvertibleAside()) {
+        if (unconvertible_->has_value() && !MoveUnconvertibleAside()) {
             throw engine::FileError("Not saving: '" + SaveFilePath().string() +
                                     "' is unreadable and could not be moved aside");
         }
@@ -160,14 +160,14 @@ void GameDataManager::Load() {
         engine::Log::Info(std::string("Loading: ") + FileName);
         SaveSystem::LoadResult result = TheSaveFile().Load();
         std::optional<Json> document = std::move(result.document);
-        _lastLoad = std::move(result);
+        lastLoad_ = std::move(result);
         if (document) {
             if (std::optional<std::string> reason = Unconvertible(*document)) {
-                _unconvertible = *reason;
+                unconvertible_ = *reason;
                 MoveUnconvertibleAside();
             } else {
-                _keptFromFile = KeptFromFile(*document, [](const std::string& key) {
-                    for (const Registration& entry : *_registrations) {
+                keptFromFile_ = KeptFromFile(*document, [](const std::string& key) {
+                    for (const Registration& entry : *registrations_) {
                         if (entry.target->RootKey() == key) return entry.target->CurrentVersion();
                     }
                     return -1;
@@ -177,13 +177,13 @@ void GameDataManager::Load() {
         }
     } else {
         engine::Log::Info("FileName:" + path + " doesnt exists");
-        _lastLoad = SaveSystem::LoadResult{};
+        lastLoad_ = SaveSystem::LoadResult{};
     }
-    _onLoadDone->Invoke();
+    onLoadDone_->Invoke();
 }
 
 std::optional<std::string> GameDataManager::Unconvertible(const Json& document) {
-    for (const Registration& entry : *_registrations) {
+    for (const Registration& entry : *registrations_) {
         auto it = document.find(entry.target->RootKey());
         if (it == document.end() || !it->is_object()) continue;
         if (!SaveSystem::ISaveAsJsonUtilities::IsOldVersion(*entry.target, *it)) continue;
@@ -201,17 +201,17 @@ std::optional<std::string> GameDataManager::Unconvertible(const Json& document) 
 }
 
 bool GameDataManager::MoveUnconvertibleAside() {
-    SaveSystem::LoadResult result = TheSaveFile().MoveAside(_unconvertible->value_or(""));
+    SaveSystem::LoadResult result = TheSaveFile().MoveAside(unconvertible_->value_or(""));
     const bool moved = result.status == SaveSystem::LoadStatus::MovedAside;
-    if (moved) _unconvertible = std::optional<std::string>();
-    _lastLoad = std::move(result);
+    if (moved) unconvertible_ = std::optional<std::string>();
+    lastLoad_ = std::move(result);
     return moved;
 }
 
 void GameDataManager::Erase() {
     // An unreadable file that could not be moved aside is the player's only copy of their
     // progress: it stays for support whatever asks for it to go.
-    if (_lastLoad->status == SaveSystem::LoadStatus::BadFileKept) {
+    if (lastLoad_->status == SaveSystem::LoadStatus::BadFileKept) {
         engine::Log::Error("Not erasing '" + SaveFilePath().string() +
                            "': it is unreadable and was kept in place");
         return;
@@ -222,8 +222,8 @@ void GameDataManager::Erase() {
 
 GameDataManager::Json GameDataManager::GetSaveData() {
     Json document = Json::object();
-    _onSaveDataRequest->Invoke(document);
-    for (const auto& [key, tree] : _keptFromFile->items()) {
+    onSaveDataRequest_->Invoke(document);
+    for (const auto& [key, tree] : keptFromFile_->items()) {
         auto written = document.find(key);
         if (written == document.end()) {
             // No sub-system owns it (any more): back as it was read.
@@ -242,12 +242,12 @@ GameDataManager::Json GameDataManager::GetSaveData() {
 }
 
 void GameDataManager::SetSaveData(const Json& json) {
-    _localData = json;
-    _onLoadDataRequest->Invoke(json);
+    localData_ = json;
+    onLoadDataRequest_->Invoke(json);
 }
 
 void GameDataManager::SetIsAutoSaveEnabled(bool enabled) {
-    _isAutoSaveEnabled = enabled;
+    isAutoSaveEnabled_ = enabled;
     engine::Log::Info(std::string("<color=yellow>    |||     </color> AutoSave:") +
                       TrueFalse(enabled));
 }
@@ -255,17 +255,17 @@ void GameDataManager::SetIsAutoSaveEnabled(bool enabled) {
 GameDataManager::Json GameDataManager::GetSave() {
     Json json = Json::object();
     json["VERSION"] = CurrentVersion();
-    json["CurrentLevel"] = _currentLevel;
-    json["CurrentBonusLevel"] = _currentBonusLevel;
+    json["CurrentLevel"] = currentLevel_;
+    json["CurrentBonusLevel"] = currentBonusLevel_;
     return json;
 }
 
 void GameDataManager::Load(const Json& data) {
     // A negative or absurd count would stop every start or overflow the level rules.
     SaveSystem::ReadInteger(data, "CurrentLevel", {"General", "CurrentLevel"}, 0, MaxLevelCount,
-                            _currentLevel);
+                            currentLevel_);
     SaveSystem::ReadInteger(data, "CurrentBonusLevel", {"General", "CurrentBonusLevel"}, 0,
-                            MaxLevelCount, _currentBonusLevel);
+                            MaxLevelCount, currentBonusLevel_);
 }
 
 void GameDataManager::UpdateSaveData(Json&) {

@@ -66,15 +66,15 @@ public:
     template <class T>
     static bool TryGetValue(const std::vector<std::string>& keys, bool useLocalData, T& value);
 
-    [[nodiscard]] static int CurrentLevel() { return Instance()._currentLevel; }
-    [[nodiscard]] static int CurrentBonusLevel() { return Instance()._currentBonusLevel; }
+    [[nodiscard]] static int CurrentLevel() { return Instance().currentLevel_; }
+    [[nodiscard]] static int CurrentBonusLevel() { return Instance().currentBonusLevel_; }
     // The largest level count a save file may hold; far past any player, and small enough that
     // the level rules (next level, boss and bonus levels) never overflow.
     static constexpr int MaxLevelCount = 1'000'000'000;
     static void AdvanceLevel() {
-        if (Instance()._currentLevel < MaxLevelCount) ++Instance()._currentLevel;
+        if (Instance().currentLevel_ < MaxLevelCount) ++Instance().currentLevel_;
     }
-    static void SetBonusLevel(int levelIndex) { Instance()._currentBonusLevel = levelIndex; }
+    static void SetBonusLevel(int levelIndex) { Instance().currentBonusLevel_ = levelIndex; }
 
     // Saving is off while `suppressed` answers true (the tunables hand in their video recording
     // switch); an empty function, the start value, leaves saving on.
@@ -82,16 +82,16 @@ public:
         *_savingSuppressed = std::move(suppressed);
     }
 
-    [[nodiscard]] static bool IsAutoSaveEnabled() { return *_isAutoSaveEnabled; }
+    [[nodiscard]] static bool IsAutoSaveEnabled() { return *isAutoSaveEnabled_; }
     static void SetIsAutoSaveEnabled(bool enabled);
 
-    static engine::Event<Json&>& OnSaveDataRequest() { return *_onSaveDataRequest; }
-    static engine::Event<const Json&>& OnLoadDataRequest() { return *_onLoadDataRequest; }
-    static engine::Event<>& OnLoadDone() { return *_onLoadDone; }
+    static engine::Event<Json&>& OnSaveDataRequest() { return *onSaveDataRequest_; }
+    static engine::Event<const Json&>& OnLoadDataRequest() { return *onLoadDataRequest_; }
+    static engine::Event<>& OnLoadDone() { return *onLoadDone_; }
 
     // How the last Load() went: Loaded, Missing, or a bad file moved aside (with where to) or
     // kept in place. For the app's start-up report and support.
-    [[nodiscard]] static const SaveSystem::LoadResult& LastLoadResult() { return *_lastLoad; }
+    [[nodiscard]] static const SaveSystem::LoadResult& LastLoadResult() { return *lastLoad_; }
     // The registered type that owns `rootKey` (namespace-qualified), or the key itself.
     [[nodiscard]] static std::string OwnerNameOf(std::string_view rootKey);
     // The registered type that owns `rootKey`, or empty when no sub-system owns it: such a key
@@ -123,32 +123,32 @@ private:
     // when the run's data folder changes.
     static SaveSystem::SaveFile& TheSaveFile();
 
-    int _currentLevel = 0;       // levels completed = index of the next level to play
-    int _currentBonusLevel = 0;  // _currentLevel when the last bonus level started
+    int currentLevel_ = 0;       // levels completed = index of the next level to play
+    int currentBonusLevel_ = 0;  // currentLevel_ when the last bonus level started
 
-    static inline engine::Static<std::optional<Json>> _localData{};
-    static inline engine::Static<bool> _isAutoSaveEnabled{false};
+    static inline engine::Static<std::optional<Json>> localData_{};
+    static inline engine::Static<bool> isAutoSaveEnabled_{false};
     static inline engine::Static<std::function<bool()>> _savingSuppressed{};
-    static inline engine::Static<engine::Event<Json&>> _onSaveDataRequest{};
-    static inline engine::Static<engine::Event<const Json&>> _onLoadDataRequest{};
-    static inline engine::Static<engine::Event<>> _onLoadDone{};
-    static inline engine::Static<std::vector<Registration>> _registrations{};
-    static inline engine::Static<SaveSystem::LoadResult> _lastLoad{};
-    static inline engine::Static<std::shared_ptr<SaveSystem::SaveFile>> _saveFile{};
+    static inline engine::Static<engine::Event<Json&>> onSaveDataRequest_{};
+    static inline engine::Static<engine::Event<const Json&>> onLoadDataRequest_{};
+    static inline engine::Static<engine::Event<>> onLoadDone_{};
+    static inline engine::Static<std::vector<Registration>> registrations_{};
+    static inline engine::Static<SaveSystem::LoadResult> lastLoad_{};
+    static inline engine::Static<std::shared_ptr<SaveSystem::SaveFile>> saveFile_{};
     // From the last file loaded: the root keys no sub-system owns, and the sub-trees written by
     // a newer version than their reader; both go back into the document unchanged (a newer
     // sub-tree with this version's values for the members it knows).
-    static inline engine::Static<Json> _keptFromFile{Json::object()};
+    static inline engine::Static<Json> keptFromFile_{Json::object()};
     // Set while an unconvertible file could not be moved aside: the reason it is unreadable.
-    static inline engine::Static<std::optional<std::string>> _unconvertible{};
+    static inline engine::Static<std::optional<std::string>> unconvertible_{};
 };
 
 template <class T>
 bool GameDataManager::TryGetValue(const std::vector<std::string>& keys, bool useLocalData,
                                   T& value) {
     if (!useLocalData) Load();
-    if (!*_localData || keys.empty()) return false;
-    const Json* node = &**_localData;
+    if (!*localData_ || keys.empty()) return false;
+    const Json* node = &**localData_;
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         auto it = node->find(keys[i]);
         if (it == node->end() || !it->is_object()) return false;

@@ -27,14 +27,14 @@ using UI::Canvas::Canvas_Gameplay;
 
 BonusLevelState::BonusLevelState(GameStateMachineCore::StateCallback menu,
                                  GameStateMachineCore::StateCallback next)
-    : _menu(std::move(menu)), _next(std::move(next)) {
+    : menu_(std::move(menu)), next_(std::move(next)) {
     const float duration = GeneralGameplayManager::Instance().bonusLevelDuration;
     if (!(duration > 0)) {
         throw engine::GameError("BonusLevelState: bonusLevelDuration must be greater than 0 (is " +
                                 std::to_string(duration) + ")");
     }
-    _timer = std::make_unique<AutoCountdown>(duration, false);
-    _timerDone = {_timer->OnCompleted, [this] { TimerDone(); }};
+    timer_ = std::make_unique<AutoCountdown>(duration, false);
+    timerDone_ = {timer_->OnCompleted, [this] { TimerDone(); }};
 }
 
 void BonusLevelState::Enter() {
@@ -45,7 +45,7 @@ void BonusLevelState::Enter() {
     Canvas_Gameplay::SetTimerContainer(AnimatedContainer::Order::Open);
     Canvas_Gameplay::Instance()->Initialize(BallHolder::Active());
     Canvas_Gameplay::SetBonusLevel();
-    Canvas_Gameplay::SetTime(_timer->CountdownValue());
+    Canvas_Gameplay::SetTime(timer_->CountdownValue());
     engine::Log::Info("Bonus level started");
     engine::AnalyticsClient::ProgressionEvent(engine::ProgressionStatus::Start,
                                               BonusProgressionName(current));
@@ -61,16 +61,16 @@ void BonusLevelState::Enter() {
             StagesPalettesManager::Apply(*palette);
         }
     }
-    _update = {GlobalUpdate::OnUpdateEvent(), [this] { OnUpdate(); }};
+    update_ = {GlobalUpdate::OnUpdateEvent(), [this] { OnUpdate(); }};
     GameDataManager::Save();
 }
 
 void BonusLevelState::OnUpdate() {
     // The countdown runs on game time and stands still while paused.
-    if (!PauseState::Instance()) _timer->Tick(engine::Time::deltaTime());
-    if (Canvas_Gameplay::Instance()) Canvas_Gameplay::SetTime(_timer->CountdownValue());
+    if (!PauseState::Instance()) timer_->Tick(engine::Time::deltaTime());
+    if (Canvas_Gameplay::Instance()) Canvas_Gameplay::SetTime(timer_->CountdownValue());
     // Development shortcut: Space ends the bonus level at once.
-    if (engine::Input::GetKeyDown("space")) _timer->Tick(_timer->CountdownValue());
+    if (engine::Input::GetKeyDown("space")) timer_->Tick(timer_->CountdownValue());
 }
 
 void BonusLevelState::TimerDone() {
@@ -81,8 +81,8 @@ void BonusLevelState::TimerDone() {
     }
     SwitchState(std::make_shared<WinState>(
         GameDataManager::CurrentLevel(), true, nullptr,
-        [this] { InvokeKeepingAlive(*this, _menu); },
-        [this] { InvokeKeepingAlive(*this, _next); }));
+        [this] { InvokeKeepingAlive(*this, menu_); },
+        [this] { InvokeKeepingAlive(*this, next_); }));
 }
 
 void BonusLevelState::GoToPause() {
@@ -95,7 +95,7 @@ void BonusLevelState::GoToPlaying() {
 
 void BonusLevelState::Exit() {
     GameState::Exit();
-    _update.Reset();
+    update_.Reset();
     if (JoystickManager* joystick = JoystickManager::Instance()) {
         joystick->gameObject().SetActive(false);
     }

@@ -23,18 +23,18 @@ public:
     void GoToPause();
     void GoToPlaying();
     void TimerDone();
-    [[nodiscard]] const AutoCountdown& Timer() const { return *_timer; }
+    [[nodiscard]] const AutoCountdown& Timer() const { return *timer_; }
 
 protected:
-    GameStateMachineCore::StateCallback _menu;
-    GameStateMachineCore::StateCallback _next;
+    GameStateMachineCore::StateCallback menu_;
+    GameStateMachineCore::StateCallback next_;
 
 private:
     void OnUpdate();
 
-    std::unique_ptr<AutoCountdown> _timer;
-    engine::ScopedSubscription<> _update;
-    engine::ScopedSubscription<> _timerDone;
+    std::unique_ptr<AutoCountdown> timer_;
+    engine::ScopedSubscription<> update_;
+    engine::ScopedSubscription<> timerDone_;
 };
 
 }  // namespace GameStates

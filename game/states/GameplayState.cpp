@@ -65,9 +65,9 @@ bool GameplayState::IsBossLevelNow() {
 
 void GameplayState::Enter() {
     // Set before the base step: the monster reads it on the post-enter event.
-    GameplayEvents::SetBossLevel(_isBossLevel);
+    GameplayEvents::SetBossLevel(isBossLevel_);
     GameState::Enter();
-    if (_isBossLevel) OnBossLevel().Invoke();
+    if (isBossLevel_) OnBossLevel().Invoke();
     UI::Canvas::Canvas_Gameplay::Open();
     UI::Canvas::Canvas_Gameplay::Instance()->Initialize(BallHolder::Active());
     engine::Log::Info("Gameplay started > Level " + std::to_string(ActiveLevelIndex()));
@@ -75,50 +75,50 @@ void GameplayState::Enter() {
                                               LevelName(ActiveLevelIndex()));
     OnGameplayStart().Invoke();
     if (MainThemePlayer* theme = MainThemePlayer::Instance()) theme->Play();
-    if (Ball* ball = Ball::Instance()) ball->SetBossOrNot(_isBossLevel);
+    if (Ball* ball = Ball::Instance()) ball->SetBossOrNot(isBossLevel_);
     GoToPlaying();
     CameraController::Gameplay();
     JoystickManager* joystick = JoystickManager::Instance();
     if (joystick) joystick->gameObject().SetActive(true);
-    _anyDead = {Killable::OnAnyDead(), [this](Killable* k) { OnAnyDead(k); }};
-    _update = {GlobalUpdate::OnUpdateEvent(), [this] {
+    anyDead_ = {Killable::OnAnyDead(), [this](Killable* k) { OnAnyDead(k); }};
+    update_ = {GlobalUpdate::OnUpdateEvent(), [this] {
                    // Development shortcut: Space wins the level.
                    if (engine::Input::GetKey("space")) AutoWin();
                }};
     if (joystick) {
-        _joystickMove = {joystick->OnJoystickMove,
+        joystickMove_ = {joystick->OnJoystickMove,
                          [this](engine::Vector3 direction) { OnJoystickMove(direction); }};
     }
 }
 
 void GameplayState::OnJoystickMove(engine::Vector3 /*direction*/) {
-    _joystickMove.Reset();
-    CoreExtentions::PlayCoroutine(Proxy(), _startRoutine, [this] { return OpeningSequence(); });
+    joystickMove_.Reset();
+    CoreExtentions::PlayCoroutine(Proxy(), startRoutine_, [this] { return OpeningSequence(); });
 }
 
 engine::Routine GameplayState::OpeningSequence() {
     const auto& tunables = GeneralGameplayManager::Instance();
     // Level objects by weak reference: the level may be left while the sequence waits.
     const engine::Ref<MonsterPortal> portal(MonsterPortal::Current());
-    if (_isBossLevel) {
+    if (isBossLevel_) {
         co_await engine::WaitForSeconds{tunables.delayToStartPortal};
         if (MonsterPortal* p = portal.Get()) p->OpenPortal();
     }
     co_await engine::WaitForSeconds{tunables.ballAppearDelay};
     Ball::InitializeGameplay(IsBossLevelNow());
     if (IsTutorialLevel()) {
-        _userShot = false;
+        userShot_ = false;
         if (BallHolder* player = BallHolder::PlayerHolder()) {
-            _shotWait = {player->OnShoot, [this] { _userShot = true; }};
+            shotWait_ = {player->OnShoot, [this] { userShot_ = true; }};
         }
-        engine::WaitUntil shot{[this] { return _userShot; }};
+        engine::WaitUntil shot{[this] { return userShot_; }};
         co_await shot;
-        _shotWait.Reset();
+        shotWait_.Reset();
     } else {
-        co_await engine::WaitForSeconds{_isBossLevel ? tunables.delayToMonsterBoss
+        co_await engine::WaitForSeconds{isBossLevel_ ? tunables.delayToMonsterBoss
                                                      : tunables.delayToMonsterNormal};
     }
-    if (!_isBossLevel) {
+    if (!isBossLevel_) {
         const engine::Ref<DogHouse> house(DogHouse::Current());
         if (DogHouse* h = house.Get()) {
             h->BeginAnimation();
@@ -144,7 +144,7 @@ void GameplayState::OnAnyDead(Killable* killable) {
         }
         CameraController::Win(&survivor->transform());
         if (Monster* monster = Monster::Instance()) monster->StopAll();
-        _anyDead.Reset();
+        anyDead_.Reset();
     }
     const BallHolder* player = BallHolder::PlayerHolder();
     if (player && player->killable.Get() == killable) {
@@ -166,14 +166,14 @@ void GameplayState::AutoWin() {
 }
 
 void GameplayState::StopOpening() {
-    _startRoutine.Stop();
-    _shotWait.Reset();
-    _joystickMove.Reset();
+    startRoutine_.Stop();
+    shotWait_.Reset();
+    joystickMove_.Reset();
 }
 
 void GameplayState::GameplayEnd() {
     // The level is decided: nothing of the opening sequence may follow.
-    _decided = true;
+    decided_ = true;
     StopOpening();
     const Player* player = Player::Instance();
     engine::AnalyticsClient::ResourceEvent(engine::ResourceFlow::Source, "coin",
@@ -184,7 +184,7 @@ void GameplayState::GameplayEnd() {
 }
 
 void GameplayState::GoToWin() {
-    if (_decided) return;
+    if (decided_) return;
     GameplayEnd();
     SwitchState(std::make_shared<WinState>(
         ActiveLevelIndex(), false, [this] { Restart(); }, [this] { BackToMainMenu(); },
@@ -192,7 +192,7 @@ void GameplayState::GoToWin() {
 }
 
 void GameplayState::GoToLose() {
-    if (_decided) return;
+    if (decided_) return;
     GameplayEnd();
     SwitchState(std::make_shared<LoseState>(
         ActiveLevelIndex(), [this] { Restart(); }, [this] { BackToMainMenu(); },
@@ -208,20 +208,20 @@ void GameplayState::GoToPlaying() {
 }
 
 void GameplayState::Restart() {
-    _mainGameState->GoToGameplay(true);
+    mainGameState_->GoToGameplay(true);
 }
 
 void GameplayState::LoadNextLevel() {
-    _mainGameState->GoToGameplay(true);
+    mainGameState_->GoToGameplay(true);
 }
 
 void GameplayState::Skip() {
     GameDataManager::AdvanceLevel();
-    _mainGameState->GoToGameplay(true);
+    mainGameState_->GoToGameplay(true);
 }
 
 void GameplayState::BackToMainMenu() {
-    _mainGameState->GoToMainMenu(true);
+    mainGameState_->GoToMainMenu(true);
 }
 
 void GameplayState::Exit() {
@@ -233,8 +233,8 @@ void GameplayState::Exit() {
     if (JoystickManager* joystick = JoystickManager::Instance()) {
         joystick->gameObject().SetActive(false);
     }
-    _anyDead.Reset();
-    _update.Reset();
+    anyDead_.Reset();
+    update_.Reset();
     GameplayEvents::SetBossLevel(false);
 }
 

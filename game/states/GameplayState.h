@@ -16,7 +16,7 @@ namespace GameStates {
 class GameplayState : public GameStateMachineCore::GameState<GameplayState> {
 public:
     GameplayState(MainGameState& mainGameState, bool isBossLevel)
-        : _mainGameState(&mainGameState), _isBossLevel(isBossLevel) {}
+        : mainGameState_(&mainGameState), isBossLevel_(isBossLevel) {}
 
     static engine::Event<>& OnGameplayStart();
     static engine::Event<>& OnGameplayEnd();
@@ -39,12 +39,12 @@ public:
     void Skip();
     void BackToMainMenu();
 
-    [[nodiscard]] bool IsBossLevel() const { return _isBossLevel; }
-    [[nodiscard]] bool IsOpeningRunning() const { return _startRoutine.IsRunning(); }
+    [[nodiscard]] bool IsBossLevel() const { return isBossLevel_; }
+    [[nodiscard]] bool IsOpeningRunning() const { return startRoutine_.IsRunning(); }
     [[nodiscard]] std::string Describe() const override {
-        return _isBossLevel ? ShortName() + "(boss)" : ShortName();
+        return isBossLevel_ ? ShortName() + "(boss)" : ShortName();
     }
-    [[nodiscard]] MainGameState& Main() const { return *_mainGameState; }
+    [[nodiscard]] MainGameState& Main() const { return *mainGameState_; }
 
 private:
     void OnJoystickMove(engine::Vector3 direction);
@@ -54,15 +54,15 @@ private:
     void GameplayEnd();
     void StopOpening();
 
-    MainGameState* _mainGameState;
-    bool _isBossLevel;
-    RoutineSlot _startRoutine;
-    bool _decided = false;
-    bool _userShot = false;
-    engine::ScopedSubscription<Killable*> _anyDead;
-    engine::ScopedSubscription<> _update;
-    engine::ScopedSubscription<engine::Vector3> _joystickMove;
-    engine::ScopedSubscription<> _shotWait;
+    MainGameState* mainGameState_;
+    bool isBossLevel_;
+    RoutineSlot startRoutine_;
+    bool decided_ = false;
+    bool userShot_ = false;
+    engine::ScopedSubscription<Killable*> anyDead_;
+    engine::ScopedSubscription<> update_;
+    engine::ScopedSubscription<engine::Vector3> joystickMove_;
+    engine::ScopedSubscription<> shotWait_;
 };
 
 }  // namespace GameStates

@@ -13,15 +13,15 @@ class LevelUnloadState : public GameStateMachineCore::GameState<LevelUnloadState
 public:
     LevelUnloadState(std::string id, GameplayState* gameplayState,
                      GameStateMachineCore::StateCallback callback)
-        : _gameplayState(gameplayState), _callback(std::move(callback)), _id(std::move(id)) {}
+        : gameplayState_(gameplayState), callback_(std::move(callback)), id_(std::move(id)) {}
 
     void Enter() override;
 
 private:
-    void UnloadDone() { GameStateMachineCore::InvokeKeepingAlive(*this, _callback); }
-    GameplayState* _gameplayState;
-    GameStateMachineCore::StateCallback _callback;
-    std::string _id;
+    void UnloadDone() { GameStateMachineCore::InvokeKeepingAlive(*this, callback_); }
+    GameplayState* gameplayState_;
+    GameStateMachineCore::StateCallback callback_;
+    std::string id_;
 };
 
 }  // namespace GameStates

@@ -20,30 +20,30 @@ void LoseState::Enter() {
     if (UI::Canvas::Canvas_Gameplay::Instance()) UI::Canvas::Canvas_Gameplay::Close();
     Main::LevelsContainer(AnimatedContainer::Order::Open);
     Lose::Open();
-    _replayRequest = {Lose::OnReplayRequest(), [this] { Replay(); }};
-    _skipRequest = {Lose::OnSkipRequest(), [this] { Skip(); }};
-    _menuRequest = {Lose::OnMenuRequest(), [this] { Menu(); }};
-    _shopRequest = {Lose::OnShopRequest(), [this] { OnShopRequest(); }};
+    replayRequest_ = {Lose::OnReplayRequest(), [this] { Replay(); }};
+    skipRequest_ = {Lose::OnSkipRequest(), [this] { Skip(); }};
+    menuRequest_ = {Lose::OnMenuRequest(), [this] { Menu(); }};
+    shopRequest_ = {Lose::OnShopRequest(), [this] { OnShopRequest(); }};
     engine::AnalyticsClient::ProgressionEvent(
         engine::ProgressionStatus::Fail, LevelProgressionName(GameDataManager::CurrentLevel()));
     // The loss sound plays here only, once per loss.
     Lose::Instance()->PlayClip();
-    _onLose->Invoke();
+    onLose_->Invoke();
 }
 
 void LoseState::Exit() {
     GameState::Exit();
     // The victory clip may have started when the last survivor was decided.
     if (UI::Canvas::Win* win = UI::Canvas::Win::Instance()) win->StopClip();
-    _onExit->Invoke();
+    onExit_->Invoke();
     if (Lose* screen = Lose::Instance()) screen->StopClip();
     Main::SettingsBtn(true);
     Main::LevelsContainer(AnimatedContainer::Order::Close);
     Lose::Close();
-    _replayRequest.Reset();
-    _skipRequest.Reset();
-    _menuRequest.Reset();
-    _shopRequest.Reset();
+    replayRequest_.Reset();
+    skipRequest_.Reset();
+    menuRequest_.Reset();
+    shopRequest_.Reset();
 }
 
 void LoseState::OnShopRequest() {

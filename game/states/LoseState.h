@@ -13,39 +13,39 @@ public:
     LoseState(int levelIndex, GameStateMachineCore::StateCallback restart,
               GameStateMachineCore::StateCallback backToMenu,
               GameStateMachineCore::StateCallback skip)
-        : _levelIndex(levelIndex),
-          _restart(std::move(restart)),
-          _backToMenu(std::move(backToMenu)),
-          _skip(std::move(skip)) {}
+        : levelIndex_(levelIndex),
+          restart_(std::move(restart)),
+          backToMenu_(std::move(backToMenu)),
+          skip_(std::move(skip)) {}
 
     // Raised as the last step of entering, and while leaving.
-    static engine::Event<>& OnLose() { return *_onLose; }
-    static engine::Event<>& OnExit() { return *_onExit; }
+    static engine::Event<>& OnLose() { return *onLose_; }
+    static engine::Event<>& OnExit() { return *onExit_; }
 
     void Enter() override;
     void Exit() override;
 
     // The lose screen's replay, skip and menu requests.
-    void Replay() { GameStateMachineCore::InvokeKeepingAlive(*this, _restart); }
-    void Skip() { GameStateMachineCore::InvokeKeepingAlive(*this, _skip); }
-    void Menu() { GameStateMachineCore::InvokeKeepingAlive(*this, _backToMenu); }
+    void Replay() { GameStateMachineCore::InvokeKeepingAlive(*this, restart_); }
+    void Skip() { GameStateMachineCore::InvokeKeepingAlive(*this, skip_); }
+    void Menu() { GameStateMachineCore::InvokeKeepingAlive(*this, backToMenu_); }
     void OnShopRequest();
-    [[nodiscard]] int LevelIndex() const { return _levelIndex; }
+    [[nodiscard]] int LevelIndex() const { return levelIndex_; }
 
 protected:
-    int _levelIndex;
-    GameStateMachineCore::StateCallback _restart;
-    GameStateMachineCore::StateCallback _backToMenu;
-    GameStateMachineCore::StateCallback _skip;
+    int levelIndex_;
+    GameStateMachineCore::StateCallback restart_;
+    GameStateMachineCore::StateCallback backToMenu_;
+    GameStateMachineCore::StateCallback skip_;
 
 private:
-    engine::ScopedSubscription<> _replayRequest;
-    engine::ScopedSubscription<> _skipRequest;
-    engine::ScopedSubscription<> _menuRequest;
-    engine::ScopedSubscription<> _shopRequest;
+    engine::ScopedSubscription<> replayRequest_;
+    engine::ScopedSubscription<> skipRequest_;
+    engine::ScopedSubscription<> menuRequest_;
+    engine::ScopedSubscription<> shopRequest_;
 
-    static inline engine::Static<engine::Event<>> _onLose{};
-    static inline engine::Static<engine::Event<>> _onExit{};
+    static inline engine::Static<engine::Event<>> onLose_{};
+    static inline engine::Static<engine::Event<>> onExit_{};
 };
 
 }  // namespace GameStates

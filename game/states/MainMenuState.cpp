@@ -33,19 +33,19 @@ void MainMenuState::Enter() {
 void MainMenuState::Exit() {
     UI::Canvas::MainMenu::Close();
     UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Close);
-    _settingsRequest.Reset();
+    settingsRequest_.Reset();
     _playRequest.Reset();
     _shopRequest.Reset();
     GameState::Exit();
 }
 
 void MainMenuState::SubscribeOpenSettings() {
-    _settingsRequest = {UI::Canvas::Main::OnSettingsRequest(),
+    settingsRequest_ = {UI::Canvas::Main::OnSettingsRequest(),
                         WhileAlive(*this, [](MainMenuState& s) { s.OpenSettings(); })};
 }
 
 void MainMenuState::GoToGameplay() {
-    _mainGameState->GoToGameplay(false);
+    mainGameState_->GoToGameplay(false);
 }
 
 void MainMenuState::OpenSettings() {
@@ -61,7 +61,7 @@ void MainMenuState::CloseSettings() {
 }
 
 void MainMenuState::GoToBonusLevel() {
-    _mainGameState->GoToBonusLevel();
+    mainGameState_->GoToBonusLevel();
 }
 
 }  // namespace GameStates

@@ -9,7 +9,7 @@ namespace GameStates {
 
 class MainMenuState : public GameStateMachineCore::GameState<MainMenuState> {
 public:
-    explicit MainMenuState(MainGameState& mainGameState) : _mainGameState(&mainGameState) {}
+    explicit MainMenuState(MainGameState& mainGameState) : mainGameState_(&mainGameState) {}
 
     void Enter() override;
     // Its own work first, the base exit step last.
@@ -20,12 +20,12 @@ public:
     void CloseSettings();
     void OnShopRequest();
     void GoToBonusLevel();
-    [[nodiscard]] MainGameState& Main() const { return *_mainGameState; }
+    [[nodiscard]] MainGameState& Main() const { return *mainGameState_; }
 
 private:
     void SubscribeOpenSettings();
-    MainGameState* _mainGameState;
-    engine::ScopedSubscription<> _settingsRequest, _playRequest, _shopRequest;
+    MainGameState* mainGameState_;
+    engine::ScopedSubscription<> settingsRequest_, _playRequest, _shopRequest;
 };
 
 }  // namespace GameStates

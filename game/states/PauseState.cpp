@@ -10,14 +10,14 @@ namespace GameStates {
 
 void PauseState::Enter() {
     GameState::Enter();
-    _timeScale = engine::Time::timeScale();
+    timeScale_ = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
     SwitchState(std::make_shared<SettingState>([this] { Resume(); }));
 }
 
 void PauseState::Exit() {
     GameState::Exit();
-    engine::Time::SetTimeScale(_timeScale);
+    engine::Time::SetTimeScale(timeScale_);
     // Sound held when the window lost focus goes on with the game.
     if (engine::AudioSystem* audio = engine::AudioService::Find()) audio->SetPaused(false);
 }

@@ -8,14 +8,14 @@ namespace GameStates {
 
 class PauseState : public GameStateMachineCore::GameState<PauseState> {
 public:
-    explicit PauseState(GameStateMachineCore::StateCallback resume) : _resume(std::move(resume)) {}
+    explicit PauseState(GameStateMachineCore::StateCallback resume) : resume_(std::move(resume)) {}
     void Enter() override;
     void Exit() override;
-    void Resume() { GameStateMachineCore::InvokeKeepingAlive(*this, _resume); }
+    void Resume() { GameStateMachineCore::InvokeKeepingAlive(*this, resume_); }
 
 private:
-    GameStateMachineCore::StateCallback _resume;
-    float _timeScale = 1;
+    GameStateMachineCore::StateCallback resume_;
+    float timeScale_ = 1;
 };
 
 }  // namespace GameStates

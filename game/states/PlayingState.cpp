@@ -12,7 +12,7 @@ void PlayingState::Enter() {
     // Focus coming back changes nothing: the pause lasts until the player resumes. The state
     // may be dropped while the event is raised, so it is reached through a weak reference.
     std::weak_ptr<GameStateMachineCore::BaseGameState> weak = weak_from_this();
-    _focusChanged = {engine::Platform::OnFocusChanged(), [weak](bool focused) {
+    focusChanged_ = {engine::Platform::OnFocusChanged(), [weak](bool focused) {
                          if (focused) return;
                          auto alive = weak.lock();
                          if (!alive) return;
@@ -24,7 +24,7 @@ void PlayingState::Enter() {
 }
 
 void PlayingState::Exit() {
-    _focusChanged.Reset();
+    focusChanged_.Reset();
     GameState::Exit();
 }
 

@@ -10,14 +10,14 @@ namespace GameStates {
 
 class PlayingState : public GameStateMachineCore::GameState<PlayingState> {
 public:
-    explicit PlayingState(GameStateMachineCore::StateCallback pause) : _pause(std::move(pause)) {}
+    explicit PlayingState(GameStateMachineCore::StateCallback pause) : pause_(std::move(pause)) {}
     void Enter() override;
     void Exit() override;
-    void Pause() { GameStateMachineCore::InvokeKeepingAlive(*this, _pause); }
+    void Pause() { GameStateMachineCore::InvokeKeepingAlive(*this, pause_); }
 
 private:
-    GameStateMachineCore::StateCallback _pause;
-    engine::ScopedSubscription<bool> _focusChanged;
+    GameStateMachineCore::StateCallback pause_;
+    engine::ScopedSubscription<bool> focusChanged_;
 };
 
 }  // namespace GameStates

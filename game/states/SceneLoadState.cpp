@@ -17,14 +17,14 @@ SceneLoadState::SceneLoadState(int index, bool useScreenTransition,
 
 SceneLoadState::SceneLoadState(std::string scenePath, std::string id, bool useScreenTransition,
                                GameStateMachineCore::StateCallback callback)
-    : _scenePath(std::move(scenePath)),
-      _callback(std::move(callback)),
-      _id(std::move(id)),
-      _useScreenTransition(useScreenTransition) {}
+    : scenePath_(std::move(scenePath)),
+      callback_(std::move(callback)),
+      id_(std::move(id)),
+      useScreenTransition_(useScreenTransition) {}
 
 void SceneLoadState::Enter() {
     GameState::Enter();
-    if (_useScreenTransition) {
+    if (useScreenTransition_) {
         ScreenTransition::Close(WhileAlive(*this, [](SceneLoadState& s) { s.Load(); }));
     } else {
         Load();
@@ -32,15 +32,15 @@ void SceneLoadState::Enter() {
 }
 
 void SceneLoadState::Load() {
-    ScenesManager::Instance().Load(_scenePath, _id,
+    ScenesManager::Instance().Load(scenePath_, id_,
                                    WhileAlive(*this, [](SceneLoadState& s) { s.OnLoadDone(); }));
 }
 
 void SceneLoadState::OnLoadDone() {
     // The callback as a rule switches the parent on, which drops this state: keep it until done.
     const auto self = shared_from_this();
-    engine::SafeInvoke(_callback);
-    if (_useScreenTransition) ScreenTransition::Open();
+    engine::SafeInvoke(callback_);
+    if (useScreenTransition_) ScreenTransition::Open();
 }
 
 }  // namespace GameStates

@@ -17,9 +17,9 @@ public:
     SceneLoadState(std::string scenePath, std::string id, bool useScreenTransition,
                    GameStateMachineCore::StateCallback callback);
 
-    [[nodiscard]] const std::string& ScenePath() const { return _scenePath; }
-    [[nodiscard]] const std::string& Id() const { return _id; }
-    [[nodiscard]] bool UseScreenTransition() const { return _useScreenTransition; }
+    [[nodiscard]] const std::string& ScenePath() const { return scenePath_; }
+    [[nodiscard]] const std::string& Id() const { return id_; }
+    [[nodiscard]] bool UseScreenTransition() const { return useScreenTransition_; }
 
     // Covers the screen when asked, loads, then calls back and uncovers the screen.
     void Enter() override;
@@ -28,10 +28,10 @@ protected:
     void Load();
     void OnLoadDone();
 
-    std::string _scenePath;
-    GameStateMachineCore::StateCallback _callback;
-    std::string _id;
-    bool _useScreenTransition = false;
+    std::string scenePath_;
+    GameStateMachineCore::StateCallback callback_;
+    std::string id_;
+    bool useScreenTransition_ = false;
 };
 
 }  // namespace GameStates

@@ -9,14 +9,14 @@ namespace GameStates {
 void SettingState::Enter() {
     GameState::Enter();
     UI::Canvas::Settings::Open();
-    _closeRequest = {UI::Canvas::Settings::OnCloseRequest(),
+    closeRequest_ = {UI::Canvas::Settings::OnCloseRequest(),
                      WhileAlive(*this, [](SettingState& s) { s.Close(); })};
 }
 
 void SettingState::Exit() {
     GameState::Exit();
     GameDataManager::Save();
-    _closeRequest.Reset();
+    closeRequest_.Reset();
     UI::Canvas::Settings::Close();
 }
 

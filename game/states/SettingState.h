@@ -7,15 +7,15 @@ namespace GameStates {
 
 class SettingState : public GameStateMachineCore::GameState<SettingState> {
 public:
-    explicit SettingState(GameStateMachineCore::StateCallback close) : _close(std::move(close)) {}
+    explicit SettingState(GameStateMachineCore::StateCallback close) : close_(std::move(close)) {}
     void Enter() override;
     // Saves the game as it leaves.
     void Exit() override;
-    void Close() { GameStateMachineCore::InvokeKeepingAlive(*this, _close); }
+    void Close() { GameStateMachineCore::InvokeKeepingAlive(*this, close_); }
 
 private:
-    GameStateMachineCore::StateCallback _close;
-    engine::ScopedSubscription<> _closeRequest;
+    GameStateMachineCore::StateCallback close_;
+    engine::ScopedSubscription<> closeRequest_;
 };
 
 }  // namespace GameStates

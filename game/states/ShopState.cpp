@@ -21,15 +21,15 @@ void ShopState::Enter() {
     GameState::Enter();
     UI::Canvas::MainMenu::Close();
     UI::Canvas::Shop::OpenShelf(UI::Canvas::Shop::ShelfName::Skin);
-    _exitRequest = {UI::Canvas::Shop::OnExitRequest(),
+    exitRequest_ = {UI::Canvas::Shop::OnExitRequest(),
                     WhileAlive(*this, [](ShopState& s) { s.OnExitShop(); })};
 }
 
 void ShopState::Exit() {
     GameState::Exit();
-    if (dynamic_cast<MainMenuState*>(_owner)) UI::Canvas::MainMenu::Open();
+    if (dynamic_cast<MainMenuState*>(owner_)) UI::Canvas::MainMenu::Open();
     UI::Canvas::Shop::Close();
-    _exitRequest.Reset();
+    exitRequest_.Reset();
 }
 
 }  // namespace GameStates

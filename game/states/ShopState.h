@@ -10,19 +10,19 @@ namespace GameStates {
 
 class ShopState : public GameStateMachineCore::GameState<ShopState> {
 public:
-    explicit ShopState(GameStateMachineCore::BaseGameState& owner) : _owner(&owner) {}
-    [[nodiscard]] GameStateMachineCore::BaseGameState& Owner() const { return *_owner; }
+    explicit ShopState(GameStateMachineCore::BaseGameState& owner) : owner_(&owner) {}
+    [[nodiscard]] GameStateMachineCore::BaseGameState& Owner() const { return *owner_; }
     void Enter() override;
     void Exit() override;
     // The shop screen's exit request.
-    void OnExitShop() { _owner->ExitSubState(); }
+    void OnExitShop() { owner_->ExitSubState(); }
 
     // A shop request of `owner`: closes its shop when one is open, else opens one.
     static void ToggleFor(GameStateMachineCore::BaseGameState& owner);
 
 private:
-    GameStateMachineCore::BaseGameState* _owner;  // the owner outlives its sub-state
-    engine::ScopedSubscription<> _exitRequest;
+    GameStateMachineCore::BaseGameState* owner_;  // the owner outlives its sub-state
+    engine::ScopedSubscription<> exitRequest_;
 };
 
 }  // namespace GameStates

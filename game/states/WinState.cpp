@@ -34,16 +34,16 @@ void WinState::Enter() {
     const int current = GameDataManager::CurrentLevel();
     engine::AnalyticsClient::ProgressionEvent(
         engine::ProgressionStatus::Complete,
-        _isBonusLevel ? BonusProgressionName(current) : LevelProgressionName(current), coins);
-    if (!_isBonusLevel) GameDataManager::AdvanceLevel();
+        isBonusLevel_ ? BonusProgressionName(current) : LevelProgressionName(current), coins);
+    if (!isBonusLevel_) GameDataManager::AdvanceLevel();
 
     Main::SettingsBtn(false);
     Main::LevelsContainer(AnimatedContainer::Order::Open);
     if (UI::Canvas::Canvas_Gameplay::Instance()) UI::Canvas::Canvas_Gameplay::Close();
     Win::Open();
     Win::Initialize();
-    Win::SetBonusLevel(_isBonusLevel);
-    Win::SetRestartButton(static_cast<bool>(_restart));
+    Win::SetBonusLevel(isBonusLevel_);
+    Win::SetRestartButton(static_cast<bool>(restart_));
 
     if (GameRewardsManager::IsInitialized() && GameRewardsManager::IsVideoRewardSkinReady() &&
         AnySkinLocked()) {
@@ -59,13 +59,13 @@ void WinState::Enter() {
         OpenChestRoomIfDue();
     }
 
-    _playRequest = {Win::OnPlayRequest(), [this] { Next(); }};
-    _menuRequest = {Win::OnMenuRequest(), [this] { Menu(); }};
-    _shopRequest = {Win::OnShopRequest(), [this] { OnShopRequest(); }};
-    _restartRequest = {Win::OnRestartRequest(), [this] { Restart(); }};
+    playRequest_ = {Win::OnPlayRequest(), [this] { Next(); }};
+    menuRequest_ = {Win::OnMenuRequest(), [this] { Menu(); }};
+    shopRequest_ = {Win::OnShopRequest(), [this] { OnShopRequest(); }};
+    restartRequest_ = {Win::OnRestartRequest(), [this] { Restart(); }};
     GameDataManager::Save();
     Win::Instance()->PlayClip();
-    _onWin->Invoke();
+    onWin_->Invoke();
 }
 
 void WinState::OpenChestRoomIfDue() {
@@ -88,12 +88,12 @@ void WinState::Exit() {
     if (Win* screen = Win::Instance()) screen->StopClip();
     Main::SettingsBtn(true);
     Main::LevelsContainer(AnimatedContainer::Order::Close);
-    _onExit->Invoke();
+    onExit_->Invoke();
     Win::Close();
-    _playRequest.Reset();
-    _menuRequest.Reset();
-    _shopRequest.Reset();
-    _restartRequest.Reset();
+    playRequest_.Reset();
+    menuRequest_.Reset();
+    shopRequest_.Reset();
+    restartRequest_.Reset();
 }
 
 void WinState::OnShopRequest() {

@@ -14,51 +14,51 @@ public:
     WinState(int levelIndex, bool isBonusLevel, GameStateMachineCore::StateCallback restart,
              GameStateMachineCore::StateCallback backToMenu,
              GameStateMachineCore::StateCallback next)
-        : _levelIndex(levelIndex),
-          _isBonusLevel(isBonusLevel),
-          _restart(std::move(restart)),
-          _backToMenu(std::move(backToMenu)),
-          _next(std::move(next)) {}
+        : levelIndex_(levelIndex),
+          isBonusLevel_(isBonusLevel),
+          restart_(std::move(restart)),
+          backToMenu_(std::move(backToMenu)),
+          next_(std::move(next)) {}
 
     // Raised as the last step of entering, and while leaving.
-    static engine::Event<>& OnWin() { return *_onWin; }
-    static engine::Event<>& OnExit() { return *_onExit; }
+    static engine::Event<>& OnWin() { return *onWin_; }
+    static engine::Event<>& OnExit() { return *onExit_; }
 
     void Enter() override;
     void Exit() override;
 
     // The win screen's play, menu and replay requests.
-    void Next() { GameStateMachineCore::InvokeKeepingAlive(*this, _next); }
-    void Menu() { GameStateMachineCore::InvokeKeepingAlive(*this, _backToMenu); }
+    void Next() { GameStateMachineCore::InvokeKeepingAlive(*this, next_); }
+    void Menu() { GameStateMachineCore::InvokeKeepingAlive(*this, backToMenu_); }
     void Restart() {
-        if (_restart) GameStateMachineCore::InvokeKeepingAlive(*this, _restart);
+        if (restart_) GameStateMachineCore::InvokeKeepingAlive(*this, restart_);
     }
     void OnShopRequest();
-    [[nodiscard]] int LevelIndex() const { return _levelIndex; }
-    [[nodiscard]] bool IsBonusLevel() const { return _isBonusLevel; }
+    [[nodiscard]] int LevelIndex() const { return levelIndex_; }
+    [[nodiscard]] bool IsBonusLevel() const { return isBonusLevel_; }
     [[nodiscard]] std::string Describe() const override {
-        return _isBonusLevel ? ShortName() + "(bonus)" : ShortName();
+        return isBonusLevel_ ? ShortName() + "(bonus)" : ShortName();
     }
 
 protected:
-    int _levelIndex;
-    bool _isBonusLevel;
-    GameStateMachineCore::StateCallback _restart;  // absent after a bonus level
-    GameStateMachineCore::StateCallback _backToMenu;
-    GameStateMachineCore::StateCallback _next;
+    int levelIndex_;
+    bool isBonusLevel_;
+    GameStateMachineCore::StateCallback restart_;  // absent after a bonus level
+    GameStateMachineCore::StateCallback backToMenu_;
+    GameStateMachineCore::StateCallback next_;
 
 private:
     // The chest room opens after any skin offer has closed, with more than 2 keys and a locked
     // skin left to win.
     void OpenChestRoomIfDue();
 
-    engine::ScopedSubscription<> _playRequest;
-    engine::ScopedSubscription<> _menuRequest;
-    engine::ScopedSubscription<> _shopRequest;
-    engine::ScopedSubscription<> _restartRequest;
+    engine::ScopedSubscription<> playRequest_;
+    engine::ScopedSubscription<> menuRequest_;
+    engine::ScopedSubscription<> shopRequest_;
+    engine::ScopedSubscription<> restartRequest_;
 
-    static inline engine::Static<engine::Event<>> _onWin{};
-    static inline engine::Static<engine::Event<>> _onExit{};
+    static inline engine::Static<engine::Event<>> onWin_{};
+    static inline engine::Static<engine::Event<>> onExit_{};
 };
 
 }  // namespace GameStates

@@ -99,7 +99,7 @@ void AnimatedContainer::Initialize() {
         if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = {0, 0};
         transform().SetLocalScale({1, 1, 1});
     }
-    if (!_alreadyStarted) {
+    if (!alreadyStarted_) {
         if (startHidden) {
             Hide();
         } else {
@@ -109,32 +109,32 @@ void AnimatedContainer::Initialize() {
 }
 
 void AnimatedContainer::Show() {
-    _alreadyStarted = true;
+    alreadyStarted_ = true;
     gameObject().SetActive(true);
     if (useMovement) {
         if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = {0, 0};
     }
     SetValue(1, curveIn, curveInScale, alphaCurveIn);
-    _isOpen = true;
+    isOpen_ = true;
     SetInteractive(true);
 }
 
 void AnimatedContainer::Hide() {
-    _alreadyStarted = true;
+    alreadyStarted_ = true;
     if (useMovement) {
         if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = targetPosition;
     }
     if (useScale) transform().SetLocalScale({targetScale.x, targetScale.y, 0});
     if (useAlpha) Group()->alpha = 0;
-    _isOpen = false;
+    isOpen_ = false;
     SetInteractive(false);
     if (deactivateOnHide) gameObject().SetActive(false);
 }
 
 void AnimatedContainer::Open(Action postAction) {
-    _alreadyStarted = true;
+    alreadyStarted_ = true;
     gameObject().SetActive(true);
-    if (_isOpen) {
+    if (isOpen_) {
         engine::SafeInvoke(postAction);
         return;
     }
@@ -142,13 +142,13 @@ void AnimatedContainer::Open(Action postAction) {
 }
 
 void AnimatedContainer::Close() {
-    _alreadyStarted = true;
-    if (!_isOpen) return;
+    alreadyStarted_ = true;
+    if (!isOpen_) return;
     Close(nullptr);
 }
 
 void AnimatedContainer::Close(Action postAction) {
-    if (_isOpen && gameObject().activeInHierarchy()) {
+    if (isOpen_ && gameObject().activeInHierarchy()) {
         Group()->interactable = false;
         Run(false, std::move(postAction));
         return;
@@ -158,11 +158,11 @@ void AnimatedContainer::Close(Action postAction) {
 
 void AnimatedContainer::Run(bool opening, Action postAction) {
     rutine.Stop();
-    _isOpen = opening;
+    isOpen_ = opening;
     // A panel under an inactive parent cannot host its animation: it takes its end state at once
     // so that the caller's action still runs.
     if (!isActiveAndEnabled()) {
-        _inAnimation = false;
+        inAnimation_ = false;
         if (opening) {
             Show();
         } else {
@@ -172,7 +172,7 @@ void AnimatedContainer::Run(bool opening, Action postAction) {
         return;
     }
     auto end = [this, opening, postAction = std::move(postAction)] {
-        _inAnimation = false;
+        inAnimation_ = false;
         if (opening) {
             Show();
         } else {
@@ -195,7 +195,7 @@ engine::Routine AnimatedContainer::Animate(Vector2 toPosition, Vector2 toScale, 
                                            float duration, const engine::AnimationCurve* move,
                                            const engine::AnimationCurve* scale,
                                            const engine::AnimationCurve* alpha, Action end) {
-    _inAnimation = true;
+    inAnimation_ = true;
     engine::RectTransform* r = RectTransform();
     const Vector2 startPosition = r ? r->anchoredPosition : Vector2(0, 0);
     const Vector2 startScale = Vector2(transform().localScale());
@@ -245,14 +245,14 @@ void AnimatedContainer::SetValue(float currentFill, const engine::AnimationCurve
 
 void AnimatedContainer::Toggle(bool animated) {
     if (animated) {
-        if (_isOpen) {
+        if (isOpen_) {
             Close();
         } else {
             Open();
         }
         return;
     }
-    if (_isOpen) {
+    if (isOpen_) {
         Hide();
     } else {
         Show();

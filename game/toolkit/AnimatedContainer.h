@@ -56,8 +56,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    [[nodiscard]] bool IsOpen() const { return _isOpen; }
-    [[nodiscard]] bool InAnimation() const { return _inAnimation; }
+    [[nodiscard]] bool IsOpen() const { return isOpen_; }
+    [[nodiscard]] bool InAnimation() const { return inAnimation_; }
     [[nodiscard]] engine::RectTransform* Parent();
     [[nodiscard]] engine::RectTransform* RectTransform();
 
@@ -81,7 +81,7 @@ public:
 
 protected:
     void Awake() override { Initialize(); }
-    void OnDisable() override { _inAnimation = false; }
+    void OnDisable() override { inAnimation_ = false; }
 
 private:
     engine::Vector2 ParkedPosition(Direction d);
@@ -93,7 +93,7 @@ private:
                             const engine::AnimationCurve* alpha, Action end);
     void Run(bool opening, Action postAction);
 
-    bool _alreadyStarted = false;
-    bool _isOpen = false;
-    bool _inAnimation = false;
+    bool alreadyStarted_ = false;
+    bool isOpen_ = false;
+    bool inAnimation_ = false;
 };

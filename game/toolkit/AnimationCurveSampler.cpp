@@ -3,19 +3,19 @@
 #include "engine/core/Random.h"
 
 AnimationCurveSampler::AnimationCurveSampler(engine::AnimationCurve curve, int integrationSteps)
-    : _densityCurve(std::move(curve)),
-      _integratedDensity([density = _densityCurve](float t) { return density.Evaluate(t); }, MinT(),
+    : densityCurve_(std::move(curve)),
+      integratedDensity_([density = densityCurve_](float t) { return density.Evaluate(t); }, MinT(),
                          MaxT(), integrationSteps) {}
 
 float AnimationCurveSampler::Invert(float s) const {
     float a = MinT();
     float b = MaxT();
-    const float target = _integratedDensity.Total() * s;
+    const float target = integratedDensity_.Total() * s;
     // Bisection; float halving stalls once a and b are neighbours, so stop there too.
     for (int guard = 0; guard < 200; ++guard) {
         const float m = (a + b) / 2;
         if (!(b - a > 0.00001f) || m == a || m == b) return m;
-        const float c = _integratedDensity.Evaluate(m);
+        const float c = integratedDensity_.Evaluate(m);
         if (target < c) {
             b = m;
         } else if (c < target) {

@@ -19,15 +19,15 @@ public:
     // The time at which the integral reaches `unitValue` (0..1) of its total.
     [[nodiscard]] float TransformUnit(float unitValue) const { return Invert(unitValue); }
     [[nodiscard]] float MinT() const {
-        return _densityCurve.keys.empty() ? 0 : _densityCurve.keys.front().time;
+        return densityCurve_.keys.empty() ? 0 : densityCurve_.keys.front().time;
     }
     [[nodiscard]] float MaxT() const {
-        return _densityCurve.keys.empty() ? 0 : _densityCurve.keys.back().time;
+        return densityCurve_.keys.empty() ? 0 : densityCurve_.keys.back().time;
     }
 
 private:
     [[nodiscard]] float Invert(float s) const;
 
-    engine::AnimationCurve _densityCurve;
-    IntegrateFunc _integratedDensity;
+    engine::AnimationCurve densityCurve_;
+    IntegrateFunc integratedDensity_;
 };

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 AutoCountdown::AutoCountdown(float duration, bool loop)
-    : _completed(duration == 0), _loop(loop), _duration(duration) {}
+    : completed_(duration == 0), loop_(loop), duration_(duration) {}
 
 AutoCountdown::AutoCountdown(float duration, bool loop, std::function<void()> callback)
     : AutoCountdown(duration, loop) {
@@ -18,32 +18,32 @@ AutoCountdown::AutoCountdown(float duration, bool loop,
 }
 
 void AutoCountdown::Tick(float delta) {
-    if (_completed) return;
-    _currentValue += delta;
+    if (completed_) return;
+    currentValue_ += delta;
     // Each raise is the last touch of this countdown: its owner may drop or replace it from
     // inside the handler (a power-up ending, an enemy's timer starting over).
-    if (_currentValue >= _duration) {
-        if (_loop) {
-            _currentValue = 0;
+    if (currentValue_ >= duration_) {
+        if (loop_) {
+            currentValue_ = 0;
         } else {
-            _completed = true;
+            completed_ = true;
         }
         OnCompleted.Invoke();
     } else {
-        OnTick.Invoke(_currentValue / _duration);
+        OnTick.Invoke(currentValue_ / duration_);
     }
 }
 
 void AutoCountdown::Restart() {
-    _currentValue = 0;
-    _completed = _duration == 0;
+    currentValue_ = 0;
+    completed_ = duration_ == 0;
     OnRestart.Invoke();
 }
 
 std::string AutoCountdown::ToString() const {
     char text[96];
     std::snprintf(text, sizeof text, "Timer:%.2f/%.2f. Progress:%.2f",
-                  static_cast<double>(_currentValue), static_cast<double>(_duration),
+                  static_cast<double>(currentValue_), static_cast<double>(duration_),
                   static_cast<double>(Progress()));
     return text;
 }

@@ -25,19 +25,19 @@ public:
     void Tick(float delta);
     void Restart();
 
-    [[nodiscard]] bool Completed() const { return _completed; }
-    [[nodiscard]] bool Loop() const { return _loop; }
-    [[nodiscard]] float Duration() const { return _duration; }
-    [[nodiscard]] float CurrentValue() const { return _currentValue; }
-    [[nodiscard]] float Progress() const { return _currentValue / _duration; }
-    [[nodiscard]] float CountdownValue() const { return _duration - _currentValue; }
+    [[nodiscard]] bool Completed() const { return completed_; }
+    [[nodiscard]] bool Loop() const { return loop_; }
+    [[nodiscard]] float Duration() const { return duration_; }
+    [[nodiscard]] float CurrentValue() const { return currentValue_; }
+    [[nodiscard]] float Progress() const { return currentValue_ / duration_; }
+    [[nodiscard]] float CountdownValue() const { return duration_ - currentValue_; }
 
     // "Timer:0.40/1.00. Progress:0.40"
     [[nodiscard]] std::string ToString() const;
 
 private:
-    bool _completed;
-    bool _loop;
-    float _duration;  // seconds, in the owner's time unit
-    float _currentValue = 0;
+    bool completed_;
+    bool loop_;
+    float duration_;  // seconds, in the owner's time unit
+    float currentValue_ = 0;
 };

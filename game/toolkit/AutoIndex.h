@@ -6,25 +6,25 @@
 
 class AutoIndex {
 public:
-    explicit AutoIndex(int max, int start = 0) : _max(max) { Set(start); }
+    explicit AutoIndex(int max, int start = 0) : max_(max) { Set(start); }
 
-    [[nodiscard]] int Value() const { return _value; }
-    [[nodiscard]] int Max() const { return _max; }
+    [[nodiscard]] int Value() const { return value_; }
+    [[nodiscard]] int Max() const { return max_; }
     // Fails with "No negative numbers" for a negative value; wraps values past the maximum.
     void Set(int value) {
         if (value < 0) throw engine::GameError("No negative numbers");
-        _value = _max > 0 ? value % _max : 0;
+        value_ = max_ > 0 ? value % max_ : 0;
     }
     int Next() {
-        _value = _max > 0 ? (_value + 1) % _max : 0;
-        return _value;
+        value_ = max_ > 0 ? (value_ + 1) % max_ : 0;
+        return value_;
     }
     int Previous() {
-        _value = _max > 0 ? (_value + _max - 1) % _max : 0;
-        return _value;
+        value_ = max_ > 0 ? (value_ + max_ - 1) % max_ : 0;
+        return value_;
     }
 
 private:
-    int _max;
-    int _value = 0;
+    int max_;
+    int value_ = 0;
 };

@@ -15,22 +15,22 @@ public:
     // A token for Remove; an empty callback is ignored and gives 0.
     std::uint64_t Add(Callback callback) {
         if (!callback) return 0;
-        _stack.emplace_back(++_next, std::move(callback));
-        return _next;
+        stack_.emplace_back(++next_, std::move(callback));
+        return next_;
     }
     void Remove(std::uint64_t token) {
-        std::erase_if(_stack, [token](const auto& entry) { return entry.first == token; });
+        std::erase_if(stack_, [token](const auto& entry) { return entry.first == token; });
     }
     // Calls the top callback; false when there is none.
     bool Invoke(Args... args) const {
-        if (_stack.empty()) return false;
-        const Callback top = _stack.back().second;  // a copy: it may remove itself
+        if (stack_.empty()) return false;
+        const Callback top = stack_.back().second;  // a copy: it may remove itself
         top(args...);
         return true;
     }
-    [[nodiscard]] std::size_t Count() const { return _stack.size(); }
+    [[nodiscard]] std::size_t Count() const { return stack_.size(); }
 
 private:
-    std::uint64_t _next = 0;
-    std::vector<std::pair<std::uint64_t, Callback>> _stack;
+    std::uint64_t next_ = 0;
+    std::vector<std::pair<std::uint64_t, Callback>> stack_;
 };

@@ -16,12 +16,12 @@ public:
     // entry for the first half, then moves linearly from halfway towards the next entry.
     [[nodiscard]] float Evaluate(float x) const;
     // The integral over the whole interval (the last entry).
-    [[nodiscard]] float Total() const { return _values.back(); }
-    [[nodiscard]] const std::vector<float>& Values() const { return _values; }
+    [[nodiscard]] float Total() const { return values_.back(); }
+    [[nodiscard]] const std::vector<float>& Values() const { return values_; }
 
 private:
-    std::function<float(float)> _func;
-    std::vector<float> _values;
-    float _from;
-    float _to;
+    std::function<float(float)> func_;
+    std::vector<float> values_;
+    float from_;
+    float to_;
 };

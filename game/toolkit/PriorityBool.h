@@ -6,25 +6,25 @@
 
 class PriorityBool {
 public:
-    explicit PriorityBool(bool value = false) : _value(value) {}
+    explicit PriorityBool(bool value = false) : value_(value) {}
 
     // True when the value was taken. Fails with "Priority is below 0" for a negative priority.
     bool Set(bool value, int priority) {
         if (priority < 0) throw engine::GameError("Priority is below 0");
-        if (priority < _priority) return false;
-        _value = value;
-        _priority = priority;
+        if (priority < priority_) return false;
+        value_ = value;
+        priority_ = priority;
         return true;
     }
     void Reset(bool value = false) {
-        _value = value;
-        _priority = 0;
+        value_ = value;
+        priority_ = 0;
     }
-    [[nodiscard]] bool Value() const { return _value; }
-    [[nodiscard]] int Priority() const { return _priority; }
-    explicit operator bool() const { return _value; }
+    [[nodiscard]] bool Value() const { return value_; }
+    [[nodiscard]] int Priority() const { return priority_; }
+    explicit operator bool() const { return value_; }
 
 private:
-    bool _value;
-    int _priority = 0;
+    bool value_;
+    int priority_ = 0;
 };

@@ -8,19 +8,19 @@
 
 class StackedBool {
 public:
-    explicit StackedBool(bool defaultValue = false) : _default(defaultValue) {}
+    explicit StackedBool(bool defaultValue = false) : default_(defaultValue) {}
 
     void Set(const void* source, bool value) {
         Release(source);
-        _stack.emplace_back(source, value);
+        stack_.emplace_back(source, value);
     }
     void Release(const void* source) {
-        std::erase_if(_stack, [source](const auto& entry) { return entry.first == source; });
+        std::erase_if(stack_, [source](const auto& entry) { return entry.first == source; });
     }
-    [[nodiscard]] bool Value() const { return _stack.empty() ? _default : _stack.back().second; }
+    [[nodiscard]] bool Value() const { return stack_.empty() ? default_ : stack_.back().second; }
     explicit operator bool() const { return Value(); }
 
 private:
-    bool _default;
-    std::vector<std::pair<const void*, bool>> _stack;
+    bool default_;
+    std::vector<std::pair<const void*, bool>> stack_;
 };

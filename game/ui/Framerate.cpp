@@ -12,7 +12,7 @@
 #include "engine/widgets/RectTransform.h"
 
 Framerate& Framerate::Instance() {
-    if (Framerate* existing = *_instance) return *existing;
+    if (Framerate* existing = *instance_) return *existing;
     engine::GameObject& host = engine::GameObject::Create("Framerate");
     engine::DontDestroyOnLoad(host);
     return host.AddComponent<Framerate>();
@@ -28,13 +28,13 @@ void Framerate::Hide() {
     Instance().SetShown(false);
 }
 bool Framerate::IsShown() {
-    Framerate* f = *_instance;
-    return f && f->_label && f->_label->activeSelf();
+    Framerate* f = *instance_;
+    return f && f->label_ && f->label_->activeSelf();
 }
 
 void Framerate::Awake() {
-    if (*_instance && *_instance != this) engine::Log::Error("Singleton");
-    _instance = this;
+    if (*instance_ && *instance_ != this) engine::Log::Error("Singleton");
+    instance_ = this;
     // Its own screen canvas above every other, with the label hidden until asked for.
     engine::GameObject& canvasObject = engine::GameObject::Create("FramerateCanvas", transform());
     canvasObject.AddComponent<engine::RectTransform>();
@@ -49,18 +49,18 @@ void Framerate::Awake() {
     text.color = engine::Color{0, 0, 0.5f, 1};
     text.alignment = engine::TextAnchor::UpperLeft;
     text.raycastTarget = false;
-    _label = &label;
-    _text = &text;
+    label_ = &label;
+    text_ = &text;
     label.SetActive(false);
 }
 
 void Framerate::OnDestroy() {
-    if (*_instance == this) _instance = nullptr;
+    if (*instance_ == this) instance_ = nullptr;
 }
 
 void Framerate::SetShown(bool shown) {
 #ifdef BRISKO_DEV_BUILD
-    if (_label) _label->SetActive(shown);
+    if (label_) label_->SetActive(shown);
 #else
     (void)shown;
 #endif
@@ -70,19 +70,19 @@ void Framerate::Update() {
     deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
 #ifdef BRISKO_DEV_BUILD
     if (engine::Input::GetKeyDown(toggleKey)) SetShown(!IsShown());
-    if (!_label || !_label->activeSelf() || !_text) return;
+    if (!label_ || !label_->activeSelf() || !text_) return;
     // The label covers the screen's width and 2% of its height, in canvas units.
-    const engine::Canvas* canvas = _label->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* canvas = label_->GetComponentInParent<engine::Canvas>();
     const float unitsPerPixel =
         canvas ? canvas->ReferenceSize().y / std::max(1.0f, engine::Canvas::ScreenSize().y) : 1;
     const float height =
         static_cast<float>(static_cast<int>(engine::Canvas::ScreenSize().y) * 2 / 100);
-    auto* rect = _label->GetComponent<engine::RectTransform>();
+    auto* rect = label_->GetComponent<engine::RectTransform>();
     rect->sizeDelta = {0, height * unitsPerPixel};
-    _text->fontSize = height * unitsPerPixel;
+    text_->fontSize = height * unitsPerPixel;
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.1f ms (%.0f fps)", deltaTime * 1000.0,
                   deltaTime > 0 ? 1.0 / deltaTime : 0.0);
-    if (_text->text != buffer) _text->SetText(buffer);
+    if (text_->text != buffer) text_->SetText(buffer);
 #endif
 }

@@ -26,7 +26,7 @@ protected:
 
 private:
     void SetShown(bool shown);
-    engine::Ref<engine::GameObject> _label;
-    engine::Ref<engine::Text> _text;
-    static inline engine::Static<Framerate*> _instance{nullptr};
+    engine::Ref<engine::GameObject> label_;
+    engine::Ref<engine::Text> text_;
+    static inline engine::Static<Framerate*> instance_{nullptr};
 };

@@ -20,14 +20,14 @@ void WriteTone(const std::filesystem::path& dir, const std::string& name, float 
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
-    _path = std::filesystem::temp_directory_path() /
+    path_ = std::filesystem::temp_directory_path() /
             ("brisko_audio_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(_path);
+    std::filesystem::create_directories(path_);
 }
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+    std::filesystem::remove_all(path_, ignored);
 }
 
 engine::SoundBank MakeTestBank(const std::filesystem::path& dir) {

@@ -19,10 +19,10 @@ public:
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
 private:
-    std::filesystem::path _path;
+    std::filesystem::path path_;
 };
 
 // Buses bus:/Music, bus:/SFX, bus:/SFX/UI; events:

@@ -118,8 +118,8 @@ TEST_F(GameStateTest, MissingStatesAndRecursionFail) {
 // A state that makes itself its own sub-state, to reach the recursion guard.
 class SelfState : public GameStateMachineCore::GameState<SelfState> {
 public:
-    void MakeRecursive() { _currentState = shared_from_this(); }
-    void BreakCycle() { _currentState.reset(); }
+    void MakeRecursive() { currentState_ = shared_from_this(); }
+    void BreakCycle() { currentState_.reset(); }
 };
 
 TEST_F(GameStateTest, RecursiveStateIsRefused) {

@@ -52,22 +52,22 @@ class SaveFileTest : public testing::Test {
 protected:
     SaveFile MakeFile() {
         return SaveFile(
-            _path, [this](std::string_view line) { _log.emplace_back(line); }, {},
+            path_, [this](std::string_view line) { log_.emplace_back(line); }, {},
             [] { return FixedTime; });
     }
 
     std::vector<fs::path> Entries() const {
         std::vector<fs::path> names;
-        for (const auto& entry : fs::directory_iterator(_folder.Path())) {
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
             names.push_back(entry.path().filename());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    TempFolder _folder;
-    fs::path _path = _folder / "brisko.dat";
-    std::vector<std::string> _log;
+    TempFolder folder_;
+    fs::path path_ = folder_ / "brisko.dat";
+    std::vector<std::string> log_;
 };
 
 TEST_F(SaveFileTest, FirstStartFindsNoFileAndWritesNothing) {
@@ -75,7 +75,7 @@ TEST_F(SaveFileTest, FirstStartFindsNoFileAndWritesNothing) {
     LoadResult result = file.Load();
     EXPECT_EQ(result.status, LoadStatus::Missing);
     EXPECT_FALSE(result.document);
-    EXPECT_TRUE(_log.empty());
+    EXPECT_TRUE(log_.empty());
     EXPECT_TRUE(Entries().empty());
 }
 
@@ -104,23 +104,23 @@ TEST_F(SaveFileTest, BadFilesAreMovedAsideKeptAndNeverOverwritten) {
         {"missing VERSION", Scrambled("{\"General\": {\"CurrentLevel\": 3}}"),
          "El archivo NO contiene la VersionKey 'VERSION' para el tipo de archivo: General"},
     };
-    const fs::path aside = _folder / "brisko.dat.bad-20261223T073605Z";
+    const fs::path aside = folder_ / "brisko.dat.bad-20261223T073605Z";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(aside);
-        WriteBytes(_path, c.bytes);
+        WriteBytes(path_, c.bytes);
 
         SaveFile file = MakeFile();
-        _log.clear();
+        log_.clear();
         LoadResult result = file.Load();
         EXPECT_EQ(result.status, LoadStatus::MovedAside);
         EXPECT_FALSE(result.document);
         EXPECT_EQ(result.movedTo, aside);
         EXPECT_NE(result.error.find(c.reasonPart), std::string::npos) << result.error;
-        ASSERT_EQ(_log.size(), 1u);
-        EXPECT_NE(_log[0].find(aside.string()), std::string::npos) << _log[0];
-        EXPECT_NE(_log[0].find(c.reasonPart), std::string::npos) << _log[0];
-        EXPECT_FALSE(fs::exists(_path));
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_NE(log_[0].find(aside.string()), std::string::npos) << log_[0];
+        EXPECT_NE(log_[0].find(c.reasonPart), std::string::npos) << log_[0];
+        EXPECT_FALSE(fs::exists(path_));
 
         // The game goes on from its defaults and saves; the bad file stays as it was.
         file.Save(SmallDocument(1));
@@ -131,8 +131,8 @@ TEST_F(SaveFileTest, BadFilesAreMovedAsideKeptAndNeverOverwritten) {
 
 TEST_F(SaveFileTest, AFileTooLargeForASaveIsRefusedFromItsSizeBeforeItIsRead) {
     // Sparse: reading it whole would take 8 GiB of memory.
-    WriteBytes(_path, "x");
-    fs::resize_file(_path, std::uintmax_t{8} << 30);
+    WriteBytes(path_, "x");
+    fs::resize_file(path_, std::uintmax_t{8} << 30);
     SaveFile file = MakeFile();
     LoadResult result = file.Load();
     EXPECT_EQ(result.status, LoadStatus::MovedAside);
@@ -140,13 +140,13 @@ TEST_F(SaveFileTest, AFileTooLargeForASaveIsRefusedFromItsSizeBeforeItIsRead) {
                                 "may hold"),
               std::string::npos)
         << result.error;
-    ASSERT_EQ(_log.size(), 1u);
-    EXPECT_NE(_log[0].find("too large"), std::string::npos) << _log[0];
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("too large"), std::string::npos) << log_[0];
     EXPECT_EQ(fs::file_size(result.movedTo), std::uintmax_t{8} << 30);
 }
 
 TEST_F(SaveFileTest, UnreadableFileIsMovedAsideToo) {
-    fs::create_directory(_path);  // reading a folder fails
+    fs::create_directory(path_);  // reading a folder fails
     LoadResult result = MakeFile().Load();
     EXPECT_EQ(result.status, LoadStatus::MovedAside);
     EXPECT_TRUE(fs::is_directory(result.movedTo));
@@ -154,51 +154,51 @@ TEST_F(SaveFileTest, UnreadableFileIsMovedAsideToo) {
 
 TEST_F(SaveFileTest, TakenQuarantineNamesGetACounter) {
     for (int i = 0; i < 3; ++i) {
-        WriteBytes(_path, "bad " + std::to_string(i));
+        WriteBytes(path_, "bad " + std::to_string(i));
         MakeFile().Load();
     }
     EXPECT_EQ(Entries(), (std::vector<fs::path>{"brisko.dat.bad-20261223T073605Z",
                                                 "brisko.dat.bad-20261223T073605Z-2",
                                                 "brisko.dat.bad-20261223T073605Z-3"}));
-    EXPECT_EQ(ReadBytes(_folder / "brisko.dat.bad-20261223T073605Z"), "bad 0");
-    EXPECT_EQ(ReadBytes(_folder / "brisko.dat.bad-20261223T073605Z-3"), "bad 2");
+    EXPECT_EQ(ReadBytes(folder_ / "brisko.dat.bad-20261223T073605Z"), "bad 0");
+    EXPECT_EQ(ReadBytes(folder_ / "brisko.dat.bad-20261223T073605Z-3"), "bad 2");
 }
 
 TEST_F(SaveFileTest, SaveBeforeAnyLoadMovesABadFileAsideFirst) {
-    WriteBytes(_path, "bad");
+    WriteBytes(path_, "bad");
     SaveFile file = MakeFile();
     file.Save(SmallDocument(2));
-    EXPECT_EQ(ReadBytes(_folder / "brisko.dat.bad-20261223T073605Z"), "bad");
+    EXPECT_EQ(ReadBytes(folder_ / "brisko.dat.bad-20261223T073605Z"), "bad");
     EXPECT_EQ(*MakeFile().Load().document, SmallDocument(2));
 }
 
 TEST_F(SaveFileTest, BadFileThatCannotBeMovedAsideIsNotOverwritten) {
     // Every name it could move to is taken.
-    WriteBytes(_path, "bad");
+    WriteBytes(path_, "bad");
     for (int attempt = 1; attempt <= 1000; ++attempt) {
-        WriteBytes(SaveFile::QuarantinePath(_path, FixedTime, attempt), "");
+        WriteBytes(SaveFile::QuarantinePath(path_, FixedTime, attempt), "");
     }
     SaveFile file = MakeFile();
     LoadResult result = file.Load();
     EXPECT_EQ(result.status, LoadStatus::BadFileKept);
     EXPECT_FALSE(result.document);
-    ASSERT_EQ(_log.size(), 1u);
-    EXPECT_NE(_log[0].find("could not be moved aside"), std::string::npos) << _log[0];
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("could not be moved aside"), std::string::npos) << log_[0];
 
     EXPECT_THROW(file.Save(SmallDocument(1)), engine::FileError);
-    EXPECT_EQ(ReadBytes(_path), "bad");
+    EXPECT_EQ(ReadBytes(path_), "bad");
 
     // Once a name is free again, the next save moves it there and writes.
-    fs::remove(SaveFile::QuarantinePath(_path, FixedTime, 7));
+    fs::remove(SaveFile::QuarantinePath(path_, FixedTime, 7));
     file.Save(SmallDocument(1));
-    EXPECT_EQ(ReadBytes(SaveFile::QuarantinePath(_path, FixedTime, 7)), "bad");
+    EXPECT_EQ(ReadBytes(SaveFile::QuarantinePath(path_, FixedTime, 7)), "bad");
     EXPECT_EQ(*MakeFile().Load().document, SmallDocument(1));
 }
 
 TEST_F(SaveFileTest, LoadRemovesTemporariesOfInterruptedWrites) {
-    WriteBytes(_folder / ".brisko.dat.tmp-a1B2c3", "partial");
-    WriteBytes(_folder / ".brisko.dat.tmp-longer-name", "not ours");
-    WriteBytes(_folder / ".prefs.json.tmp-a1B2c3", "not ours");
+    WriteBytes(folder_ / ".brisko.dat.tmp-a1B2c3", "partial");
+    WriteBytes(folder_ / ".brisko.dat.tmp-longer-name", "not ours");
+    WriteBytes(folder_ / ".prefs.json.tmp-a1B2c3", "not ours");
     MakeFile().Load();
     EXPECT_EQ(Entries(),
               (std::vector<fs::path>{".brisko.dat.tmp-longer-name", ".prefs.json.tmp-a1B2c3"}));

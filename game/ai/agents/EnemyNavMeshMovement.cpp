@@ -57,11 +57,11 @@ void EnemyNavMeshMovement::Fields(engine::FieldVisitor& v) {
 
 void EnemyNavMeshMovement::Awake() {
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
-    _animatorController = gameObject().GetComponentInChildren<CharacterAnimatorController>(true);
-    _curveSampler = std::make_unique<AnimationCurveSampler>(timerDistributionCurve, 100);
+    animatorController_ = gameObject().GetComponentInChildren<CharacterAnimatorController>(true);
+    curveSampler_ = std::make_unique<AnimationCurveSampler>(timerDistributionCurve, 100);
     const float distance =
         GameplayEvents::IsTutorialLevel() ? tutorialEvadingDistance : evadingDistance;
-    _evadingDistanceSqr = distance * distance;
+    evadingDistanceSqr_ = distance * distance;
 }
 
 float EnemyNavMeshMovement::EnemiesSpeed() const {
@@ -70,29 +70,29 @@ float EnemyNavMeshMovement::EnemiesSpeed() const {
 }
 
 void EnemyNavMeshMovement::OnEnable() {
-    _playing = false;
-    _starting = false;
-    _changeDirectionCountdown = {};
-    _evadeCountdown = {};
-    _speedPowerUpTimer = {};
+    playing_ = false;
+    starting_ = false;
+    changeDirectionCountdown_ = {};
+    evadeCountdown_ = {};
+    speedPowerUpTimer_ = {};
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
-    monster = static_cast<engine::Component*>(Monster::Instance());
+    monster_ = static_cast<engine::Component*>(Monster::Instance());
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
         const GeneralGameplayManager* t = Tunables();
         agent->SetSpeed(EnemiesSpeed());
         agent->SetAcceleration(t ? t->enemyCharacterAcceleration : 20);
         agent->SetAngularSpeed(t ? t->enemyCharacterAngularSpeed : 280);
     }
-    _gameplayEntered = {GameplayEntry::PostEnter(), [this] { Initialize(); }};
+    gameplayEntered_ = {GameplayEntry::PostEnter(), [this] { Initialize(); }};
     // Enabled after the gameplay state was entered (the spawner's enemies start a frame after
     // the level): that entry has already been announced, so start from here.
     if (GameplayEntry::Entered()) Initialize();
 }
 
 void EnemyNavMeshMovement::OnDisable() {
-    _gameplayEntered.Reset();
-    _playing = false;
-    _starting = false;
+    gameplayEntered_.Reset();
+    playing_ = false;
+    starting_ = false;
 }
 
 void EnemyNavMeshMovement::EnabledAgent() {
@@ -104,16 +104,16 @@ void EnemyNavMeshMovement::DisableAgent() {
 }
 
 void EnemyNavMeshMovement::Initialize() {
-    if (_starting || _playing) return;
-    _starting = true;
+    if (starting_ || playing_) return;
+    starting_ = true;
     // A routine of this component: it never runs once the character is disabled or gone.
     StartCoroutine(StartAfter(engine::Random::Range(delayToStartMoving.x, delayToStartMoving.y)));
 }
 
 engine::Routine EnemyNavMeshMovement::StartAfter(float seconds) {
     co_await engine::WaitForSeconds{seconds};
-    _starting = false;
-    _playing = true;
+    starting_ = false;
+    playing_ = true;
     ResetEvadeTimer();
     // The agent's first destination is where it stands: play starts with a wandering point.
     if (!useBehaviourTree) SetNextRandomPosition();
@@ -125,24 +125,24 @@ void EnemyNavMeshMovement::FixedUpdate() {
         // The animator's movement: the agent's speed now as a share of its configured speed.
         const float configured = agent->speed();
         const float speed = std::sqrt(LengthSquared(agent->velocity()));
-        _moveAnimation = configured > 0 ? speed / configured : 0.0f;
-        if (CharacterAnimatorController* anim = _animatorController.Get()) {
-            anim->CharacterAnimationMove(_moveAnimation);
+        moveAnimation_ = configured > 0 ? speed / configured : 0.0f;
+        if (CharacterAnimatorController* anim = animatorController_.Get()) {
+            anim->CharacterAnimationMove(moveAnimation_);
         }
     }
     const float step = engine::Time::fixedDeltaTime();
     // The power-up is a duration: it runs out whoever steers the character.
-    if (_playing && _speedPowerUpTimer.Tick(step)) StopSpeedPowerUp();
-    if (!_playing || useBehaviourTree || !agent) return;
-    if (_changeDirectionCountdown.Tick(step)) SetNextRandomPosition();
+    if (playing_ && speedPowerUpTimer_.Tick(step)) StopSpeedPowerUp();
+    if (!playing_ || useBehaviourTree || !agent) return;
+    if (changeDirectionCountdown_.Tick(step)) SetNextRandomPosition();
     const Vector3 here = transform().position();
     if (LengthSquared(here - agent->destination()) <
         destinationReachedThreshold * destinationReachedThreshold) {
         SetNextRandomPosition();
     }
-    if (engine::Component* m = monster.Get()) {
-        if (LengthSquared(m->transform().position() - here) < _evadingDistanceSqr) {
-            if (_evadeCountdown.Tick(step)) SetEvadePosition();
+    if (engine::Component* m = monster_.Get()) {
+        if (LengthSquared(m->transform().position() - here) < evadingDistanceSqr_) {
+            if (evadeCountdown_.Tick(step)) SetEvadePosition();
         }
     }
 }
@@ -160,11 +160,11 @@ void EnemyNavMeshMovement::SetNextRandomPosition() {
 }
 
 void EnemyNavMeshMovement::ResetChangeDirectionTimer() {
-    _changeDirectionCountdown.Set(_curveSampler->SampleBetween(changeDirectionTimerMinMax));
+    changeDirectionCountdown_.Set(curveSampler_->SampleBetween(changeDirectionTimerMinMax));
 }
 
 void EnemyNavMeshMovement::ResetEvadeTimer() {
-    _evadeCountdown.Set(_curveSampler->SampleBetween(evadeTimerMinMax));
+    evadeCountdown_.Set(curveSampler_->SampleBetween(evadeTimerMinMax));
 }
 
 void EnemyNavMeshMovement::SetEvadePosition() {
@@ -192,11 +192,11 @@ void EnemyNavMeshMovement::UsePowerUp(float extraSpeed, float duration) {
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(true);
     if (engine::NavMeshAgent* agent = navMeshAgent.Get())
         agent->SetSpeed(EnemiesSpeed() + extraSpeed);
-    _speedPowerUpTimer.Set(duration);
+    speedPowerUpTimer_.Set(duration);
 }
 
 void EnemyNavMeshMovement::StopSpeedPowerUp() {
-    _speedPowerUpTimer.running = false;
+    speedPowerUpTimer_.running = false;
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) agent->SetSpeed(EnemiesSpeed());
     if (engine::GameObject* trail = speedTrail.Get()) trail->SetActive(false);
 }

@@ -50,7 +50,7 @@ public:
         UsePowerUp(powerUp.ExtraSpeed(), powerUp.Duration());
     }
     void StopSpeedPowerUp();
-    [[nodiscard]] bool IsPlaying() const override { return _playing; }
+    [[nodiscard]] bool IsPlaying() const override { return playing_; }
     // Starts playing after the random delay (each time a level's gameplay has been entered).
     void Initialize();
 
@@ -77,13 +77,13 @@ public:
 
     // Test and debugging views.
     [[nodiscard]] const Timer& ChangeDirectionCountdown() const {
-        return _changeDirectionCountdown;
+        return changeDirectionCountdown_;
     }
-    [[nodiscard]] const Timer& EvadeCountdown() const { return _evadeCountdown; }
-    [[nodiscard]] float EvadingDistanceSqr() const { return _evadingDistanceSqr; }
+    [[nodiscard]] const Timer& EvadeCountdown() const { return evadeCountdown_; }
+    [[nodiscard]] float EvadingDistanceSqr() const { return evadingDistanceSqr_; }
     // The movement fed to the character's animator each physics step (agent speed / its speed).
-    [[nodiscard]] float MoveAnimation() const { return _moveAnimation; }
-    [[nodiscard]] bool HasSpeedPowerUp() const { return _speedPowerUpTimer.running; }
+    [[nodiscard]] float MoveAnimation() const { return moveAnimation_; }
+    [[nodiscard]] bool HasSpeedPowerUp() const { return speedPowerUpTimer_.running; }
 
 protected:
     void Awake() override;
@@ -99,15 +99,15 @@ private:
     [[nodiscard]] float EnemiesSpeed() const;
     engine::Routine StartAfter(float seconds);
 
-    std::unique_ptr<AnimationCurveSampler> _curveSampler;
-    Timer _changeDirectionCountdown;
-    Timer _evadeCountdown;
-    Timer _speedPowerUpTimer;
-    engine::Ref<engine::Component> monster;                        // the level's monster
-    engine::Ref<CharacterAnimatorController> _animatorController;  // the character's rig's
-    float _evadingDistanceSqr = 25;
-    float _moveAnimation = 0;
-    bool _playing = false;
-    bool _starting = false;
-    engine::ScopedSubscription<> _gameplayEntered;
+    std::unique_ptr<AnimationCurveSampler> curveSampler_;
+    Timer changeDirectionCountdown_;
+    Timer evadeCountdown_;
+    Timer speedPowerUpTimer_;
+    engine::Ref<engine::Component> monster_;                       // the level's monster
+    engine::Ref<CharacterAnimatorController> animatorController_;  // the character's rig's
+    float evadingDistanceSqr_ = 25;
+    float moveAnimation_ = 0;
+    bool playing_ = false;
+    bool starting_ = false;
+    engine::ScopedSubscription<> gameplayEntered_;
 };

@@ -22,7 +22,7 @@ void PlayerAgent::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerAgent::Awake() {
-    _navMeshAgent = GetComponent<engine::NavMeshAgent>();
+    navMeshAgent_ = GetComponent<engine::NavMeshAgent>();
     if (!Monster()) {
         SetAsMonster();
     } else {
@@ -32,11 +32,11 @@ void PlayerAgent::Awake() {
 
 void PlayerAgent::OnDestroy() {
     LeaveVictims();
-    if (IsMonster()) *_monster = nullptr;
+    if (IsMonster()) *monster_ = nullptr;
 }
 
 void PlayerAgent::LeaveVictims() {
-    auto& victims = *_victims;
+    auto& victims = *victims_;
     victims.erase(std::remove(victims.begin(), victims.end(), &transform()), victims.end());
 }
 
@@ -49,21 +49,21 @@ void PlayerAgent::SetAsMonster() {
     LeaveVictims();
     Show(monsterMaterial.Get());
     if (PlayerAgent* previous = Monster(); previous && previous != this) previous->SetNormal();
-    *_monster = this;
+    *monster_ = this;
     // The prefix is put in front once, however often the agent is made the monster.
     const std::string& name = gameObject().GetName();
     if (name.rfind(kMonsterPrefix, 0) != 0) gameObject().SetName(kMonsterPrefix + name);
     // The new monster stops where it stands.
-    if (engine::NavMeshAgent* agent = _navMeshAgent.Get()) {
+    if (engine::NavMeshAgent* agent = navMeshAgent_.Get()) {
         agent->SetDestination(transform().position());
         agent->SetVelocity(engine::Vector3(0.0f));
     }
 }
 
 void PlayerAgent::SetNormal() {
-    if (IsMonster()) *_monster = nullptr;
+    if (IsMonster()) *monster_ = nullptr;
     Show(normalMaterial.Get());
-    auto& victims = *_victims;
+    auto& victims = *victims_;
     if (std::find(victims.begin(), victims.end(), &transform()) == victims.end()) {
         victims.push_back(&transform());
     }

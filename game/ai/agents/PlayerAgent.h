@@ -42,15 +42,15 @@ public:
     float waitTime = 1.5f;
 
     // The agent that is the monster now, or null.
-    static PlayerAgent* Monster() { return *_monster; }
+    static PlayerAgent* Monster() { return *monster_; }
     // The transforms of the other agents, in the order they became victims.
-    static const std::vector<engine::Transform*>& Victims() { return *_victims; }
+    static const std::vector<engine::Transform*>& Victims() { return *victims_; }
 
     void Fields(engine::FieldVisitor& v) override;
 
     void SetAsMonster();
     void SetNormal();
-    [[nodiscard]] bool IsMonster() const { return *_monster == this; }
+    [[nodiscard]] bool IsMonster() const { return *monster_ == this; }
 
     // ISetAsEvadeTarget: true makes this agent the monster, false a victim.
     void Set(bool value) override;
@@ -69,8 +69,8 @@ private:
     void Show(engine::MaterialAsset* material);
     void LeaveVictims();
 
-    engine::Ref<engine::NavMeshAgent> _navMeshAgent;
+    engine::Ref<engine::NavMeshAgent> navMeshAgent_;
 
-    static inline engine::Static<PlayerAgent*> _monster{nullptr};
-    static inline engine::Static<std::vector<engine::Transform*>> _victims{};
+    static inline engine::Static<PlayerAgent*> monster_{nullptr};
+    static inline engine::Static<std::vector<engine::Transform*>> victims_{};
 };

@@ -14,36 +14,36 @@ void BehaviourTreeRunner::Set(const BehaviourTree* newTree) {
         copy = newTree->Clone();
         copy->Bind(this);
     }
-    if (_ticking) {
-        _pendingTree = std::move(copy);
-        _pendingSet = true;
+    if (ticking_) {
+        pendingTree_ = std::move(copy);
+        pendingSet_ = true;
         return;
     }
     Replace(std::move(copy));
 }
 
 void BehaviourTreeRunner::Replace(std::unique_ptr<BehaviourTree> copy) {
-    _lastNode = nullptr;
-    _currentTree = std::move(copy);  // the old copy and its nodes go here
+    lastNode_ = nullptr;
+    currentTree_ = std::move(copy);  // the old copy and its nodes go here
 }
 
 std::string BehaviourTreeRunner::lastNodeExecuted() const {
-    return _lastNode ? _lastNode->GetName() : std::string();
+    return lastNode_ ? lastNode_->GetName() : std::string();
 }
 
 void BehaviourTreeRunner::Tick() {
-    if (!_currentTree) return;
-    _ticking = true;
+    if (!currentTree_) return;
+    ticking_ = true;
     try {
-        _currentTree->Update();
+        currentTree_->Update();
     } catch (...) {
-        _ticking = false;
+        ticking_ = false;
         throw;
     }
-    _ticking = false;
-    if (_pendingSet) {
-        _pendingSet = false;
-        Replace(std::move(_pendingTree));
+    ticking_ = false;
+    if (pendingSet_) {
+        pendingSet_ = false;
+        Replace(std::move(pendingTree_));
     }
 }
 

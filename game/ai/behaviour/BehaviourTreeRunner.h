@@ -31,7 +31,7 @@ public:
     ~BehaviourTreeRunner() override;
 
     // The copy this runner owns and ticks; null before the first Set.
-    [[nodiscard]] BehaviourTree* CurrentTree() const { return _currentTree.get(); }
+    [[nodiscard]] BehaviourTree* CurrentTree() const { return currentTree_.get(); }
 
     // Replaces the tree with a fresh, bound copy of `newTree` (null drops the tree). Called
     // during this runner's own tick, the replacement waits until the tick has returned, so the
@@ -41,13 +41,13 @@ public:
 
     // Called by every node ticked by this runner's tree.
     void NodeExecuted(Node& node) {
-        _lastNode = &node;
+        lastNode_ = &node;
         if (OnNodeExecution->HasSubscribers()) OnNodeExecution->Invoke(node);
     }
     // Display name of the last node ticked ("" before the first tick). The name is read when it
     // is asked for, so ticking never builds text.
     [[nodiscard]] std::string lastNodeExecuted() const;
-    [[nodiscard]] const Node* LastNode() const { return _lastNode; }
+    [[nodiscard]] const Node* LastNode() const { return lastNode_; }
 
     // Cached component lookups on the character. Each lookup form is cached on its own (the same
     // type on the character itself, among its children or among its parents may be different
@@ -84,8 +84,8 @@ private:
     template <class T>
     T* Cached(Lookup form, bool includeInactive) {
         const CacheKey key{std::type_index(typeid(T)), form, includeInactive};
-        auto it = _componentCache.find(key);
-        if (it == _componentCache.end()) {
+        auto it = componentCache_.find(key);
+        if (it == componentCache_.end()) {
             T* found = nullptr;
             switch (form) {
                 case Lookup::Self:
@@ -98,7 +98,7 @@ private:
                     found = gameObject().GetComponentInParent<T>();
                     break;
             }
-            it = _componentCache
+            it = componentCache_
                      .emplace(key, CacheEntry{engine::Ref<engine::Component>(
                                        dynamic_cast<engine::Component*>(found))})
                      .first;
@@ -108,12 +108,12 @@ private:
 
     void Replace(std::unique_ptr<BehaviourTree> copy);
 
-    std::unique_ptr<BehaviourTree> _currentTree;
-    std::unique_ptr<BehaviourTree> _pendingTree;  // set during a tick, swapped in after it
-    bool _pendingSet = false;
-    bool _ticking = false;
-    Node* _lastNode = nullptr;
-    std::map<CacheKey, CacheEntry> _componentCache;
+    std::unique_ptr<BehaviourTree> currentTree_;
+    std::unique_ptr<BehaviourTree> pendingTree_;  // set during a tick, swapped in after it
+    bool pendingSet_ = false;
+    bool ticking_ = false;
+    Node* lastNode_ = nullptr;
+    std::map<CacheKey, CacheEntry> componentCache_;
 };
 
 }  // namespace BehaviourTreeSystem::Runtime::Core

@@ -39,47 +39,47 @@ TreeOverlay& TreeOverlay::Create() {
     text.raycastTarget = false;
 
     auto& overlay = root.AddComponent<TreeOverlay>();
-    overlay._panel = &panel;
-    overlay._text = &text;
+    overlay.panel_ = &panel;
+    overlay.text_ = &text;
     panel.SetActive(false);
     return overlay;
 }
 
 void TreeOverlay::SetVisible(bool visible) {
-    _visible = visible;
-    if (auto* panel = _panel.Get()) panel->SetActive(visible);
+    visible_ = visible;
+    if (auto* panel = panel_.Get()) panel->SetActive(visible);
     if (visible) Refresh();
 }
 
 BehaviourTreeRunner* TreeOverlay::Shown() {
-    if (!_shown) {
+    if (!shown_) {
         const auto runners = AllRunners();
-        _shown = runners.empty() ? nullptr : runners.front();
+        shown_ = runners.empty() ? nullptr : runners.front();
     }
-    return _shown.Get();
+    return shown_.Get();
 }
 
 void TreeOverlay::ShowNext() {
     const auto runners = AllRunners();
     if (runners.empty()) {
-        _shown = nullptr;
+        shown_ = nullptr;
         return;
     }
     std::size_t next = 0;
     for (std::size_t i = 0; i < runners.size(); ++i) {
-        if (runners[i] == _shown.Get()) next = (i + 1) % runners.size();
+        if (runners[i] == shown_.Get()) next = (i + 1) % runners.size();
     }
-    _shown = runners[next];
+    shown_ = runners[next];
     Refresh();
 }
 
 const std::string& TreeOverlay::Shows() const {
     static const std::string none;
-    return _text ? _text->text : none;
+    return text_ ? text_->text : none;
 }
 
 void TreeOverlay::Refresh() {
-    engine::Text* text = _text.Get();
+    engine::Text* text = text_.Get();
     if (!text) return;
     std::string shown;
     if (BehaviourTreeRunner* runner = Shown()) {
@@ -92,8 +92,8 @@ void TreeOverlay::Refresh() {
 }
 
 void TreeOverlay::Update() {
-    if (engine::Input::GetKeyDown(kToggleKey)) SetVisible(!_visible);
-    if (!_visible) return;
+    if (engine::Input::GetKeyDown(kToggleKey)) SetVisible(!visible_);
+    if (!visible_) return;
     if (engine::Input::GetKeyDown(kNextKey)) ShowNext();
     Refresh();
 }

@@ -26,7 +26,7 @@ public:
     // Builds the overlay's canvas (hidden) on an object that survives scene loads.
     static TreeOverlay& Create();
 
-    [[nodiscard]] bool Visible() const { return _visible; }
+    [[nodiscard]] bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     // The character shown; the first one with a tree when none was chosen or it is gone.
     [[nodiscard]] BehaviourTreeRunner* Shown();
@@ -40,10 +40,10 @@ protected:
 private:
     void Refresh();
 
-    bool _visible = false;
-    engine::Ref<BehaviourTreeRunner> _shown;
-    engine::Ref<engine::GameObject> _panel;
-    engine::Ref<engine::Text> _text;
+    bool visible_ = false;
+    engine::Ref<BehaviourTreeRunner> shown_;
+    engine::Ref<engine::GameObject> panel_;
+    engine::Ref<engine::Text> text_;
 };
 
 // Adds the overlay at start-up in development builds; does nothing in a release build.

@@ -25,12 +25,12 @@ BallHolder* ChaseBallHolder::Holder() const {
 ChaseBallHolder::State ChaseBallHolder::Execution() {
     BallHolder* holder = Holder();
     if (!holder || !_navMeshAgent || !_navMeshAgent->isOnNavMesh()) {
-        _followed = nullptr;
+        followed_ = nullptr;
         return State::Failure;
     }
-    if (_followed.Get() != holder) {
+    if (followed_.Get() != holder) {
         engine::Log::Info("Following:" + holder->gameObject().GetName());
-        _followed = holder;
+        followed_ = holder;
     }
     const engine::Vector3 at = _navMeshAgent->transform().position();
     const float d = std::sqrt(ChaseStep::SquaredDistance(holder->transform().position(), at));

@@ -30,5 +30,5 @@ public:
     void Fields(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::Ref<BallHolder> _followed;  // what the last "Following:" line named
+    engine::Ref<BallHolder> followed_;  // what the last "Following:" line named
 };

@@ -22,11 +22,11 @@ void ChaseRandomTarget::OnStart() {
 ChaseRandomTarget::State ChaseRandomTarget::Execution() {
     engine::Transform* target = _target.Get();
     if (!target || !_navMeshAgent || !_navMeshAgent->isOnNavMesh()) {
-        if (!_loggedNull) engine::Log::Info("Null");
-        _loggedNull = true;
+        if (!loggedNull_) engine::Log::Info("Null");
+        loggedNull_ = true;
         return State::Failure;
     }
-    _loggedNull = false;
+    loggedNull_ = false;
     return ChaseStep::Toward(*_navMeshAgent, *target) < reachedDistance ? State::Success
                                                                         : State::Running;
 }

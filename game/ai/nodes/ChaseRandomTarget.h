@@ -30,5 +30,5 @@ public:
     void Fields(engine::FieldVisitor& visitor) override;
 
 private:
-    bool _loggedNull = false;  // the last tick failed and said so
+    bool loggedNull_ = false;  // the last tick failed and said so
 };

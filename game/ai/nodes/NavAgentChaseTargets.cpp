@@ -41,23 +41,23 @@ engine::Transform* NavAgentChaseTargets::Nearest() const {
 NavAgentChaseTargets::State NavAgentChaseTargets::Execution() {
     engine::Transform* target = Nearest();
     if (!target || !_navMeshAgent) {
-        if (!_loggedNone) engine::Log::Info("Closest is NULL");
-        _loggedNone = true;
-        _logged = nullptr;
+        if (!loggedNone_) engine::Log::Info("Closest is NULL");
+        loggedNone_ = true;
+        logged_ = nullptr;
         return State::Failure;
     }
-    _loggedNone = false;
+    loggedNone_ = false;
     const float d = ChaseStep::Toward(*_navMeshAgent, *target);
     const bool within = d < reachedDistance;
-    if (_logged.Get() != target || _loggedReached != within) {
+    if (logged_.Get() != target || loggedReached_ != within) {
         if (within) {
             engine::Log::Info("closest is :" + target->gameObject().GetName());
             engine::Log::Info(BehaviourTreeSystem::Runtime::Core::FloatText(d));
         } else {
             engine::Log::Info("Chasing:" + target->gameObject().GetName());
         }
-        _logged = target;
-        _loggedReached = within;
+        logged_ = target;
+        loggedReached_ = within;
     }
     return within ? State::Success : State::Running;
 }

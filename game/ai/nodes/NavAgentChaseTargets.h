@@ -35,7 +35,7 @@ public:
     void Fields(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::Ref<engine::Transform> _logged;  // what the last "Chasing:" or "closest is :" named
-    bool _loggedReached = false;             // the last line was "closest is :"
-    bool _loggedNone = false;
+    engine::Ref<engine::Transform> logged_;  // what the last "Chasing:" or "closest is :" named
+    bool loggedReached_ = false;             // the last line was "closest is :"
+    bool loggedNone_ = false;
 };

@@ -68,10 +68,10 @@ int FieldOfView::RayCount() const {
 }
 
 void FieldOfView::Awake() {
-    viewMesh = std::make_unique<engine::MeshData>();
-    viewMesh->name = "ViewMesh";
+    viewMesh_ = std::make_unique<engine::MeshData>();
+    viewMesh_->name = "ViewMesh";
     if (engine::MeshRenderer* renderer = viewMeshRenderer.Get())
-        renderer->SetMeshData(viewMesh.get());
+        renderer->SetMeshData(viewMesh_.get());
 }
 
 engine::Material* FieldOfView::ConeMaterial() const {
@@ -81,34 +81,34 @@ engine::Material* FieldOfView::ConeMaterial() const {
 }
 
 void FieldOfView::OnEnable() {
-    StartCoroutine(DrawRoutine(), &_drawing);
-    StartCoroutine(SearchRoutine(), &_searching);
+    StartCoroutine(DrawRoutine(), &drawing_);
+    StartCoroutine(SearchRoutine(), &searching_);
 }
 
 void FieldOfView::OnDisable() {
-    _drawing.Stop();
-    _searching.Stop();
-    _visibleTargets.clear();
-    OnVisibleTargetsUpdate.Invoke(_visibleTargets);
+    drawing_.Stop();
+    searching_.Stop();
+    visibleTargets_.clear();
+    OnVisibleTargetsUpdate.Invoke(visibleTargets_);
 }
 
 engine::Routine FieldOfView::DrawRoutine() {
-    _currentViewRadius = 0;
-    timeGrowing = 0;
+    currentViewRadius_ = 0;
+    timeGrowing_ = 0;
     OnReady.Invoke();
     if (engine::GameObject* holder = viewMeshFilter.Get()) holder->SetActive(true);
     bool growing = true;
     while (true) {
         if (growing) {
             engine::Material* material = ConeMaterial();
-            if (_currentViewRadius < viewRadius) {
-                timeGrowing += engine::Time::deltaTime();
-                _currentViewRadius = growCurve.Evaluate(timeGrowing / growDuration) * viewRadius;
+            if (currentViewRadius_ < viewRadius) {
+                timeGrowing_ += engine::Time::deltaTime();
+                currentViewRadius_ = growCurve.Evaluate(timeGrowing_ / growDuration) * viewRadius;
             } else {
-                _currentViewRadius = viewRadius;
+                currentViewRadius_ = viewRadius;
                 growing = false;
             }
-            if (material) material->SetFloat(engine::kPropMeshRadius, _currentViewRadius);
+            if (material) material->SetFloat(engine::kPropMeshRadius, currentViewRadius_);
         }
         DrawFieldOfView();
         co_await engine::NextFrame{};
@@ -123,13 +123,13 @@ engine::Routine FieldOfView::SearchRoutine() {
 }
 
 void FieldOfView::FindVisibleTargets() {
-    _visibleTargets.clear();
+    visibleTargets_.clear();
     const Vector3 origin = transform().position();
     const Vector3 forward = transform().forward();
-    const int found = engine::Physics::OverlapSphereNonAlloc(origin, _currentViewRadius,
-                                                             _targetsInViewRadius, targetLayer);
+    const int found = engine::Physics::OverlapSphereNonAlloc(origin, currentViewRadius_,
+                                                             targetsInViewRadius_, targetLayer);
     for (int i = 0; i < found; ++i) {
-        engine::Collider* collider = _targetsInViewRadius[static_cast<std::size_t>(i)];
+        engine::Collider* collider = targetsInViewRadius_[static_cast<std::size_t>(i)];
         if (!collider) continue;
         engine::Transform& target = collider->transform();
         const Vector3 toTarget = target.position() - origin;
@@ -137,7 +137,7 @@ void FieldOfView::FindVisibleTargets() {
         // A target standing on the cone's own position has no direction: not visible.
         if (!(distance > 0)) continue;
         if (!(AngleDegrees(forward, toTarget) < viewAngle / 2)) continue;
-        if (distance > _currentViewRadius) continue;
+        if (distance > currentViewRadius_) continue;
         if (engine::Physics::Raycast(origin, toTarget / distance, distance, obstaclesLayer)) {
             continue;
         }
@@ -146,13 +146,13 @@ void FieldOfView::FindVisibleTargets() {
             targetable && !targetable->IsTargetable()) {
             continue;
         }
-        _visibleTargets.emplace_back(&target);
+        visibleTargets_.emplace_back(&target);
     }
     if (engine::Material* material = ConeMaterial()) {
         material->SetColor(engine::kPropColor,
-                           _visibleTargets.empty() ? nothingInSight : targetSighted);
+                           visibleTargets_.empty() ? nothingInSight : targetSighted);
     }
-    OnVisibleTargetsUpdate.Invoke(_visibleTargets);
+    OnVisibleTargetsUpdate.Invoke(visibleTargets_);
 }
 
 ViewCastInfo FieldOfView::ViewCast(float globalAngle) const {
@@ -160,31 +160,31 @@ ViewCastInfo FieldOfView::ViewCast(float globalAngle) const {
     const Vector3 direction(std::sin(a), 0, std::cos(a));
     const Vector3 origin = transform().position();
     engine::RaycastHit hit;
-    if (_currentViewRadius > 0 &&
-        engine::Physics::Raycast(origin, direction, hit, _currentViewRadius, obstaclesLayer)) {
+    if (currentViewRadius_ > 0 &&
+        engine::Physics::Raycast(origin, direction, hit, currentViewRadius_, obstaclesLayer)) {
         return {true, hit.point, hit.distance, globalAngle};
     }
-    return {false, origin + direction * _currentViewRadius, _currentViewRadius, globalAngle};
+    return {false, origin + direction * currentViewRadius_, currentViewRadius_, globalAngle};
 }
 
 void FieldOfView::DrawFieldOfView() {
     const int rays = RayCount();
-    if (rays < 1 || !viewMesh) return;
+    if (rays < 1 || !viewMesh_) return;
     const float step = viewAngle / static_cast<float>(rays);
     const Vector3 forward = transform().forward();
     const float yaw = std::atan2(forward.x, forward.z) * engine::kRad2Deg;
-    _viewPoints.clear();
+    viewPoints_.clear();
     for (int i = 0; i <= rays; ++i) {
         const float angle = yaw - viewAngle / 2 + step * static_cast<float>(i);
-        _viewPoints.push_back(ViewCast(angle).point);
+        viewPoints_.push_back(ViewCast(angle).point);
     }
-    engine::MeshData& mesh = *viewMesh;
+    engine::MeshData& mesh = *viewMesh_;
     mesh.Clear();
     mesh.positions.push_back(Vector3(0.0f));
-    for (const Vector3& p : _viewPoints)
+    for (const Vector3& p : viewPoints_)
         mesh.positions.push_back(transform().InverseTransformPoint(p));
     // One triangle per pair of neighbouring rays, fanning out from the origin.
-    const auto rayPoints = static_cast<std::uint32_t>(_viewPoints.size());
+    const auto rayPoints = static_cast<std::uint32_t>(viewPoints_.size());
     for (std::uint32_t i = 0; i + 1 < rayPoints; ++i) {
         mesh.indices.push_back(0);
         mesh.indices.push_back(i + 1);

@@ -56,9 +56,9 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    [[nodiscard]] const Targets& VisibleTargets() const { return _visibleTargets; }
-    [[nodiscard]] float CurrentViewRadius() const { return _currentViewRadius; }
-    [[nodiscard]] const engine::MeshData& ViewMesh() const { return *viewMesh; }
+    [[nodiscard]] const Targets& VisibleTargets() const { return visibleTargets_; }
+    [[nodiscard]] float CurrentViewRadius() const { return currentViewRadius_; }
+    [[nodiscard]] const engine::MeshData& ViewMesh() const { return *viewMesh_; }
     // Rays of the drawn fan: the nearest integer to viewAngle * meshResolution (halves to even).
     [[nodiscard]] int RayCount() const;
 
@@ -78,12 +78,12 @@ private:
     void DrawFieldOfView();
     [[nodiscard]] engine::Material* ConeMaterial() const;
 
-    std::unique_ptr<engine::MeshData> viewMesh;
-    Targets _visibleTargets;
-    float _currentViewRadius = 0;
-    float timeGrowing = 0;
-    std::array<engine::Collider*, maxCollidersInOverlap> _targetsInViewRadius{};
-    std::vector<engine::Vector3> _viewPoints;
-    engine::RoutineHandle _drawing;
-    engine::RoutineHandle _searching;
+    std::unique_ptr<engine::MeshData> viewMesh_;
+    Targets visibleTargets_;
+    float currentViewRadius_ = 0;
+    float timeGrowing_ = 0;
+    std::array<engine::Collider*, maxCollidersInOverlap> targetsInViewRadius_{};
+    std::vector<engine::Vector3> viewPoints_;
+    engine::RoutineHandle drawing_;
+    engine::RoutineHandle searching_;
 };

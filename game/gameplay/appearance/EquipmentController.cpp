@@ -10,8 +10,8 @@
 namespace Quorvel::Rigs::BoneEquipment {
 
 void EquipmentController::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
+    if (initialized_) return;
+    initialized_ = true;
     std::set<const EquipmentSlotComponent*> listened;
     for (const auto& ref : slotsComponents) {
         EquipmentSlotComponent* component = ref.Get();

@@ -36,7 +36,7 @@ private:
 
     std::map<const Slot*, engine::Ref<EquipmentSlotComponent>> _slotToComponent;
     std::vector<engine::ScopedSubscription<Equipment&>> forwards_;
-    bool _initialized = false;
+    bool initialized_ = false;
 };
 
 }  // namespace Quorvel::Rigs::BoneEquipment

@@ -26,24 +26,24 @@ void CameraController::Awake() {
     for (VirtualCamera* c : {gameplayCamera.Get(), winCamera.Get(), menuCamera.Get()}) {
         if (c) c->gameObject().SetActive(false);
     }
-    if (!_gameplayCameraTransitionCamera && gameplayCamera) {
+    if (!gameplayCameraTransitionCamera_ && gameplayCamera) {
         engine::GameObject& source = gameplayCamera->gameObject();
         engine::GameObject& copy =
             engine::Prefabs::Instantiate(source, source.transform().parent());
         copy.SetName(gameplayToWinTransitionCameraName);
         copy.SetActive(false);
-        _gameplayCameraTransitionCamera = copy.GetComponent<VirtualCamera>();
+        gameplayCameraTransitionCamera_ = copy.GetComponent<VirtualCamera>();
     }
-    if (VirtualCamera* t = _gameplayCameraTransitionCamera.Get()) {
+    if (VirtualCamera* t = gameplayCameraTransitionCamera_.Get()) {
         t->lookAt = targetGroup ? &targetGroup->transform() : nullptr;
     }
 }
 
 void CameraController::DoSetActiveCamera(VirtualCamera* camera) {
-    if (VirtualCamera* old = _activeCamera.Get(); old && old != camera) {
+    if (VirtualCamera* old = activeCamera_.Get(); old && old != camera) {
         old->gameObject().SetActive(false);
     }
-    _activeCamera = camera;
+    activeCamera_ = camera;
     if (camera) camera->gameObject().SetActive(true);
 }
 
@@ -68,20 +68,20 @@ void CameraController::Win(engine::Transform* winTarget) {
         w->follow = winTarget;
         w->lookAt = winTarget;
     }
-    if (!c->useGpToWinCameraTransition || !c->_gameplayCameraTransitionCamera) {
+    if (!c->useGpToWinCameraTransition || !c->gameplayCameraTransitionCamera_) {
         c->DoSetActiveCamera(c->winCamera.Get());
         return;
     }
-    c->_winTransitionRoutine.Stop();
+    c->winTransitionRoutine_.Stop();
     if (!c->isActiveAndEnabled()) {
         c->DoSetActiveCamera(c->winCamera.Get());  // no host for the transition: go at once
         return;
     }
-    c->StartCoroutine(c->WinCameraTransitionRoutine(), &c->_winTransitionRoutine);
+    c->StartCoroutine(c->WinCameraTransitionRoutine(), &c->winTransitionRoutine_);
 }
 
 engine::Routine CameraController::WinCameraTransitionRoutine() {
-    VirtualCamera* between = _gameplayCameraTransitionCamera.Get();
+    VirtualCamera* between = gameplayCameraTransitionCamera_.Get();
     engine::GameObject& object = between->gameObject();
     object.SetActive(true);
     between->follow = nullptr;
@@ -130,7 +130,7 @@ void CameraController::ShakeScreen(VirtualCamera* camera, float duration, float 
                                    float frequency) {
     if (!camera) camera = gameplayCamera.Get();
     if (!camera) return;
-    _gameplayCameraNoise = camera;
+    gameplayCameraNoise_ = camera;
     camera->Noise().amplitudeGain = amplitude;
     camera->Noise().frequencyGain = frequency;
     if (!isActiveAndEnabled()) {

@@ -46,11 +46,11 @@ public:
     void ShakeScreen(engine::VirtualCamera* camera, float duration, float amplitude,
                      float frequency);
 
-    [[nodiscard]] engine::VirtualCamera* ActiveCamera() const { return _activeCamera.Get(); }
+    [[nodiscard]] engine::VirtualCamera* ActiveCamera() const { return activeCamera_.Get(); }
     [[nodiscard]] engine::VirtualCamera* TransitionCamera() const {
-        return _gameplayCameraTransitionCamera.Get();
+        return gameplayCameraTransitionCamera_.Get();
     }
-    [[nodiscard]] bool IsWinTransitionRunning() const { return _winTransitionRoutine.IsRunning(); }
+    [[nodiscard]] bool IsWinTransitionRunning() const { return winTransitionRoutine_.IsRunning(); }
 
 protected:
     void Awake() override;
@@ -60,8 +60,8 @@ private:
     engine::Routine ShakeRoutine(engine::Ref<engine::VirtualCamera> camera, float duration);
     void DoSetActiveCamera(engine::VirtualCamera* camera);
 
-    engine::Ref<engine::VirtualCamera> _gameplayCameraTransitionCamera;
-    engine::RoutineHandle _winTransitionRoutine;
-    engine::Ref<engine::VirtualCamera> _gameplayCameraNoise;  // whose noise channel was shaken last
-    engine::Ref<engine::VirtualCamera> _activeCamera;
+    engine::Ref<engine::VirtualCamera> gameplayCameraTransitionCamera_;
+    engine::RoutineHandle winTransitionRoutine_;
+    engine::Ref<engine::VirtualCamera> gameplayCameraNoise_;  // whose noise channel was shaken last
+    engine::Ref<engine::VirtualCamera> activeCamera_;
 };

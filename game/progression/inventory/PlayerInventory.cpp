@@ -49,13 +49,13 @@ const std::string& PlayerInventory::KeysId() {
 
 void PlayerInventory::Modify(const std::string& id, int count, bool autoSaveAfter) {
     PlayerInventory& self = Instance();
-    int& stored = self._items[id];  // inserted with 0 when absent
+    int& stored = self.items_[id];  // inserted with 0 when absent
     const int old = stored;
     // Saturates instead of overflowing: a count past the int range is undefined behaviour.
     const long long sum = static_cast<long long>(old) + count;
     stored = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
                                                     std::numeric_limits<int>::max()));
-    _onModify->Invoke(id, old, stored);
+    onModify_->Invoke(id, old, stored);
     const int now = stored;
     if (autoSaveAfter && self.requestAutoSaveOnModify) GameDataManager::RequestAutoSave();
     engine::Log::Info("<color=teal> " + self.GetName() + "  </color> " + id + " [" +
@@ -63,14 +63,14 @@ void PlayerInventory::Modify(const std::string& id, int count, bool autoSaveAfte
 }
 
 int PlayerInventory::Get(const std::string& id) {
-    const auto& items = Instance()._items;
+    const auto& items = Instance().items_;
     auto it = items.find(id);
     return it == items.end() ? 0 : it->second;
 }
 
 PlayerInventory::Json PlayerInventory::GetSave() {
     Json items = Json::object();
-    for (const auto& [id, count] : _items) items[id] = count;
+    for (const auto& [id, count] : items_) items[id] = count;
     Json json = Json::object();
     json["Items"] = std::move(items);
     return json;
@@ -90,7 +90,7 @@ void PlayerInventory::Load(const Json& data) {
             items[id] = value;
         }
     }
-    _items = std::move(items);
+    items_ = std::move(items);
 }
 
 void PlayerInventory::UpdateSaveData(Json&) {

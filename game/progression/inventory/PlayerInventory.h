@@ -49,7 +49,7 @@ public:
     // For controls wired in the editor.
     void AddCoins() { AddCoins(1000); }
 
-    static ItemEvent& OnModify() { return *_onModify; }
+    static ItemEvent& OnModify() { return *onModify_; }
 
     [[nodiscard]] int CurrentVersion() const override { return 0; }
     [[nodiscard]] std::string RootKey() const override { return "Player Inventory"; }
@@ -58,9 +58,9 @@ public:
     void UpdateSaveData(Json& data) override;
 
 private:
-    std::map<std::string, int> _items;
+    std::map<std::string, int> items_;
 
-    static inline engine::Static<ItemEvent> _onModify{};
+    static inline engine::Static<ItemEvent> onModify_{};
 };
 
 }  // namespace Inventory

@@ -22,7 +22,7 @@ void AutoUsername::OnEnable() {
     if (!useRandomColor) return;
     const auto& colors = GeneralGameplayManager::Instance().enemyNickColors;
     if (colors.empty()) return;  // no colours set: the tag keeps its own
-    int& index = *nameColorIndex;
+    int& index = *nameColorIndex_;
     if (index < 0 || index >= static_cast<int>(colors.size())) index = 0;
     txt->color = colors[static_cast<std::size_t>(index)];
     index = (index + 1) % static_cast<int>(colors.size());

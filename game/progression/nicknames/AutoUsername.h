@@ -16,7 +16,7 @@ public:
     bool useRandomColor = false;
 
     // The position of the next colour in the tunables' enemyNickColors, shared by all tags.
-    [[nodiscard]] static int NameColorIndex() { return *nameColorIndex; }
+    [[nodiscard]] static int NameColorIndex() { return *nameColorIndex_; }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -25,7 +25,7 @@ protected:
     void OnEnable() override;
 
 private:
-    static inline engine::Static<int> nameColorIndex{0};
+    static inline engine::Static<int> nameColorIndex_{0};
 };
 
 }  // namespace Nicknames

@@ -9,15 +9,15 @@ std::string NicknamesManager::GetUsername() {
 }
 
 IRandomStringPool& NicknamesManager::Pool() {
-    if (!_pool) {
+    if (!pool_) {
         if (defaultStringPool) {
-            _pool = defaultStringPool.Get();
+            pool_ = defaultStringPool.Get();
         } else if (defaultStringPoolSO) {
-            _pool = dynamic_cast<IRandomStringPool*>(defaultStringPoolSO.Get());
+            pool_ = dynamic_cast<IRandomStringPool*>(defaultStringPoolSO.Get());
         }
     }
-    if (!_pool) throw engine::GameError("NicknamesManager: no string pool is set");
-    return *_pool;
+    if (!pool_) throw engine::GameError("NicknamesManager: no string pool is set");
+    return *pool_;
 }
 
 }  // namespace Nicknames

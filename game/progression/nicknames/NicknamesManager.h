@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    IRandomStringPool* _pool = nullptr;
+    IRandomStringPool* pool_ = nullptr;
 };
 
 }  // namespace Nicknames

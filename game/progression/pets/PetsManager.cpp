@@ -36,10 +36,10 @@ Pet& PetsManager::Get(int index) {
 }
 
 int PetsManager::IdToIndex(const std::string& id) {
-    if (auto it = _idToIndex.find(id); it != _idToIndex.end()) return it->second;
+    if (auto it = idToIndex_.find(id); it != idToIndex_.end()) return it->second;
     for (std::size_t i = 0; i < _pets.size(); ++i) {
         if (_pets[i] && _pets[i]->Id() == id) {
-            _idToIndex[id] = static_cast<int>(i);
+            idToIndex_[id] = static_cast<int>(i);
             return static_cast<int>(i);
         }
     }
@@ -48,13 +48,13 @@ int PetsManager::IdToIndex(const std::string& id) {
 }
 
 void PetsManager::SetActivePet(Pet* pet) {
-    _activePet = pet;
-    _onPetSelected->Invoke(pet);
+    activePet_ = pet;
+    onPetSelected_->Invoke(pet);
 }
 
 void PetsManager::Unlock(int index) {
-    _owned.insert(index);
-    _onProductsUpdate.Invoke();
+    owned_.insert(index);
+    onProductsUpdate_.Invoke();
     GameDataManager::RequestAutoSave();
 }
 
@@ -78,7 +78,7 @@ Product PetsManager::GetProduct(int index) {
         Inventory::PlayerInventory::Modify(Inventory::PlayerInventory::CoinId(), -Price, false);
         Unlock(index);
     };
-    product.IsOwnedCallback = [this, index] { return _owned.count(index) > 0; };
+    product.IsOwnedCallback = [this, index] { return owned_.count(index) > 0; };
     product.IsEquippedCallback = [this, index] {
         return ActivePet() != nullptr && IdToIndex(ActivePet()->Id()) == index;
     };
@@ -88,7 +88,7 @@ Product PetsManager::GetProduct(int index) {
 
 PetsManager::Json PetsManager::GetSave() {
     Json owned = Json::array();
-    for (int index : _owned) owned.push_back(index);
+    for (int index : owned_) owned.push_back(index);
     Json json = Json::object();
     json["Owned"] = std::move(owned);
     return json;
@@ -107,7 +107,7 @@ void PetsManager::Load(const Json& data) {
             owned.insert(index);
         }
     }
-    _owned = std::move(owned);
+    owned_ = std::move(owned);
 }
 
 void PetsManager::UpdateSaveData(Json&) {

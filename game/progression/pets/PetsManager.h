@@ -34,14 +34,14 @@ public:
     [[nodiscard]] static Pet& Get(int index);
     // Index of the pet with that id, or -1 (logged; nothing cached).
     [[nodiscard]] int IdToIndex(const std::string& id);
-    [[nodiscard]] static bool IsOwned(int index) { return Instance()._owned.count(index) > 0; }
+    [[nodiscard]] static bool IsOwned(int index) { return Instance().owned_.count(index) > 0; }
 
     static void SetActivePet(int index) { SetActivePet(&Get(index)); }
     static void SetActivePet(Pet* pet);
     static void UnselectActiveSkin() { SetActivePet(nullptr); }
-    [[nodiscard]] static Pet* ActivePet() { return *_activePet; }
-    static void SetActivePetSilently(Pet* pet) { _activePet = pet; }
-    static engine::Event<Pet*>& OnPetSelected() { return *_onPetSelected; }
+    [[nodiscard]] static Pet* ActivePet() { return *activePet_; }
+    static void SetActivePetSilently(Pet* pet) { activePet_ = pet; }
+    static engine::Event<Pet*>& OnPetSelected() { return *onPetSelected_; }
 
     // Owned, OnProductsUpdate, auto-save.
     void Unlock(int index);
@@ -50,7 +50,7 @@ public:
 
     [[nodiscard]] std::vector<Product> GetProducts() override;
     [[nodiscard]] Product GetProduct(int index) override;
-    engine::Event<>& OnProductsUpdate() override { return _onProductsUpdate; }
+    engine::Event<>& OnProductsUpdate() override { return onProductsUpdate_; }
 
     [[nodiscard]] int CurrentVersion() const override { return 0; }
     [[nodiscard]] std::string RootKey() const override { return "Pets"; }
@@ -59,12 +59,12 @@ public:
     void UpdateSaveData(Json& data) override;
 
 private:
-    std::set<int> _owned;
-    std::map<std::string, int> _idToIndex;
-    engine::Event<> _onProductsUpdate;
+    std::set<int> owned_;
+    std::map<std::string, int> idToIndex_;
+    engine::Event<> onProductsUpdate_;
 
-    static inline engine::Static<Pet*> _activePet{nullptr};
-    static inline engine::Static<engine::Event<Pet*>> _onPetSelected{};
+    static inline engine::Static<Pet*> activePet_{nullptr};
+    static inline engine::Static<engine::Event<Pet*>> onPetSelected_{};
 };
 
 }  // namespace Pets

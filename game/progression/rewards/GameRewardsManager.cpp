@@ -12,13 +12,13 @@ GameRewardsManager::~GameRewardsManager() {
 }
 
 void GameRewardsManager::InitializeSingleton() {
-    _remainingWinsForVideoReward = 0;
+    remainingWinsForVideoReward_ = 0;
     RuntimeScriptableSingleton::InitializeSingleton();
     GameDataManager::Register(*this);
 }
 
 void GameRewardsManager::CountWinsOf(engine::Event<>& winEntered) {
-    _winCounting = engine::ScopedSubscription<>(winEntered, [this] { OnWinStatePreEnter(); });
+    winCounting_ = engine::ScopedSubscription<>(winEntered, [this] { OnWinStatePreEnter(); });
 }
 
 void GameRewardsManager::Fields(engine::FieldVisitor& v) {
@@ -29,18 +29,18 @@ void GameRewardsManager::Fields(engine::FieldVisitor& v) {
 
 bool GameRewardsManager::IsVideoRewardSkinReady() {
     const GameRewardsManager& self = Instance();
-    return self._remainingWinsForVideoReward >= self.winsPerSkinVideoReward;
+    return self.remainingWinsForVideoReward_ >= self.winsPerSkinVideoReward;
 }
 
 GameRewardsManager::Json GameRewardsManager::GetSave() {
     Json json = Json::object();
-    json["remainingWins"] = _remainingWinsForVideoReward;
+    json["remainingWins"] = remainingWinsForVideoReward_;
     return json;
 }
 
 void GameRewardsManager::Load(const Json& data) {
     SaveSystem::ReadInteger(data, "remainingWins", {RootKey(), "remainingWins"}, 0,
-                            std::numeric_limits<int>::max(), _remainingWinsForVideoReward);
+                            std::numeric_limits<int>::max(), remainingWinsForVideoReward_);
 }
 
 void GameRewardsManager::UpdateSaveData(Json&) {

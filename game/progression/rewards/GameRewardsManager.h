@@ -25,12 +25,12 @@ public:
     void InitializeSingleton() override;
     void Fields(engine::FieldVisitor& v) override;
 
-    [[nodiscard]] int RemainingWinsForVideoReward() const { return _remainingWinsForVideoReward; }
+    [[nodiscard]] int RemainingWinsForVideoReward() const { return remainingWinsForVideoReward_; }
     [[nodiscard]] static bool IsVideoRewardSkinReady();
     // No save by itself: the win state's saves write it.
-    static void ResetVideoRewardSkinCounter() { Instance()._remainingWinsForVideoReward = 0; }
-    void AdvanceWinCounter() { ++_remainingWinsForVideoReward; }
-    void OnWinStatePreEnter() { ++_remainingWinsForVideoReward; }
+    static void ResetVideoRewardSkinCounter() { Instance().remainingWinsForVideoReward_ = 0; }
+    void AdvanceWinCounter() { ++remainingWinsForVideoReward_; }
+    void OnWinStatePreEnter() { ++remainingWinsForVideoReward_; }
     // Counts a win at every raise of `winEntered`, while this asset lives; a second call replaces
     // the first.
     void CountWinsOf(engine::Event<>& winEntered);
@@ -42,6 +42,6 @@ public:
     void UpdateSaveData(Json& data) override;
 
 private:
-    int _remainingWinsForVideoReward = 0;  // wins since the last offer; counts up without bound
-    engine::ScopedSubscription<> _winCounting;
+    int remainingWinsForVideoReward_ = 0;  // wins since the last offer; counts up without bound
+    engine::ScopedSubscription<> winCounting_;
 };

@@ -25,7 +25,7 @@ SkinManager::~SkinManager() {
 void SkinManager::InitializeSingleton() {
     RuntimeScriptableSingleton::InitializeSingleton();
     const int defaultIndex = IdToIndex(Deref(defaultSkin, "defaultSkin").Id());
-    if (defaultIndex >= 0) _ownedIndexes.insert(defaultIndex);
+    if (defaultIndex >= 0) ownedIndexes_.insert(defaultIndex);
     GameDataManager::Register(*this);
 }
 
@@ -63,10 +63,10 @@ CharacterSkin& SkinManager::Get(int index) {
 }
 
 int SkinManager::IdToIndex(const std::string& id) {
-    if (auto it = _idToIndex.find(id); it != _idToIndex.end()) return it->second;
+    if (auto it = idToIndex_.find(id); it != idToIndex_.end()) return it->second;
     for (std::size_t i = 0; i < skins.size(); ++i) {
         if (skins[i] && skins[i]->Id() == id) {
-            _idToIndex[id] = static_cast<int>(i);
+            idToIndex_[id] = static_cast<int>(i);
             return static_cast<int>(i);
         }
     }
@@ -84,21 +84,21 @@ int SkinManager::IndexOf(const CharacterSkin& skin) const {
 int SkinManager::CurrentUnlockingSkinIndex() {
     // A stored target may have been bought or won since it was drawn (or loaded): an owned
     // target would be offered again, so it is drawn anew.
-    const int target = *_currentUnlockingSkinIndex;
+    const int target = *currentUnlockingSkinIndex_;
     if (target < 0 || IsOwned(target)) ResetCurrentUnlockingSkinIndex();
-    return *_currentUnlockingSkinIndex;
+    return *currentUnlockingSkinIndex_;
 }
 
 void SkinManager::ResetCurrentUnlockingSkinIndex() {
     const std::vector<int> locked = GetNotOwnedIndexes();
-    _currentUnlockingSkinIndex = locked.empty() ? -1 : CoreExtentions::GetRandom(locked);
+    currentUnlockingSkinIndex_ = locked.empty() ? -1 : CoreExtentions::GetRandom(locked);
 }
 
 std::vector<int> SkinManager::GetNotOwnedIndexes() {
     const SkinManager& self = Instance();
     std::vector<int> indexes;
     for (int i = 0; i < static_cast<int>(self.skins.size()); ++i) {
-        if (!self._ownedIndexes.count(i)) indexes.push_back(i);
+        if (!self.ownedIndexes_.count(i)) indexes.push_back(i);
     }
     return indexes;
 }
@@ -116,9 +116,9 @@ CharacterSkin& SkinManager::GetRandomNotOwned() {
 void SkinManager::Unlock(int selectedSkinIndex) {
     SkinManager& self = Instance();
     CharacterSkin& skin = Get(selectedSkinIndex);  // checks the index before anything changes
-    if (selectedSkinIndex == CurrentUnlockingSkinIndex()) _currentUnlockingSkinIndex = -1;
-    self._ownedIndexes.insert(selectedSkinIndex);
-    _onSkinUnlocked->Invoke(skin);
+    if (selectedSkinIndex == CurrentUnlockingSkinIndex()) currentUnlockingSkinIndex_ = -1;
+    self.ownedIndexes_.insert(selectedSkinIndex);
+    onSkinUnlocked_->Invoke(skin);
     GameDataManager::RequestAutoSave();
 }
 
@@ -128,8 +128,8 @@ void SkinManager::Unlock(CharacterSkin& skin, bool equipAfter) {
 }
 
 void SkinManager::SetActiveSkin(CharacterSkin* skin) {
-    _activeSkin = skin;
-    _onSkinSelected->Invoke(skin);
+    activeSkin_ = skin;
+    onSkinSelected_->Invoke(skin);
 }
 
 std::vector<Product> SkinManager::GetProducts() {
@@ -149,12 +149,12 @@ Product SkinManager::GetProduct(int index) {
     product.CanBuyCallback = [price] { return Inventory::PlayerInventory::GetCoin() >= price; };
     product.ClaimCallback = [this, index, price] {
         Inventory::PlayerInventory::Modify(Inventory::PlayerInventory::CoinId(), -price, false);
-        if (*_currentUnlockingSkinIndex == index) _currentUnlockingSkinIndex = -1;
-        _ownedIndexes.insert(index);
-        _onProductsUpdate.Invoke();
+        if (*currentUnlockingSkinIndex_ == index) currentUnlockingSkinIndex_ = -1;
+        ownedIndexes_.insert(index);
+        onProductsUpdate_.Invoke();
         GameDataManager::RequestAutoSave();
     };
-    product.IsOwnedCallback = [this, index] { return _ownedIndexes.count(index) > 0; };
+    product.IsOwnedCallback = [this, index] { return ownedIndexes_.count(index) > 0; };
     product.IsEquippedCallback = [this, index] {
         return ActiveSkin() != nullptr && IdToIndex(ActiveSkin()->Id()) == index;
     };
@@ -164,7 +164,7 @@ Product SkinManager::GetProduct(int index) {
 
 SkinManager::Json SkinManager::GetSave() {
     Json owned = Json::array();
-    for (int index : _ownedIndexes) {
+    for (int index : ownedIndexes_) {
         if (index >= 0 && index < static_cast<int>(skins.size()) &&
             skins[static_cast<std::size_t>(index)]) {
             owned.push_back(skins[static_cast<std::size_t>(index)]->Id());
@@ -185,10 +185,10 @@ void SkinManager::Load(const Json& data) {
                                 static_cast<int>(skins.size()) - 1, target,
                                 SaveSystem::IntegerForm::AnyNumber) !=
         SaveSystem::MemberRead::Absent) {
-        _currentUnlockingSkinIndex = target;
+        currentUnlockingSkinIndex_ = target;
     }
     if (auto it = data.find("OwnedIds"); it != data.end() && it->is_array()) {
-        _ownedIndexes.clear();
+        ownedIndexes_.clear();
         for (const Json& entry : *it) {
             if (!entry.is_string()) continue;
             const std::string id = entry.get<std::string>();
@@ -197,7 +197,7 @@ void SkinManager::Load(const Json& data) {
                 engine::Log::Error("Index of Skin with ID:" + id + " not found");
                 continue;
             }
-            _ownedIndexes.insert(index);
+            ownedIndexes_.insert(index);
         }
     }
     if (auto it = data.find("Active"); it != data.end() && it->is_string()) {

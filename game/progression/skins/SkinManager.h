@@ -44,7 +44,7 @@ public:
     // The unlock target; reading it draws one among the locked skins when none is set or the
     // stored one has become owned. -1 when every skin is owned.
     [[nodiscard]] static int CurrentUnlockingSkinIndex();
-    static void SetCurrentUnlockingSkinIndex(int index) { _currentUnlockingSkinIndex = index; }
+    static void SetCurrentUnlockingSkinIndex(int index) { currentUnlockingSkinIndex_ = index; }
     static void ResetCurrentUnlockingSkinIndex();
 
     [[nodiscard]] static std::vector<int> GetNotOwnedIndexes();
@@ -52,7 +52,7 @@ public:
     // Fails with "List is empty" when every skin is owned.
     [[nodiscard]] static CharacterSkin& GetRandomNotOwned();
     [[nodiscard]] static bool IsOwned(int index) {
-        return Instance()._ownedIndexes.count(index) > 0;
+        return Instance().ownedIndexes_.count(index) > 0;
     }
 
     // A skin won as a reward: owned, OnSkinUnlocked, auto-save.
@@ -63,15 +63,15 @@ public:
     static void SetActiveSkin(CharacterSkin* skin);
     static void UnselectActiveSkin() { SetActiveSkin(nullptr); }
     // Null: the character keeps its default. The plain setter raises nothing.
-    [[nodiscard]] static CharacterSkin* ActiveSkin() { return *_activeSkin; }
-    static void SetActiveSkinSilently(CharacterSkin* skin) { _activeSkin = skin; }
+    [[nodiscard]] static CharacterSkin* ActiveSkin() { return *activeSkin_; }
+    static void SetActiveSkinSilently(CharacterSkin* skin) { activeSkin_ = skin; }
 
-    static engine::Event<CharacterSkin*>& OnSkinSelected() { return *_onSkinSelected; }
-    static engine::Event<CharacterSkin&>& OnSkinUnlocked() { return *_onSkinUnlocked; }
+    static engine::Event<CharacterSkin*>& OnSkinSelected() { return *onSkinSelected_; }
+    static engine::Event<CharacterSkin&>& OnSkinUnlocked() { return *onSkinUnlocked_; }
 
     [[nodiscard]] std::vector<Product> GetProducts() override;
     [[nodiscard]] Product GetProduct(int index) override;
-    engine::Event<>& OnProductsUpdate() override { return _onProductsUpdate; }
+    engine::Event<>& OnProductsUpdate() override { return onProductsUpdate_; }
 
     [[nodiscard]] int CurrentVersion() const override { return 0; }
     [[nodiscard]] std::string RootKey() const override { return "Skins"; }
@@ -83,14 +83,14 @@ private:
     [[nodiscard]] int IndexOf(const CharacterSkin& skin) const;
     void CheckIndex(int index) const;
 
-    std::set<int> _ownedIndexes;
-    std::map<std::string, int> _idToIndex;
-    engine::Event<> _onProductsUpdate;
+    std::set<int> ownedIndexes_;
+    std::map<std::string, int> idToIndex_;
+    engine::Event<> onProductsUpdate_;
 
-    static inline engine::Static<int> _currentUnlockingSkinIndex{-1};
-    static inline engine::Static<CharacterSkin*> _activeSkin{nullptr};
-    static inline engine::Static<engine::Event<CharacterSkin*>> _onSkinSelected{};
-    static inline engine::Static<engine::Event<CharacterSkin&>> _onSkinUnlocked{};
+    static inline engine::Static<int> currentUnlockingSkinIndex_{-1};
+    static inline engine::Static<CharacterSkin*> activeSkin_{nullptr};
+    static inline engine::Static<engine::Event<CharacterSkin*>> onSkinSelected_{};
+    static inline engine::Static<engine::Event<CharacterSkin&>> onSkinUnlocked_{};
 };
 
 }  // namespace Skins

@@ -12,17 +12,17 @@ void AudioEventEmitter::Fields(engine::FieldVisitor& v) {
 void AudioEventEmitter::Play() {
     // An empty path is left to the engine emitter, which names it in its error.
     if (!eventPath.empty() && !SoundEventLookup::IsInBank(eventPath)) return;
-    if (_emitter.EventPath() != eventPath) {
-        _emitter = engine::AudioEmitter(engine::AudioService::Get(), eventPath);
+    if (emitter_.EventPath() != eventPath) {
+        emitter_ = engine::AudioEmitter(engine::AudioService::Get(), eventPath);
     }
-    _emitter.SetPosition(transform().position());
-    _emitter.Play();
+    emitter_.SetPosition(transform().position());
+    emitter_.Play();
 }
 
 void AudioEventEmitter::Stop() {
-    _emitter.Stop();
+    emitter_.Stop();
 }
 
 void AudioEventEmitter::LateUpdate() {
-    if (_emitter.IsPlaying()) _emitter.SetPosition(transform().position());
+    if (emitter_.IsPlaying()) emitter_.SetPosition(transform().position());
 }

@@ -18,7 +18,7 @@ public:
     // Plays nothing (logged once per path) when the sound bank has no such event.
     void Play() override;
     void Stop();  // every sound it started
-    [[nodiscard]] bool IsPlaying() const { return _emitter.IsPlaying(); }
+    [[nodiscard]] bool IsPlaying() const { return emitter_.IsPlaying(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -26,5 +26,5 @@ protected:
     void LateUpdate() override;
 
 private:
-    engine::AudioEmitter _emitter;  // built on the first Play, rebuilt when eventPath changes
+    engine::AudioEmitter emitter_;  // built on the first Play, rebuilt when eventPath changes
 };

@@ -16,24 +16,24 @@ void AudioSource::Play() {
     Stop();
     if (clip.empty()) return;
     const std::string bus = mixerGroup.empty() ? "bus:/" : mixerGroup;
-    if (!_instance.IsValid() || clip != _instanceClip || bus != _instanceBus ||
-        loop != _instanceLoop) {
+    if (!instance_.IsValid() || clip != instanceClip_ || bus != instanceBus_ ||
+        loop != instanceLoop_) {
         engine::AudioSystem& audio = engine::AudioService::Get();  // before its sound folder
         engine::EventDescription sound;
         sound.file = engine::AudioService::SoundFolder() / clip;
         sound.bus = bus;
         sound.loop = loop;
         // Replacing the instance releases the old one, which is stopped above, so it goes at once.
-        _instance = audio.CreateInstance(sound);
-        _instanceClip = clip;
-        _instanceBus = bus;
-        _instanceLoop = loop;
+        instance_ = audio.CreateInstance(sound);
+        instanceClip_ = clip;
+        instanceBus_ = bus;
+        instanceLoop_ = loop;
     }
-    _instance.SetVolume(volume);
-    _instance.SetPitch(pitch);
-    _instance.Play();
+    instance_.SetVolume(volume);
+    instance_.SetPitch(pitch);
+    instance_.Play();
 }
 
 void AudioSource::Stop() {
-    _instance.Stop();
+    instance_.Stop();
 }

@@ -20,7 +20,7 @@ public:
     // error (naming the file or the bus) for a file that does not decode or an unknown bus.
     void Play();
     void Stop();
-    [[nodiscard]] bool IsPlaying() const { return _instance.IsPlaying(); }
+    [[nodiscard]] bool IsPlaying() const { return instance_.IsPlaying(); }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -29,8 +29,8 @@ protected:
 
 private:
     // The mixer's instance, reused while clip, bus and looping stay the same.
-    engine::EventInstance _instance;
-    std::string _instanceClip;
-    std::string _instanceBus;
-    bool _instanceLoop = false;
+    engine::EventInstance instance_;
+    std::string instanceClip_;
+    std::string instanceBus_;
+    bool instanceLoop_ = false;
 };

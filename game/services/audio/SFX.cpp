@@ -8,16 +8,16 @@ SFXClip* SFX::SfxToPlay() const {
 }
 
 AudioSource& SFX::PlaySfx(bool isLoopOverride, AudioSource* targetAudioSource) {
-    _activeSfx = SfxToPlay();
+    activeSfx_ = SfxToPlay();
     AudioSource& source = targetAudioSource ? *targetAudioSource : SFXManager::GetAudioSource();
-    _activeAudioSource = &source;
-    SFXManager::PlaySFX(_activeSfx.Get(), isLoopOverride, waitToPlay, &source);
+    activeAudioSource_ = &source;
+    SFXManager::PlaySFX(activeSfx_.Get(), isLoopOverride, waitToPlay, &source);
     return source;
 }
 
 void SFX::Stop() {
-    AudioSource* source = _activeAudioSource.Get();
-    const SFXClip* played = _activeSfx.Get();
+    AudioSource* source = activeAudioSource_.Get();
+    const SFXClip* played = activeSfx_.Get();
     if (source && played && source->clip == played->clip && source->IsPlaying()) source->Stop();
 }
 

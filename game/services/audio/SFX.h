@@ -37,12 +37,12 @@ struct SFX {
     // Stops the last source played on, if it still plays this effect's last clip.
     void Stop();
 
-    [[nodiscard]] AudioSource* ActiveAudioSource() const { return _activeAudioSource.Get(); }
-    [[nodiscard]] SFXClip* ActiveSfx() const { return _activeSfx.Get(); }
+    [[nodiscard]] AudioSource* ActiveAudioSource() const { return activeAudioSource_.Get(); }
+    [[nodiscard]] SFXClip* ActiveSfx() const { return activeSfx_.Get(); }
 
     void Fields(engine::FieldVisitor& v);
 
 private:
-    engine::Ref<AudioSource> _activeAudioSource;
-    engine::Ref<SFXClip> _activeSfx;
+    engine::Ref<AudioSource> activeAudioSource_;
+    engine::Ref<SFXClip> activeSfx_;
 };

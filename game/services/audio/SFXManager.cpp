@@ -14,22 +14,22 @@ void SFXManager::Initialize() {
 }
 
 Empty& SFXManager::MonoProxy() {
-    if (Empty* proxy = _monoProxy->Get()) return *proxy;
+    if (Empty* proxy = monoProxy_->Get()) return *proxy;
     engine::GameObject& host = engine::GameObject::Create(ProxyName);
     engine::DontDestroyOnLoad(host);
     Empty& proxy = host.AddComponent<Empty>();
-    _monoProxy = engine::Ref<Empty>(&proxy);
+    monoProxy_ = engine::Ref<Empty>(&proxy);
     return proxy;
 }
 
 AudioSource& SFXManager::AddSource() {
     AudioSource& source = MonoProxy().gameObject().AddComponent<AudioSource>();
-    _audioSources->push_back(&source);
+    audioSources_->push_back(&source);
     return source;
 }
 
 AudioSource& SFXManager::GetAudioSource() {
-    auto& pool = *_audioSources;
+    auto& pool = *audioSources_;
     // A source destroyed with its host can never play again.
     std::erase_if(pool, [](const engine::Ref<AudioSource>& s) { return !s; });
     const auto idle =

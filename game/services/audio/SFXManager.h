@@ -37,12 +37,12 @@ public:
 
     // The pool, least recently taken first.
     [[nodiscard]] static const std::vector<engine::Ref<AudioSource>>& audioSources() {
-        return *_audioSources;
+        return *audioSources_;
     }
 
 private:
     static AudioSource& AddSource();
 
-    static inline engine::Static<std::vector<engine::Ref<AudioSource>>> _audioSources{};
-    static inline engine::Static<engine::Ref<Empty>> _monoProxy{};
+    static inline engine::Static<std::vector<engine::Ref<AudioSource>>> audioSources_{};
+    static inline engine::Static<engine::Ref<Empty>> monoProxy_{};
 };

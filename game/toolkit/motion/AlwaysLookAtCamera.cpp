@@ -6,12 +6,12 @@
 #include "engine/scene/SceneCamera.h"
 
 void AlwaysLookAtCamera::LateUpdate() {
-    if (!_mainCamera) {
+    if (!mainCamera_) {
         engine::SceneCamera* cam = engine::SceneCamera::main();
         if (!cam) return;  // looked for again next frame
-        _mainCamera = &cam->transform();
+        mainCamera_ = &cam->transform();
     }
-    const engine::Transform& cam = *_mainCamera;
+    const engine::Transform& cam = *mainCamera_;
     if (const auto look = engine::TryLookRotation(cam.forward(), cam.up()))
         transform().SetRotation(*look);
 }

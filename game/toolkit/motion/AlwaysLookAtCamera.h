@@ -10,5 +10,5 @@ protected:
     void LateUpdate() override;
 
 private:
-    engine::Ref<engine::Transform> _mainCamera;
+    engine::Ref<engine::Transform> mainCamera_;
 };

@@ -14,20 +14,20 @@ void ConstantColorChange::Awake() {
 void ConstantColorChange::Apply() {
     if (engine::Image* i = image.Get()) {
         const float k =
-            std::clamp(engine::EvaluateWrapped(curve, _time, engine::WrapMode::Loop), 0.0f, 1.0f);
+            std::clamp(engine::EvaluateWrapped(curve, time_, engine::WrapMode::Loop), 0.0f, 1.0f);
         i->color = engine::Lerp(startColor, endColor, k);
     }
 }
 
 void ConstantColorChange::Update() {
-    const float t = _time + engine::Time::deltaTime() * flickerSpeed;
-    _time = t - std::floor(t);
+    const float t = time_ + engine::Time::deltaTime() * flickerSpeed;
+    time_ = t - std::floor(t);
     Apply();
 }
 
 void ConstantColorChange::Set(bool value) {
     if (!value && resetOnDisable) {
-        _time = 0;
+        time_ = 0;
         Apply();
     }
     SetEnabled(value);

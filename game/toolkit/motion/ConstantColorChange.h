@@ -17,7 +17,7 @@ public:
 
     // Enables or disables the effect; disabling with resetOnDisable shows the colour at curve(0).
     void Set(bool value);
-    [[nodiscard]] float Time() const { return _time; }
+    [[nodiscard]] float Time() const { return time_; }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -27,5 +27,5 @@ protected:
 
 private:
     void Apply();
-    float _time = 0;
+    float time_ = 0;
 };

@@ -14,20 +14,20 @@ void ConstantFlickering::Awake() {
 void ConstantFlickering::Apply() {
     if (engine::CanvasGroup* g = canvasGroup.Get()) {
         const float k = std::clamp(
-            engine::EvaluateWrapped(alphaCurve, time, engine::WrapMode::Loop), 0.0f, 1.0f);
+            engine::EvaluateWrapped(alphaCurve, time_, engine::WrapMode::Loop), 0.0f, 1.0f);
         g->alpha = engine::LerpUnclamped(startAlpha, endAlpha, k);
     }
 }
 
 void ConstantFlickering::Update() {
-    const float t = time + engine::Time::deltaTime() * flickerSpeed;
-    time = t - std::floor(t);
+    const float t = time_ + engine::Time::deltaTime() * flickerSpeed;
+    time_ = t - std::floor(t);
     Apply();
 }
 
 void ConstantFlickering::Set(bool value) {
     if (!value && resetOnDisable) {
-        time = 0;
+        time_ = 0;
         Apply();
     }
     SetEnabled(value);

@@ -25,5 +25,5 @@ protected:
 
 private:
     void Apply();
-    float time = 0;
+    float time_ = 0;
 };

@@ -7,15 +7,15 @@
 #include "engine/core/Transform.h"
 
 void ConstantFloating::Start() {
-    _offset = transform().localPosition();
+    offset_ = transform().localPosition();
     started_ = true;
 }
 
 void ConstantFloating::Update() {
     if (!started_) return;
-    _time += engine::Time::deltaTime() * speed * 3.1415927f;
+    time_ += engine::Time::deltaTime() * speed * 3.1415927f;
     engine::Vector3 p = transform().localPosition();
-    p.y = _offset.y + std::sin(_time) * height;
+    p.y = offset_.y + std::sin(time_) * height;
     transform().SetLocalPosition(p);
 }
 

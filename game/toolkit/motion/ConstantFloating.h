@@ -13,11 +13,11 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override { _time = 0; }
+    void OnEnable() override { time_ = 0; }
     void Update() override;
 
 private:
-    float _time = 0;
-    engine::Vector3 _offset{0.0f};
+    float time_ = 0;
+    engine::Vector3 offset_{0.0f};
     bool started_ = false;
 };

@@ -7,15 +7,15 @@
 
 void ConstantMaterialAlpha::Awake() {
     if (!_renderer) _renderer = GetComponent<engine::MeshRenderer>();
-    _time = timeOffset;
+    time_ = timeOffset;
 }
 
 void ConstantMaterialAlpha::Update() {
-    _time += engine::Time::deltaTime() * speed;
+    time_ += engine::Time::deltaTime() * speed;
     engine::MeshRenderer* r = _renderer.Get();
     // The renderer's own copy: a shared material would recolour every renderer that uses it.
     if (!r || r->materials().empty()) return;
-    r->materials()[0].SetColor(engine::kPropColor, gradient.Evaluate(_time - std::floor(_time)));
+    r->materials()[0].SetColor(engine::kPropColor, gradient.Evaluate(time_ - std::floor(time_)));
 }
 
 void ConstantMaterialAlpha::Fields(engine::FieldVisitor& v) {

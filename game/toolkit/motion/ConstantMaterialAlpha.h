@@ -20,5 +20,5 @@ protected:
     void Update() override;
 
 private:
-    float _time = 0;
+    float time_ = 0;
 };

@@ -17,10 +17,10 @@ void ConstantOrbit::Awake() {
 }
 
 void ConstantOrbit::Step() {
-    t += engine::Time::deltaTime() * speedMultiplier;
-    const engine::Vector3 v = engine::Vector3(std::sin(t + offset.x) * axisMultiplier.x,
-                                              std::sin(t + offset.y) * axisMultiplier.y,
-                                              std::sin(t + offset.z) * axisMultiplier.z) *
+    t_ += engine::Time::deltaTime() * speedMultiplier;
+    const engine::Vector3 v = engine::Vector3(std::sin(t_ + offset.x) * axisMultiplier.x,
+                                              std::sin(t_ + offset.y) * axisMultiplier.y,
+                                              std::sin(t_ + offset.z) * axisMultiplier.z) *
                               radius;
     engine::Transform& self = transform();
     // Faces the ground point of its offset; a zero offset (or one straight up) has no direction.

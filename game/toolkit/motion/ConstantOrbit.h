@@ -22,9 +22,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { t = 0; }
+    void OnEnable() override { t_ = 0; }
     void Update() override { Step(); }
 
 private:
-    float t = 0;
+    float t_ = 0;
 };

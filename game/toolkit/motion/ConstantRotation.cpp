@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 
 void ConstantRotation::Update() {
-    _time += engine::Time::deltaTime();
-    transform().SetLocalEulerAngles(offset + speed * _time);
+    time_ += engine::Time::deltaTime();
+    transform().SetLocalEulerAngles(offset + speed * time_);
 }
 
 void ConstantRotation::Fields(engine::FieldVisitor& v) {

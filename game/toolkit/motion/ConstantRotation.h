@@ -16,9 +16,9 @@ public:
 protected:
     void Update() override;
     void OnDisable() override {
-        if (resetOnDisable) _time = 0;
+        if (resetOnDisable) time_ = 0;
     }
 
 private:
-    float _time = 0;
+    float time_ = 0;
 };

@@ -6,20 +6,20 @@
 
 void ConstantScaling::OnEnable() {
     if (resetOnEnable) {
-        _time = 0;
+        time_ = 0;
         Apply();
     } else {
-        _time = timeOffset;
+        time_ = timeOffset;
     }
 }
 
 void ConstantScaling::Apply() {
-    const float c = engine::EvaluateWrapped(curve, _time, wrapMode);
+    const float c = engine::EvaluateWrapped(curve, time_, wrapMode);
     transform().SetLocalScale(offset + multiplier * c);
 }
 
 void ConstantScaling::Update() {
-    _time += engine::Time::deltaTime() * speed;
+    time_ += engine::Time::deltaTime() * speed;
     Apply();
 }
 

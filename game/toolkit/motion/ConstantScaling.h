@@ -25,5 +25,5 @@ protected:
 
 private:
     void Apply();
-    float _time = 0;
+    float time_ = 0;
 };

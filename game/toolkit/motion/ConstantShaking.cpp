@@ -9,14 +9,14 @@ void ConstantShaking::Step() {
     using engine::EvaluateWrapped;
     using engine::WrapMode;
     transform().SetLocalPosition(
-        {EvaluateWrapped(xCurve, startOffset.x + speed.x * _t, WrapMode::Loop) * magnitude.x,
-         EvaluateWrapped(yCurve, startOffset.y + speed.y * _t, WrapMode::Loop) * magnitude.y,
-         EvaluateWrapped(zCurve, startOffset.z + speed.z * _t, WrapMode::Loop) * magnitude.z});
-    _t += engine::Time::deltaTime();
+        {EvaluateWrapped(xCurve, startOffset.x + speed.x * t_, WrapMode::Loop) * magnitude.x,
+         EvaluateWrapped(yCurve, startOffset.y + speed.y * t_, WrapMode::Loop) * magnitude.y,
+         EvaluateWrapped(zCurve, startOffset.z + speed.z * t_, WrapMode::Loop) * magnitude.z});
+    t_ += engine::Time::deltaTime();
 }
 
 void ConstantShaking::Initialize() {
-    _t = 0;
+    t_ = 0;
     Step();
 }
 

@@ -29,5 +29,5 @@ protected:
 
 private:
     void Step();
-    float _t = 0;
+    float t_ = 0;
 };

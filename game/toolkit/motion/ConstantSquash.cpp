@@ -6,19 +6,19 @@
 #include "engine/core/Transform.h"
 
 void ConstantSquash::Awake() {
-    _t += engine::Random::Value();
+    t_ += engine::Random::Value();
 }
 
 void ConstantSquash::Update() {
-    if (!_active) return;
-    _t += engine::Time::deltaTime() * cycleMultiplier;
-    const float a = squashCurve.Evaluate(_t);
+    if (!active_) return;
+    t_ += engine::Time::deltaTime() * cycleMultiplier;
+    const float a = squashCurve.Evaluate(t_);
     transform().SetLocalScale({1 - a * scale, 1 + a * scale, 0});
 }
 
 void ConstantSquash::Deactivate() {
-    _active = false;
-    _t = 0;
+    active_ = false;
+    t_ = 0;
     transform().SetLocalScale({1, 1, 0});
 }
 

@@ -13,7 +13,7 @@ public:
     float scale = 0.1f;
     engine::AnimationCurve squashCurve;
 
-    void Activate() { _active = true; }
+    void Activate() { active_ = true; }
     // Stops and leaves a local scale of (1, 1, 0).
     void Deactivate();
 
@@ -24,6 +24,6 @@ protected:
     void Update() override;
 
 private:
-    float _t = 0;
-    bool _active = true;
+    float t_ = 0;
+    bool active_ = true;
 };

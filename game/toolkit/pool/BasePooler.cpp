@@ -4,20 +4,20 @@
 #include "game/toolkit/pool/GameObjectPoolController.h"
 
 void BasePooler::Initialize() {
-    if (initialized) return;
-    initialized = true;
+    if (initialized_) return;
+    initialized_ = true;
     if (autoRegister) Register();
 }
 
 void BasePooler::Register() {
     if (key.empty() && prefab) key = prefab->GetName();
     GameObjectPoolController::AddEntry(key, prefab.Get(), prepopulate, maxCount);
-    isRegistered = true;
+    isRegistered_ = true;
 }
 
 void BasePooler::UnRegister() {
     GameObjectPoolController::ClearEntry(key);
-    isRegistered = false;
+    isRegistered_ = false;
 }
 
 void BasePooler::OnDestroy() {

@@ -29,7 +29,7 @@ public:
     void Initialize();
     void Register();
     void UnRegister();
-    [[nodiscard]] bool IsRegistered() const { return isRegistered; }
+    [[nodiscard]] bool IsRegistered() const { return isRegistered_; }
 
     virtual void Enqueue(Poolable* item);
     virtual void EnqueueObject(engine::GameObject* obj);
@@ -50,6 +50,6 @@ protected:
     void Awake() override { Initialize(); }
     void OnDestroy() override;
 
-    bool isRegistered = false;
-    bool initialized = false;
+    bool isRegistered_ = false;
+    bool initialized_ = false;
 };

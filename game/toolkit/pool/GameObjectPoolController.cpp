@@ -23,19 +23,19 @@ void CheckMaxCount(const std::string& key, int maxCount) {
 }  // namespace
 
 GameObjectPoolController& GameObjectPoolController::Instance() {
-    if (!*_instance) {
+    if (!*instance_) {
         GameObject& object = GameObject::Create(kObjectName);
         engine::DontDestroyOnLoad(object);
         object.AddComponent<GameObjectPoolController>();
     }
-    return **_instance;
+    return **instance_;
 }
 
 void GameObjectPoolController::Awake() {
-    if (*_instance && *_instance != this) {
+    if (*instance_ && *instance_ != this) {
         engine::Destroy(*this);
     } else {
-        _instance = this;
+        instance_ = this;
     }
     destroyed_ = {Poolable::OnAnyPoolableDestroy(),
                   [](Poolable& poolable) { OnPoolableDestroyed(poolable); }};
@@ -43,27 +43,27 @@ void GameObjectPoolController::Awake() {
 
 void GameObjectPoolController::OnDestroy() {
     destroyed_.Reset();
-    if (*_instance == this) _instance = nullptr;
+    if (*instance_ == this) instance_ = nullptr;
 }
 
 bool GameObjectPoolController::HasEntry(const std::string& key) {
-    return pools->contains(key);
+    return pools_->contains(key);
 }
 
 const PoolData* GameObjectPoolController::Entry(const std::string& key) {
-    const auto it = pools->find(key);
-    return it == pools->end() ? nullptr : &it->second;
+    const auto it = pools_->find(key);
+    return it == pools_->end() ? nullptr : &it->second;
 }
 
 GameObject* GameObjectPoolController::PoolParent(const std::string& key) {
-    if (!*_instance) return nullptr;
-    const auto it = (*_instance)->_poolParent.find(key);
-    return it == (*_instance)->_poolParent.end() ? nullptr : it->second.Get();
+    if (!*instance_) return nullptr;
+    const auto it = (*instance_)->_poolParent.find(key);
+    return it == (*instance_)->_poolParent.end() ? nullptr : it->second.Get();
 }
 
 bool GameObjectPoolController::AddEntry(const std::string& key, GameObject* prefab, int prepopulate,
                                         int maxCount) {
-    if (pools->contains(key)) return false;
+    if (pools_->contains(key)) return false;
     CheckMaxCount(key, maxCount);
     if (!prefab) throw engine::GameError("Pool \"" + key + "\": no template");
     if (!engine::Prefabs::TemplateOf(*prefab)) {
@@ -71,7 +71,7 @@ bool GameObjectPoolController::AddEntry(const std::string& key, GameObject* pref
                                 " is not a prefab");
     }
     Instance();
-    PoolData& data = (*pools)[key];
+    PoolData& data = (*pools_)[key];
     data.prefab = prefab;
     data.maxCount = maxCount;
     engine::Log::Info("<color=cyan> Added Entry:" + key + "</color>");
@@ -105,8 +105,8 @@ void GameObjectPoolController::UpdatePoolParentCount(const std::string& key) {
 
 void GameObjectPoolController::Enqueue(Poolable* sender) {
     if (!sender || sender->IsPooled()) return;
-    const auto it = pools->find(sender->Key());
-    if (it == pools->end()) return;
+    const auto it = pools_->find(sender->Key());
+    if (it == pools_->end()) return;
     const std::string key = it->first;  // handlers below may change the registry
     PoolData& data = it->second;
     if (static_cast<int>(data.pool.size()) >= data.maxCount) {
@@ -119,9 +119,9 @@ void GameObjectPoolController::Enqueue(Poolable* sender) {
     sender->SetIsPooled(true);
     // An OnEnqueue handler may have taken the object out again (or destroyed it, or cleared the
     // pool): then it is the handler's, and is neither moved nor switched off.
-    const auto again = pools->find(key);
-    if (!guard || !guard->IsPooled() || again == pools->end()) {
-        if (again != pools->end()) {
+    const auto again = pools_->find(key);
+    if (!guard || !guard->IsPooled() || again == pools_->end()) {
+        if (again != pools_->end()) {
             std::erase_if(again->second.pool,
                           [&](const engine::Ref<Poolable>& p) { return !p || p == sender; });
         }
@@ -134,9 +134,9 @@ void GameObjectPoolController::Enqueue(Poolable* sender) {
 }
 
 Poolable* GameObjectPoolController::Dequeue(const std::string& key) {
-    const auto it = pools->find(key);
-    if (it == pools->end()) {
-        for (const auto& [known, data] : *pools) engine::Log::Info("KEY: " + known);
+    const auto it = pools_->find(key);
+    if (it == pools_->end()) {
+        for (const auto& [known, data] : *pools_) engine::Log::Info("KEY: " + known);
         return nullptr;
     }
     std::erase_if(it->second.pool, [](const engine::Ref<Poolable>& p) { return !p; });
@@ -145,8 +145,8 @@ Poolable* GameObjectPoolController::Dequeue(const std::string& key) {
         if (!prefab) return nullptr;
         Enqueue(&CreateInstance(key, *prefab));
     }
-    const auto again = pools->find(key);
-    if (again == pools->end() || again->second.pool.empty()) return nullptr;
+    const auto again = pools_->find(key);
+    if (again == pools_->end() || again->second.pool.empty()) return nullptr;
     UpdatePoolParentCount(key);
     Poolable* item = again->second.pool.front().Get();
     again->second.pool.pop_front();
@@ -158,7 +158,7 @@ Poolable* GameObjectPoolController::Dequeue(const std::string& key) {
 Poolable* GameObjectPoolController::Dequeue(Poolable* poolableParticlePrefab) {
     if (!poolableParticlePrefab) return nullptr;
     const std::string key = poolableParticlePrefab->Key();
-    if (!pools->contains(key)) AddEntry(key, &poolableParticlePrefab->gameObject(), 1, 100);
+    if (!pools_->contains(key)) AddEntry(key, &poolableParticlePrefab->gameObject(), 1, 100);
     return Dequeue(key);
 }
 
@@ -172,17 +172,17 @@ Poolable* GameObjectPoolController::DequeueAt(Poolable* poolableParticlePrefab,
 }
 
 void GameObjectPoolController::SetMaxCount(const std::string& key, int maxCount) {
-    const auto it = pools->find(key);
-    if (it == pools->end()) return;
+    const auto it = pools_->find(key);
+    if (it == pools_->end()) return;
     CheckMaxCount(key, maxCount);
     it->second.maxCount = maxCount;
 }
 
 void GameObjectPoolController::ClearEntry(const std::string& key) {
-    const auto it = pools->find(key);
-    if (it == pools->end()) return;
+    const auto it = pools_->find(key);
+    if (it == pools_->end()) return;
     const std::deque<engine::Ref<Poolable>> parked = std::move(it->second.pool);
-    pools->erase(it);
+    pools_->erase(it);
     for (const auto& p : parked) {
         if (p) engine::Destroy(p->gameObject());
     }
@@ -191,8 +191,8 @@ void GameObjectPoolController::ClearEntry(const std::string& key) {
 void GameObjectPoolController::OnPoolableDestroyed(Poolable& poolable) {
     // Looks the key up without inserting: a destroyed object of an unknown or cleared pool
     // must not bring an empty pool back.
-    const auto it = pools->find(poolable.Key());
-    if (it == pools->end()) return;
+    const auto it = pools_->find(poolable.Key());
+    if (it == pools_->end()) return;
     std::erase_if(it->second.pool,
                   [&](const engine::Ref<Poolable>& p) { return !p || p == &poolable; });
 }

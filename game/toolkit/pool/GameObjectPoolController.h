@@ -24,7 +24,7 @@ public:
 
     // The controller; made on a new object that survives scene loads when there is none.
     static GameObjectPoolController& Instance();
-    [[nodiscard]] static bool HasInstance() { return *_instance != nullptr; }
+    [[nodiscard]] static bool HasInstance() { return *instance_ != nullptr; }
 
     // Registers a pool and parks `prepopulate` new objects in it. A known key changes nothing
     // and gives false. A missing template, one that is not a prefab, or a maxCount below 1 is a
@@ -67,6 +67,6 @@ private:
     std::map<std::string, engine::Ref<engine::GameObject>> _poolParent;
     engine::ScopedSubscription<Poolable&> destroyed_;
 
-    static inline engine::Static<GameObjectPoolController*> _instance{nullptr};
-    static inline engine::Static<std::map<std::string, PoolData>> pools{};
+    static inline engine::Static<GameObjectPoolController*> instance_{nullptr};
+    static inline engine::Static<std::map<std::string, PoolData>> pools_{};
 };

@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 
 const std::string& Poolable::Key() {
-    if (key.empty()) key = gameObject().GetName();
-    return key;
+    if (key_.empty()) key_ = gameObject().GetName();
+    return key_;
 }
 
 void Poolable::SetIsPooled(bool value) {
-    _isPooled = value;
+    isPooled_ = value;
     if (value) {
         OnEnqueue.Invoke();
     } else {
@@ -18,7 +18,7 @@ void Poolable::SetIsPooled(bool value) {
 }
 
 void Poolable::Fields(engine::FieldVisitor& v) {
-    v.Field("key", key);
+    v.Field("key", key_);
 }
 
 void Poolable::OnDestroy() {

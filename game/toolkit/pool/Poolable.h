@@ -18,9 +18,9 @@ public:
 
     // The pool key; an empty key takes the object's name on first read.
     [[nodiscard]] const std::string& Key();
-    void SetKey(std::string k) { key = std::move(k); }
+    void SetKey(std::string k) { key_ = std::move(k); }
 
-    [[nodiscard]] bool IsPooled() const { return _isPooled; }
+    [[nodiscard]] bool IsPooled() const { return isPooled_; }
     // Stores the value, then raises OnEnqueue (true) or OnDequeue (false).
     void SetIsPooled(bool value);
 
@@ -30,8 +30,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string key;
-    bool _isPooled = false;
+    std::string key_;
+    bool isPooled_ = false;
 
     static inline engine::Static<engine::Event<Poolable&>> onAnyPoolableDestroy_{};
 };

@@ -6,9 +6,9 @@
 #include "engine/content/Prefabs.h"
 
 void QuickPooler::Awake() {
-    elements.clear();
-    available.clear();
-    unavailable.clear();
+    elements_.clear();
+    available_.clear();
+    unavailable_.clear();
     // Takes all of them out before parking any: parking each at once would hand the same
     // object out again and leave the pool with a single one.
     std::vector<Poolable*> made;
@@ -23,38 +23,38 @@ void QuickPooler::Awake() {
 
 Poolable* QuickPooler::Dequeue() {
     Poolable* item = nullptr;
-    while (!available.empty() && !item) {
-        item = available.back().Get();
-        available.pop_back();
+    while (!available_.empty() && !item) {
+        item = available_.back().Get();
+        available_.pop_back();
     }
     if (!item) {
         if (!prefab) return nullptr;
         engine::GameObject& copy = engine::Prefabs::Instantiate(*prefab, &transform());
         item = copy.GetComponent<Poolable>();
         if (!item) item = &copy.AddComponent<Poolable>();
-        elements.emplace_back(item);
+        elements_.emplace_back(item);
     }
-    unavailable.emplace_back(item);
+    unavailable_.emplace_back(item);
     return item;
 }
 
 void QuickPooler::Enqueue(Poolable* target) {
     if (!target) return;
-    const auto it = std::find(unavailable.begin(), unavailable.end(), target);
-    if (it == unavailable.end()) return;  // not handed out by this pool, or already back
-    unavailable.erase(it);
-    available.emplace_back(target);
+    const auto it = std::find(unavailable_.begin(), unavailable_.end(), target);
+    if (it == unavailable_.end()) return;  // not handed out by this pool, or already back
+    unavailable_.erase(it);
+    available_.emplace_back(target);
     target->transform().SetParent(&transform());
     target->gameObject().SetActive(false);
 }
 
 void QuickPooler::EnqueueAll() {
-    for (int i = static_cast<int>(unavailable.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<int>(unavailable.size())) continue;
-        if (Poolable* p = unavailable[static_cast<std::size_t>(i)].Get()) {
+    for (int i = static_cast<int>(unavailable_.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(unavailable_.size())) continue;
+        if (Poolable* p = unavailable_[static_cast<std::size_t>(i)].Get()) {
             Enqueue(p);
         } else {
-            unavailable.erase(unavailable.begin() + i);
+            unavailable_.erase(unavailable_.begin() + i);
         }
     }
 }
@@ -64,13 +64,13 @@ void QuickPooler::Clear() {
     for (engine::Transform* child : std::vector<engine::Transform*>(transform().children())) {
         engine::Destroy(child->gameObject());
     }
-    elements.clear();
-    available.clear();
-    unavailable.clear();
+    elements_.clear();
+    available_.clear();
+    unavailable_.clear();
 }
 
 void QuickPooler::OnDestroy() {
-    for (const auto& e : elements) {
+    for (const auto& e : elements_) {
         if (e) engine::Destroy(*e);
     }
 }

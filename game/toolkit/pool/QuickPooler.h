@@ -24,9 +24,9 @@ public:
     // Parks everything, destroys every object below the pooler and empties the lists.
     void Clear();
 
-    [[nodiscard]] int AvailableCount() const { return static_cast<int>(available.size()); }
-    [[nodiscard]] int UnavailableCount() const { return static_cast<int>(unavailable.size()); }
-    [[nodiscard]] int ElementCount() const { return static_cast<int>(elements.size()); }
+    [[nodiscard]] int AvailableCount() const { return static_cast<int>(available_.size()); }
+    [[nodiscard]] int UnavailableCount() const { return static_cast<int>(unavailable_.size()); }
+    [[nodiscard]] int ElementCount() const { return static_cast<int>(elements_.size()); }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -35,7 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<engine::Ref<Poolable>> elements;
-    std::vector<engine::Ref<Poolable>> available;
-    std::vector<engine::Ref<Poolable>> unavailable;
+    std::vector<engine::Ref<Poolable>> elements_;
+    std::vector<engine::Ref<Poolable>> available_;
+    std::vector<engine::Ref<Poolable>> unavailable_;
 };

@@ -22,14 +22,14 @@ void SelfPoolable::OnEnable() {
 }
 
 void SelfPoolable::OnDisable() {
-    currentRoutine.Stop();
+    currentRoutine_.Stop();
 }
 
 void SelfPoolable::WaitAndPool(float targetWaitTime) {
-    currentRoutine.Stop();
+    currentRoutine_.Stop();
     if (!isActiveAndEnabled())
         return;  // a routine needs an active host; a parked object waits for nothing
-    StartCoroutine(WaitThen(targetWaitTime, *this), &currentRoutine);
+    StartCoroutine(WaitThen(targetWaitTime, *this), &currentRoutine_);
 }
 
 void SelfPoolable::Enqueue() {

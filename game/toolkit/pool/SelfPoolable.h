@@ -26,7 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::RoutineHandle currentRoutine;
+    engine::RoutineHandle currentRoutine_;
 };
 
 // Parks every active SelfPoolable on `go` and below it.

@@ -15,9 +15,9 @@ SetPooler& SetPooler::SetPrefab(engine::GameObject* nPrefab) {
 }
 
 Poolable* SetPooler::Dequeue() {
-    if (!initialized) Initialize();
+    if (!initialized_) Initialize();
     Poolable* item = BasePooler::Dequeue();
-    if (item && !Contains(item)) collection.emplace_back(item);
+    if (item && !Contains(item)) collection_.emplace_back(item);
     return item;
 }
 
@@ -36,9 +36,9 @@ void SetPooler::Enqueue(Poolable* item) {
     if (!item) return;
     engine::Ref<Poolable> guard(item);
     BasePooler::Enqueue(item);
-    const auto it = std::find(collection.begin(), collection.end(), guard);
-    if (guard && it != collection.end()) {
-        collection.erase(it);
+    const auto it = std::find(collection_.begin(), collection_.end(), guard);
+    if (guard && it != collection_.end()) {
+        collection_.erase(it);
     } else if (guard) {
         engine::Log::Warning("Doesnt contains item " + item->gameObject().GetName() +
                              " key:" + item->Key());
@@ -47,25 +47,25 @@ void SetPooler::Enqueue(Poolable* item) {
 }
 
 void SetPooler::EnqueueAll() {
-    const std::vector<engine::Ref<Poolable>> out = std::move(collection);
-    collection.clear();
+    const std::vector<engine::Ref<Poolable>> out = std::move(collection_);
+    collection_.clear();
     for (const auto& p : out) {
         if (p) BasePooler::Enqueue(p.Get());
     }
 }
 
 void SetPooler::Remove(Poolable* poolable) {
-    std::erase_if(collection, [&](const engine::Ref<Poolable>& p) { return !p || p == poolable; });
+    std::erase_if(collection_, [&](const engine::Ref<Poolable>& p) { return !p || p == poolable; });
 }
 
 bool SetPooler::Contains(const Poolable* poolable) const {
-    return poolable && std::any_of(collection.begin(), collection.end(),
+    return poolable && std::any_of(collection_.begin(), collection_.end(),
                                    [&](const engine::Ref<Poolable>& p) { return p == poolable; });
 }
 
 std::vector<Poolable*> SetPooler::Collection() const {
     std::vector<Poolable*> out;
-    for (const auto& p : collection) {
+    for (const auto& p : collection_) {
         if (p) out.push_back(p.Get());
     }
     return out;

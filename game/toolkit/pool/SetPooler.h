@@ -33,7 +33,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    std::vector<engine::Ref<Poolable>> collection;
+    std::vector<engine::Ref<Poolable>> collection_;
 };
 
 }  // namespace Pooling::Poolers

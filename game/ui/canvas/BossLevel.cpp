@@ -14,9 +14,9 @@ void BossLevel::Fields(engine::FieldVisitor& v) {
 void BossLevel::Awake() {
     CanvasSingleton::Awake();
     if (acceptButton)
-        _acceptClick = engine::ScopedSubscription<>(acceptButton->onClick, [this] { Accept(); });
+        acceptClick_ = engine::ScopedSubscription<>(acceptButton->onClick, [this] { Accept(); });
     if (cancelButton)
-        _cancelClick = engine::ScopedSubscription<>(cancelButton->onClick, [this] { Cancel(); });
+        cancelClick_ = engine::ScopedSubscription<>(cancelButton->onClick, [this] { Cancel(); });
 }
 
 void BossLevel::Initialize(std::function<void(bool)> callback) {

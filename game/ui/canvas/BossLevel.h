@@ -40,8 +40,8 @@ protected:
 private:
     void Answer(bool accepted);
 
-    engine::ScopedSubscription<> _acceptClick;
-    engine::ScopedSubscription<> _cancelClick;
+    engine::ScopedSubscription<> acceptClick_;
+    engine::ScopedSubscription<> cancelClick_;
 };
 
 }  // namespace UI::Canvas

@@ -14,9 +14,9 @@ void CanvasSkinUnlocked::Fields(engine::FieldVisitor& v) {
 
 void CanvasSkinUnlocked::Awake() {
     CanvasSingleton::Awake();
-    _unlocked = {Skins::SkinManager::OnSkinUnlocked(),
+    unlocked_ = {Skins::SkinManager::OnSkinUnlocked(),
                  [this](CharacterSkin& skin) { OnUnlock(skin); }};
-    if (continueButton) _continueClick = {continueButton->onClick, [this] { Exit(); }};
+    if (continueButton) continueClick_ = {continueButton->onClick, [this] { Exit(); }};
 }
 
 void CanvasSkinUnlocked::OnUnlock(CharacterSkin& characterSkin) {

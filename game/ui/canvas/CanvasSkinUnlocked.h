@@ -29,8 +29,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::ScopedSubscription<CharacterSkin&> _unlocked;
-    engine::ScopedSubscription<> _continueClick;
+    engine::ScopedSubscription<CharacterSkin&> unlocked_;
+    engine::ScopedSubscription<> continueClick_;
 };
 
 }  // namespace UI::Canvas

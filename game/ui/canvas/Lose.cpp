@@ -39,7 +39,7 @@ void Lose::StopClip() {
 void Lose::SkipButtonPressed() {
     AdManager* ads = AdManager::Instance();
     if (!ads) throw engine::GameError("Lose: no AdManager in the scene");
-    ads->ShowVideoReward([] { _onSkipRequest->Invoke(); });
+    ads->ShowVideoReward([] { onSkipRequest_->Invoke(); });
 }
 
 }  // namespace UI::Canvas

@@ -21,20 +21,20 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    static engine::Event<>& OnReplayRequest() { return *_onReplayRequest; }
-    static engine::Event<>& OnSkipRequest() { return *_onSkipRequest; }
-    static engine::Event<>& OnMenuRequest() { return *_onMenuRequest; }
-    static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
+    static engine::Event<>& OnReplayRequest() { return *onReplayRequest_; }
+    static engine::Event<>& OnSkipRequest() { return *onSkipRequest_; }
+    static engine::Event<>& OnMenuRequest() { return *onMenuRequest_; }
+    static engine::Event<>& OnShopRequest() { return *onShopRequest_; }
 
     void PlayClip();
     void StopClip();
 
     // Button actions.
-    void PlayButtonPressed() { _onReplayRequest->Invoke(); }
+    void PlayButtonPressed() { onReplayRequest_->Invoke(); }
     // The skip is granted by a rewarded video.
     void SkipButtonPressed();
-    void MenuButtonPressed() { _onMenuRequest->Invoke(); }
-    void Shop() { _onShopRequest->Invoke(); }
+    void MenuButtonPressed() { onMenuRequest_->Invoke(); }
+    void Shop() { onShopRequest_->Invoke(); }
 
 protected:
     void Awake() override;
@@ -45,10 +45,10 @@ private:
     engine::ScopedSubscription<> skipButtonClick_;
     engine::ScopedSubscription<> menuButtonClick_;
     engine::ScopedSubscription<> shopButtonClick_;
-    static inline engine::Static<engine::Event<>> _onReplayRequest{};
-    static inline engine::Static<engine::Event<>> _onSkipRequest{};
-    static inline engine::Static<engine::Event<>> _onMenuRequest{};
-    static inline engine::Static<engine::Event<>> _onShopRequest{};
+    static inline engine::Static<engine::Event<>> onReplayRequest_{};
+    static inline engine::Static<engine::Event<>> onSkipRequest_{};
+    static inline engine::Static<engine::Event<>> onMenuRequest_{};
+    static inline engine::Static<engine::Event<>> onShopRequest_{};
 };
 
 }  // namespace UI::Canvas

@@ -8,9 +8,9 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "game/pickups/Collectible.h"
 #include "game/ui/progress/UI_LevelText.h"
 #include "game/ui/progress/UI_LevelsCounter.h"
-#include "game/pickups/Collectible.h"
 
 namespace UI::Canvas {
 
@@ -31,7 +31,7 @@ void Main::Awake() {
     CanvasSingleton::Awake();
     if (engine::GameObject* btn = settingsBtn.Get()) {
         if (auto* button = btn->GetComponent<engine::Button>())
-            _settingsClick = engine::ScopedSubscription<>(button->onClick, [this] { Settings(); });
+            settingsClick_ = engine::ScopedSubscription<>(button->onClick, [this] { Settings(); });
     }
     keyCollected_ = engine::ScopedSubscription<engine::Vector3>(
         Collectible::OnKeyCollected(), [this](engine::Vector3 at) { PickupKey(at); });
@@ -67,7 +67,7 @@ void Main::CoinsContainer(AnimatedContainer::Order order) {
 }
 
 void Main::Settings() {
-    _onSettingsRequest->Invoke();
+    onSettingsRequest_->Invoke();
 }
 
 void Main::PickupKey(const engine::Vector3& worldPosition) {
@@ -77,7 +77,7 @@ void Main::PickupKey(const engine::Vector3& worldPosition) {
     if (auto* rect = image->GetComponent<engine::RectTransform>())
         rect->SetScreenPosition(engine::Canvas::ProjectToScreen(worldPosition));
     // The key of the animation still flying counts now; its flight goes on.
-    if (isKeyAnimationPlaying) _onGetKey->Invoke();
+    if (isKeyAnimationPlaying) onGetKey_->Invoke();
     StartCoroutine(KeyAnimation());
 }
 
@@ -102,7 +102,7 @@ engine::Routine Main::KeyAnimation() {
         co_await engine::EndOfFrame{};
     } while (t < 1);
     if (image) image->gameObject().SetActive(false);
-    _onGetKey->Invoke();
+    onGetKey_->Invoke();
     isKeyAnimationPlaying = false;
 }
 

@@ -33,10 +33,10 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     // Raised by the settings button.
-    static engine::Event<>& OnSettingsRequest() { return *_onSettingsRequest; }
+    static engine::Event<>& OnSettingsRequest() { return *onSettingsRequest_; }
     // Raised when a picked-up key reaches the counter (and for an earlier key still flying when
     // another is picked up).
-    static engine::Event<>& OnGetKey() { return *_onGetKey; }
+    static engine::Event<>& OnGetKey() { return *onGetKey_; }
 
     static void SettingsBtn(bool show);
     static void LevelsContainer(AnimatedContainer::Order order);
@@ -54,11 +54,11 @@ private:
     static Main& Require();
     engine::Routine KeyAnimation();
 
-    engine::ScopedSubscription<> _settingsClick;
+    engine::ScopedSubscription<> settingsClick_;
     engine::ScopedSubscription<engine::Vector3> keyCollected_;
 
-    static inline engine::Static<engine::Event<>> _onSettingsRequest{};
-    static inline engine::Static<engine::Event<>> _onGetKey{};
+    static inline engine::Static<engine::Event<>> onSettingsRequest_{};
+    static inline engine::Static<engine::Event<>> onGetKey_{};
 };
 
 }  // namespace UI::Canvas

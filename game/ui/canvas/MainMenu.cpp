@@ -16,13 +16,13 @@ void MainMenu::Fields(engine::FieldVisitor& v) {
 void MainMenu::Awake() {
     CanvasSingleton::Awake();
     if (playButton)
-        _playClick =
+        playClick_ =
             engine::ScopedSubscription<>(playButton->onClick, [this] { PlayButtonPressed(); });
     if (playInvisibleButton)
-        _playInvisibleClick = engine::ScopedSubscription<>(playInvisibleButton->onClick,
+        playInvisibleClick_ = engine::ScopedSubscription<>(playInvisibleButton->onClick,
                                                            [this] { PlayWithInvisibility(); });
     if (shopButton)
-        _shopClick = engine::ScopedSubscription<>(shopButton->onClick, [this] { Shop(); });
+        shopClick_ = engine::ScopedSubscription<>(shopButton->onClick, [this] { Shop(); });
 }
 
 void MainMenu::PlayWithInvisibility() {
@@ -32,7 +32,7 @@ void MainMenu::PlayWithInvisibility() {
 }
 
 void MainMenu::OnVideoInvisibilitySuccess() {
-    _onPlayRequest->Invoke();
+    onPlayRequest_->Invoke();
     // The level is already loaded under the menu, so its user character exists; without one
     // the reward cannot be given, and that is said rather than passed over.
     if (Player* player = Player::Instance()) {

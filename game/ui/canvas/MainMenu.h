@@ -17,12 +17,12 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    static engine::Event<>& OnPlayRequest() { return *_onPlayRequest; }
-    static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
+    static engine::Event<>& OnPlayRequest() { return *onPlayRequest_; }
+    static engine::Event<>& OnShopRequest() { return *onShopRequest_; }
 
     // Button actions.
-    void PlayButtonPressed() { _onPlayRequest->Invoke(); }
-    void Shop() { _onShopRequest->Invoke(); }
+    void PlayButtonPressed() { onPlayRequest_->Invoke(); }
+    void Shop() { onShopRequest_->Invoke(); }
     // A rewarded video; when it is granted the level starts, with the player made invisible
     // once the player character exists.
     void PlayWithInvisibility();
@@ -32,11 +32,11 @@ protected:
 
 private:
     void OnVideoInvisibilitySuccess();
-    engine::ScopedSubscription<> _playClick;
-    engine::ScopedSubscription<> _playInvisibleClick;
-    engine::ScopedSubscription<> _shopClick;
-    static inline engine::Static<engine::Event<>> _onPlayRequest{};
-    static inline engine::Static<engine::Event<>> _onShopRequest{};
+    engine::ScopedSubscription<> playClick_;
+    engine::ScopedSubscription<> playInvisibleClick_;
+    engine::ScopedSubscription<> shopClick_;
+    static inline engine::Static<engine::Event<>> onPlayRequest_{};
+    static inline engine::Static<engine::Event<>> onShopRequest_{};
 };
 
 }  // namespace UI::Canvas

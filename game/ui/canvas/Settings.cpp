@@ -20,7 +20,7 @@ void Settings::Fields(engine::FieldVisitor& v) {
 
 void Settings::Awake() {
     CanvasSingleton::Awake();
-    if (closeButton) _closeClick = {closeButton->onClick, [this] { CloseButtonPressed(); }};
+    if (closeButton) closeClick_ = {closeButton->onClick, [this] { CloseButtonPressed(); }};
 }
 
 void Settings::Start() {
@@ -34,7 +34,7 @@ void Settings::Start() {
                                 : GeneralGameplayManager::GraphicsQuality();
         graphicsSelector->SetWithoutNotification(current);
         GeneralGameplayManager::SetGraphicsQuality(current);
-        _qualityChosen = {graphicsSelector->OnSet,
+        qualityChosen_ = {graphicsSelector->OnSet,
                           [](int level) { GeneralGameplayManager::SetGraphicsQuality(level); }};
     }
 }
@@ -59,7 +59,7 @@ void Settings::Bind() {
                              std::function<void(bool)> handler) {
         if (!toggle) return;
         toggle->SetWithoutNotification(stored);
-        _bindings.emplace_back(toggle->OnToggle(), std::move(handler));
+        bindings_.emplace_back(toggle->OnToggle(), std::move(handler));
     };
     bind(joystickToggle, GGM::ShowJoystick(), [](bool v) { GGM::SetShowJoystick(v); });
     bind(soundToggle, GGM::Sound(), [](bool v) { GGM::SetSound(v); });
@@ -68,7 +68,7 @@ void Settings::Bind() {
     bind(notificationToggle, GGM::Notification(), [](bool v) { GGM::SetNotification(v); });
     if (playerNameInputField) {
         playerNameInputField->SetTextWithoutNotify(GGM::PlayerName());
-        _nameChanged = {playerNameInputField->onValueChanged,
+        nameChanged_ = {playerNameInputField->onValueChanged,
                         [](const std::string& name) { GGM::SetPlayerName(name); }};
     }
 }

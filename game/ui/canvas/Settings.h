@@ -29,8 +29,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    static engine::Event<>& OnCloseRequest() { return *_onCloseRequest; }
-    void CloseButtonPressed() { _onCloseRequest->Invoke(); }
+    static engine::Event<>& OnCloseRequest() { return *onCloseRequest_; }
+    void CloseButtonPressed() { onCloseRequest_->Invoke(); }
 
     void OpenInstance(Callback callback) override;
     void CloseInstance(Callback callback) override;
@@ -47,16 +47,16 @@ protected:
 private:
     void Bind();
     void Unbind() {
-        _bindings.clear();
-        _nameChanged.Reset();
+        bindings_.clear();
+        nameChanged_.Reset();
     }
 
-    engine::ScopedSubscription<> _closeClick;
-    std::vector<engine::ScopedSubscription<bool>> _bindings;
-    engine::ScopedSubscription<const std::string&> _nameChanged;
-    engine::ScopedSubscription<int> _qualityChosen;
+    engine::ScopedSubscription<> closeClick_;
+    std::vector<engine::ScopedSubscription<bool>> bindings_;
+    engine::ScopedSubscription<const std::string&> nameChanged_;
+    engine::ScopedSubscription<int> qualityChosen_;
 
-    static inline engine::Static<engine::Event<>> _onCloseRequest{};
+    static inline engine::Static<engine::Event<>> onCloseRequest_{};
 };
 
 }  // namespace UI::Canvas

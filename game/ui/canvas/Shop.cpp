@@ -29,12 +29,12 @@ void Shop::Fields(engine::FieldVisitor& v) {
 
 void Shop::Awake() {
     CanvasSingleton::Awake();
-    if (backButton) _backClick = {backButton->onClick, [this] { ExitButton(); }};
-    if (skinsTab) _skinsClick = {skinsTab->onClick, [this] { SetSkinsShelf(); }};
-    if (petsTab) _petsClick = {petsTab->onClick, [this] { SetPetsShelf(); }};
-    if (freeCoinsButton) _freeCoinsClick = {freeCoinsButton->onClick, [this] { AdsForCoins(); }};
+    if (backButton) backClick_ = {backButton->onClick, [this] { ExitButton(); }};
+    if (skinsTab) skinsClick_ = {skinsTab->onClick, [this] { SetSkinsShelf(); }};
+    if (petsTab) petsClick_ = {petsTab->onClick, [this] { SetPetsShelf(); }};
+    if (freeCoinsButton) freeCoinsClick_ = {freeCoinsButton->onClick, [this] { AdsForCoins(); }};
     if (Inventory::PlayerInventory::IsInitialized()) {
-        _inventoryChange = {Inventory::PlayerInventory::OnModify(),
+        inventoryChange_ = {Inventory::PlayerInventory::OnModify(),
                             [this](const std::string&, int, int) { RefreshCoins(); }};
     }
 }
@@ -55,29 +55,29 @@ void Shop::SetShelf(ShelfName shelf) {
     const bool pets = shelf == ShelfName::Pet;
     if (pets) {
         OpenSubContainer(petsContainer.Get());
-        _activeShelf = petsShelf;
+        activeShelf_ = petsShelf;
     } else {
         OpenSubContainer(skinsContainer.Get());
-        _activeShelf = skinsShelf;
+        activeShelf_ = skinsShelf;
     }
     if (auto* image = skinsTab ? skinsTab->GetComponent<engine::Image>() : nullptr)
         image->sprite = pets ? inactiveTabSprite : activeTabSprite;
     if (auto* image = petsTab ? petsTab->GetComponent<engine::Image>() : nullptr)
         image->sprite = pets ? activeTabSprite : inactiveTabSprite;
-    if (_activeShelf) _activeShelf->Initialize();
+    if (activeShelf_) activeShelf_->Initialize();
 }
 
 void Shop::OpenSubContainer(AnimatedContainer* nCurrent) {
-    if (_currentSubContainer && _currentSubContainer.Get() != nCurrent)
-        _currentSubContainer->Close();
-    _currentSubContainer = nCurrent;
+    if (currentSubContainer_ && currentSubContainer_.Get() != nCurrent)
+        currentSubContainer_->Close();
+    currentSubContainer_ = nCurrent;
     if (nCurrent && !nCurrent->IsOpen()) nCurrent->Open();
 }
 
 void Shop::CloseInstance(Callback callback) {
     CanvasSingleton::CloseInstance(std::move(callback));
-    if (_currentSubContainer) _currentSubContainer->Close();
-    _currentSubContainer = nullptr;
+    if (currentSubContainer_) currentSubContainer_->Close();
+    currentSubContainer_ = nullptr;
 }
 
 void Shop::AdsForCoins() {

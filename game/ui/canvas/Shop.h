@@ -35,7 +35,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    static engine::Event<>& OnExitRequest() { return *_onExitRequest; }
+    static engine::Event<>& OnExitRequest() { return *onExitRequest_; }
     // Opens the screen and, once it is open, the shelf.
     static void OpenShelf(ShelfName shelf);
 
@@ -47,13 +47,13 @@ public:
     void CloseInstance(Callback callback) override;
     void OpenInstance(Callback callback) override;
     // The close button's action.
-    void ExitButton() { _onExitRequest->Invoke(); }
+    void ExitButton() { onExitRequest_->Invoke(); }
     void Exit() { ExitButton(); }
     // The free coins button: a rewarded video, then the coins and a message.
     void AdsForCoins();
     void OnVideoRewardSuccess();
 
-    [[nodiscard]] UI::Shelf* ActiveShelf() const { return _activeShelf.Get(); }
+    [[nodiscard]] UI::Shelf* ActiveShelf() const { return activeShelf_.Get(); }
 
 protected:
     void Awake() override;
@@ -61,15 +61,15 @@ protected:
 private:
     void RefreshCoins();
 
-    engine::Ref<AnimatedContainer> _currentSubContainer;
-    engine::Ref<UI::Shelf> _activeShelf;
-    engine::ScopedSubscription<> _backClick;
-    engine::ScopedSubscription<> _skinsClick;
-    engine::ScopedSubscription<> _petsClick;
-    engine::ScopedSubscription<> _freeCoinsClick;
-    engine::ScopedSubscription<const std::string&, int, int> _inventoryChange;
+    engine::Ref<AnimatedContainer> currentSubContainer_;
+    engine::Ref<UI::Shelf> activeShelf_;
+    engine::ScopedSubscription<> backClick_;
+    engine::ScopedSubscription<> skinsClick_;
+    engine::ScopedSubscription<> petsClick_;
+    engine::ScopedSubscription<> freeCoinsClick_;
+    engine::ScopedSubscription<const std::string&, int, int> inventoryChange_;
 
-    static inline engine::Static<engine::Event<>> _onExitRequest{};
+    static inline engine::Static<engine::Event<>> onExitRequest_{};
 };
 
 }  // namespace UI::Canvas

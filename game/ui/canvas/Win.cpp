@@ -130,15 +130,15 @@ void Win::StopClip() {
 }
 
 void Win::PlayButtonPressed() {
-    if (canExit_) _onPlayRequest->Invoke();
+    if (canExit_) onPlayRequest_->Invoke();
 }
 
 void Win::Menu() {
-    if (canExit_) _onMenuRequest->Invoke();
+    if (canExit_) onMenuRequest_->Invoke();
 }
 
 void Win::Restart() {
-    if (canExit_) _onRestartRequest->Invoke();
+    if (canExit_) onRestartRequest_->Invoke();
 }
 
 void Win::CoinsVideoReward() {

@@ -44,10 +44,10 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    static engine::Event<>& OnPlayRequest() { return *_onPlayRequest; }
-    static engine::Event<>& OnMenuRequest() { return *_onMenuRequest; }
-    static engine::Event<>& OnShopRequest() { return *_onShopRequest; }
-    static engine::Event<>& OnRestartRequest() { return *_onRestartRequest; }
+    static engine::Event<>& OnPlayRequest() { return *onPlayRequest_; }
+    static engine::Event<>& OnMenuRequest() { return *onMenuRequest_; }
+    static engine::Event<>& OnShopRequest() { return *onShopRequest_; }
+    static engine::Event<>& OnRestartRequest() { return *onRestartRequest_; }
 
     // After opening: the wins counter, the clip stopped, the coin line for the coins the user's
     // character collected in the level (none without one).
@@ -72,7 +72,7 @@ public:
     // Button actions.
     void PlayButtonPressed();
     void Menu();
-    void Shop() { _onShopRequest->Invoke(); }
+    void Shop() { onShopRequest_->Invoke(); }
     void Restart();
     void CoinsVideoReward();
 
@@ -100,10 +100,10 @@ private:
     engine::ScopedSubscription<> shopButtonClick_;
     engine::ScopedSubscription<> doubleCoinsButtonClick_;
     engine::ScopedSubscription<> restartClick_;
-    static inline engine::Static<engine::Event<>> _onPlayRequest{};
-    static inline engine::Static<engine::Event<>> _onMenuRequest{};
-    static inline engine::Static<engine::Event<>> _onShopRequest{};
-    static inline engine::Static<engine::Event<>> _onRestartRequest{};
+    static inline engine::Static<engine::Event<>> onPlayRequest_{};
+    static inline engine::Static<engine::Event<>> onMenuRequest_{};
+    static inline engine::Static<engine::Event<>> onShopRequest_{};
+    static inline engine::Static<engine::Event<>> onRestartRequest_{};
 };
 
 }  // namespace UI::Canvas

@@ -5,11 +5,11 @@
 #include "engine/widgets/RectTransform.h"
 
 engine::HorizontalOrVerticalLayoutGroup* BetterContentSizeFitter::Target() {
-    if (!_looked) {
-        _looked = true;
-        _target = GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
+    if (!looked_) {
+        looked_ = true;
+        target_ = GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
     }
-    return _target.Get();
+    return target_.Get();
 }
 
 float BetterContentSizeFitter::Refresh() {

@@ -19,6 +19,6 @@ public:
 
 private:
     engine::HorizontalOrVerticalLayoutGroup* Target();
-    engine::Ref<engine::HorizontalOrVerticalLayoutGroup> _target;
-    bool _looked = false;
+    engine::Ref<engine::HorizontalOrVerticalLayoutGroup> target_;
+    bool looked_ = false;
 };

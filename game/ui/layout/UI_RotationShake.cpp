@@ -24,7 +24,7 @@ void UI_RotationShake::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_RotationShake::OnEnable() {
-    if (playOnActivate) StartCoroutine(DelayedShake(), &_routine);
+    if (playOnActivate) StartCoroutine(DelayedShake(), &routine_);
 }
 
 engine::Routine UI_RotationShake::DelayedShake() {
@@ -33,7 +33,7 @@ engine::Routine UI_RotationShake::DelayedShake() {
 }
 
 void UI_RotationShake::Shake() {
-    CoreExtentions::PlayCoroutine(*this, _routine, [this] { return ShakeRoutine(); });
+    CoreExtentions::PlayCoroutine(*this, routine_, [this] { return ShakeRoutine(); });
 }
 
 float UI_RotationShake::PostShakeWait() const {

@@ -42,7 +42,7 @@ private:
     engine::Routine ShakeRoutine();
     engine::Routine DelayedShake();
     void Apply(float t);
-    RoutineSlot _routine;
+    RoutineSlot routine_;
 };
 
 }  // namespace UI

@@ -45,9 +45,9 @@ void CanvasEnemiesMarkers::Fields(engine::FieldVisitor& v) {
 
 void CanvasEnemiesMarkers::Awake() {
     if (engine::GameObject* t = markerTemplate.Get()) t->SetActive(false);
-    start_ = {GameplayEvents::OnGameplayStart(), [this] { _isActive = true; }};
+    start_ = {GameplayEvents::OnGameplayStart(), [this] { isActive_ = true; }};
     end_ = {GameplayEvents::OnGameplayEnd(), [this] {
-                _isActive = false;
+                isActive_ = false;
                 ClearMarkers();
             }};
 }
@@ -58,7 +58,7 @@ void CanvasEnemiesMarkers::OnDestroy() {
 }
 
 void CanvasEnemiesMarkers::LateUpdate() {
-    if (!_isActive) return;
+    if (!isActive_) return;
     points_.clear();
     for (const Enemy* enemy : Enemy::AllActive()) points_.push_back(enemy->transform().position());
     PlaceFor(points_);

@@ -30,7 +30,7 @@ public:
     // Places markers for the points (world positions), hides the markers left over.
     void PlaceFor(const std::vector<engine::Vector3>& worldPoints);
     void ClearMarkers();
-    [[nodiscard]] bool IsActive() const { return _isActive; }
+    [[nodiscard]] bool IsActive() const { return isActive_; }
     [[nodiscard]] const std::vector<engine::Ref<engine::GameObject>>& Markers() const {
         return markers_;
     }
@@ -46,7 +46,7 @@ private:
     engine::GameObject* MarkerAt(std::size_t index);
     void Show(engine::GameObject& marker, const EdgeMarkerPlacement& place, float pixelsPerUnit);
 
-    bool _isActive = false;
+    bool isActive_ = false;
     std::vector<engine::Ref<engine::GameObject>> markers_;  // a destroyed copy reads as null
     std::vector<engine::Vector3> points_;
     engine::ScopedSubscription<> start_;

@@ -30,8 +30,8 @@ void CanvasMonsterMarker::OnDestroy() {
 }
 
 void CanvasMonsterMarker::SetLevelActive(bool active) {
-    _isActive = active;
-    _monster = active ? engine::Ref<Monster>(Monster::Instance()) : engine::Ref<Monster>();
+    isActive_ = active;
+    monster_ = active ? engine::Ref<Monster>(Monster::Instance()) : engine::Ref<Monster>();
     HideMarker();
 }
 
@@ -40,11 +40,11 @@ void CanvasMonsterMarker::HideMarker() {
 }
 
 void CanvasMonsterMarker::LateUpdate() {
-    if (_isActive) UpdatePosition();
+    if (isActive_) UpdatePosition();
 }
 
 void CanvasMonsterMarker::UpdatePosition() {
-    const Monster* monster = _monster.Get();
+    const Monster* monster = monster_.Get();
     engine::GameObject* m = marker.Get();
     engine::Vector3 p;
     if (!monster || !m || !monster->gameObject().activeInHierarchy() ||

@@ -23,7 +23,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     void UpdatePosition();
-    [[nodiscard]] bool IsActive() const { return _isActive; }
+    [[nodiscard]] bool IsActive() const { return isActive_; }
 
 protected:
     void Awake() override;
@@ -34,8 +34,8 @@ private:
     void SetLevelActive(bool active);
     void HideMarker();
 
-    bool _isActive = false;
-    engine::Ref<Monster> _monster;
+    bool isActive_ = false;
+    engine::Ref<Monster> monster_;
     engine::ScopedSubscription<> start_;
     engine::ScopedSubscription<> end_;
 };

@@ -17,26 +17,26 @@ void DialogueModalWindow::Fields(engine::FieldVisitor& v) {
 
 void DialogueModalWindow::Awake() {
     if (acceptButton)
-        _acceptClick = engine::ScopedSubscription<>(acceptButton->onClick, [this] { Accept(); });
+        acceptClick_ = engine::ScopedSubscription<>(acceptButton->onClick, [this] { Accept(); });
     if (cancelButton)
-        _cancelClick = engine::ScopedSubscription<>(cancelButton->onClick, [this] { Cancel(); });
+        cancelClick_ = engine::ScopedSubscription<>(cancelButton->onClick, [this] { Cancel(); });
 }
 
 void DialogueModalWindow::Initialize(std::shared_ptr<Messages::DialogueModalMessage> modalMessage) {
-    _message = std::move(modalMessage);
-    if (title) title->text = _message->title;
-    if (content) content->text = _message->content;
-    if (accept) accept->text = _message->accept;
-    if (cancel) cancel->text = _message->cancel;
+    message_ = std::move(modalMessage);
+    if (title) title->text = message_->title;
+    if (content) content->text = message_->content;
+    if (accept) accept->text = message_->accept;
+    if (cancel) cancel->text = message_->cancel;
 }
 
 void DialogueModalWindow::Accept() {
-    if (_message) engine::SafeInvoke(_message->OnConfirmCallback);
+    if (message_) engine::SafeInvoke(message_->OnConfirmCallback);
     Close();
 }
 
 void DialogueModalWindow::Cancel() {
-    if (_message) engine::SafeInvoke(_message->OnCancelCallback);
+    if (message_) engine::SafeInvoke(message_->OnCancelCallback);
     Close();
 }
 

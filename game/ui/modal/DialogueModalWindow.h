@@ -30,9 +30,9 @@ protected:
     void Awake() override;
 
 private:
-    engine::ScopedSubscription<> _acceptClick;
-    engine::ScopedSubscription<> _cancelClick;
-    std::shared_ptr<Messages::DialogueModalMessage> _message;
+    engine::ScopedSubscription<> acceptClick_;
+    engine::ScopedSubscription<> cancelClick_;
+    std::shared_ptr<Messages::DialogueModalMessage> message_;
 };
 
 }  // namespace UI::ModalWindows::Windows

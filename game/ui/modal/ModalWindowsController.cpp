@@ -24,8 +24,8 @@ ModalWindowsController& ModalWindowsController::Require() {
 
 void ModalWindowsController::Enqueue(std::shared_ptr<BaseModalMessage> baseModalMessage) {
     ModalWindowsController& c = Require();
-    c._queue.push_back(std::move(baseModalMessage));
-    if (c._activeModals.empty()) OpenNextMessage();
+    c.queue_.push_back(std::move(baseModalMessage));
+    if (c.activeModals_.empty()) OpenNextMessage();
 }
 
 void ModalWindowsController::Show(std::shared_ptr<BaseModalMessage> baseModalMessage) {
@@ -34,9 +34,9 @@ void ModalWindowsController::Show(std::shared_ptr<BaseModalMessage> baseModalMes
 
 void ModalWindowsController::OpenNextMessage() {
     ModalWindowsController& c = Require();
-    if (c._queue.empty()) return;
-    auto message = std::move(c._queue.front());
-    c._queue.pop_front();
+    if (c.queue_.empty()) return;
+    auto message = std::move(c.queue_.front());
+    c.queue_.pop_front();
     OpenMessage(std::move(message));
 }
 
@@ -47,7 +47,7 @@ void ModalWindowsController::OpenMessage(std::shared_ptr<BaseModalMessage> baseM
     engine::Log::Info(typeName);
     BaseModalWindow& window = DequeueWindow(typeName);
     window.RootInitialize(std::move(baseModalMessage));
-    c._activeModals.emplace_back(&window);
+    c.activeModals_.emplace_back(&window);
     window.Open();
 }
 
@@ -89,7 +89,7 @@ void ModalWindowsController::EnqueueWindow(BaseModalWindow& baseModalWindow) {
 void ModalWindowsController::Close(BaseModalWindow& baseModalWindow) {
     ModalWindowsController& c = Require();
     engine::Log::Info("Close:" + baseModalWindow.gameObject().GetName());
-    if (c._activeModals.empty() || c._activeModals.back().Get() != &baseModalWindow) {
+    if (c.activeModals_.empty() || c.activeModals_.back().Get() != &baseModalWindow) {
         throw engine::GameError(kNotCurrentError);
     }
     CloseCurrent();
@@ -97,16 +97,16 @@ void ModalWindowsController::Close(BaseModalWindow& baseModalWindow) {
 
 void ModalWindowsController::CloseCurrent() {
     ModalWindowsController& c = Require();
-    if (c._activeModals.empty()) return;
-    engine::Ref<BaseModalWindow> top = c._activeModals.back();
-    c._activeModals.pop_back();
+    if (c.activeModals_.empty()) return;
+    engine::Ref<BaseModalWindow> top = c.activeModals_.back();
+    c.activeModals_.pop_back();
     if (BaseModalWindow* w = top.Get()) EnqueueWindow(*w);
-    if (!c._queue.empty()) OpenNextMessage();
+    if (!c.queue_.empty()) OpenNextMessage();
 }
 
 std::vector<BaseModalWindow*> ModalWindowsController::ActiveModals() const {
     std::vector<BaseModalWindow*> out;
-    for (const auto& w : _activeModals) out.push_back(w.Get());
+    for (const auto& w : activeModals_) out.push_back(w.Get());
     return out;
 }
 

@@ -42,15 +42,15 @@ public:
     static void EnqueueWindow(BaseModalWindow& baseModalWindow);
 
     // For tests and debugging views.
-    [[nodiscard]] std::size_t QueuedCount() const { return _queue.size(); }
+    [[nodiscard]] std::size_t QueuedCount() const { return queue_.size(); }
     [[nodiscard]] std::vector<BaseModalWindow*> ActiveModals() const;
     [[nodiscard]] std::size_t PooledCount(const std::string& messageTypeName) const;
 
 private:
     static ModalWindowsController& Require();
 
-    std::deque<std::shared_ptr<BaseModalMessage>> _queue;
-    std::vector<engine::Ref<BaseModalWindow>> _activeModals;  // back is the top
+    std::deque<std::shared_ptr<BaseModalMessage>> queue_;
+    std::vector<engine::Ref<BaseModalWindow>> activeModals_;  // back is the top
     std::map<std::string, std::deque<engine::Ref<BaseModalWindow>>> _availableWindows;
 };
 

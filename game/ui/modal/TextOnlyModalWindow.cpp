@@ -15,21 +15,21 @@ void TextOnlyModalWindow::Fields(engine::FieldVisitor& v) {
 
 void TextOnlyModalWindow::Awake() {
     if (closeButton)
-        _closeClick = engine::ScopedSubscription<>(closeButton->onClick, [this] { Close(); });
+        closeClick_ = engine::ScopedSubscription<>(closeButton->onClick, [this] { Close(); });
 }
 
 void TextOnlyModalWindow::Initialize(std::shared_ptr<Messages::TextOnlyModalMessage> message) {
-    _message = std::move(message);
+    message_ = std::move(message);
     if (engine::Text* t = title.Get()) {
-        const bool hasTitle = !_message->title.empty();
+        const bool hasTitle = !message_->title.empty();
         t->gameObject().SetActive(hasTitle);
-        if (hasTitle) t->text = _message->title;
+        if (hasTitle) t->text = message_->title;
     }
-    if (engine::Text* c = content.Get()) c->text = _message->body;
+    if (engine::Text* c = content.Get()) c->text = message_->body;
 }
 
 void TextOnlyModalWindow::Close() {
-    if (_message) engine::SafeInvoke(_message->Callback);
+    if (message_) engine::SafeInvoke(message_->Callback);
     GenericModalWindow::Close();
 }
 

@@ -27,8 +27,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::ScopedSubscription<> _closeClick;
-    std::shared_ptr<Messages::TextOnlyModalMessage> _message;
+    engine::ScopedSubscription<> closeClick_;
+    std::shared_ptr<Messages::TextOnlyModalMessage> message_;
 };
 
 }  // namespace UI::ModalWindows::Windows

@@ -16,7 +16,7 @@ void TextWithImageWindow::Fields(engine::FieldVisitor& v) {
 
 void TextWithImageWindow::Awake() {
     if (closeButton)
-        _closeClick = engine::ScopedSubscription<>(closeButton->onClick, [this] { Close(); });
+        closeClick_ = engine::ScopedSubscription<>(closeButton->onClick, [this] { Close(); });
 }
 
 void TextWithImageWindow::Initialize(std::shared_ptr<Messages::TextWithImageMessage> message) {
@@ -24,14 +24,14 @@ void TextWithImageWindow::Initialize(std::shared_ptr<Messages::TextWithImageMess
     // Through the time control, which gives back the time scale it found (a slowed or already
     // paused game stays as it was), and pauses once however many pausers ask.
     if (message->pauseTime) TimeManager::Pause();
-    _message = std::move(message);
-    if (image) image->sprite = _message->sprite;
-    if (text) text->text = _message->body;
+    message_ = std::move(message);
+    if (image) image->sprite = message_->sprite;
+    if (text) text->text = message_->body;
 }
 
 void TextWithImageWindow::Close() {
-    if (_message && _message->pauseTime) TimeManager::Resume();
-    if (_message) engine::SafeInvoke(_message->Callback);
+    if (message_ && message_->pauseTime) TimeManager::Resume();
+    if (message_) engine::SafeInvoke(message_->Callback);
     GenericModalWindow::Close();
 }
 

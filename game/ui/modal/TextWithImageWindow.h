@@ -29,8 +29,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::ScopedSubscription<> _closeClick;
-    std::shared_ptr<Messages::TextWithImageMessage> _message;
+    engine::ScopedSubscription<> closeClick_;
+    std::shared_ptr<Messages::TextWithImageMessage> message_;
 };
 
 }  // namespace UI::ModalWindows::Windows

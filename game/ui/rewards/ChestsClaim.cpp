@@ -46,9 +46,9 @@ void ChestsClaim::Fields(engine::FieldVisitor& v) {
 
 void ChestsClaim::Awake() {
     if (chests.empty()) CollectChests();
-    if (closeBtn) _closeClick = {closeBtn->onClick, [this] { Close(); }};
-    if (offerKeysButton) _offerClick = {offerKeysButton->onClick, [this] { VideoRewardForKeys(); }};
-    if (noThanksButton) _noThanksClick = {noThanksButton->onClick, [this] { NoThanks(); }};
+    if (closeBtn) closeClick_ = {closeBtn->onClick, [this] { Close(); }};
+    if (offerKeysButton) offerClick_ = {offerKeysButton->onClick, [this] { VideoRewardForKeys(); }};
+    if (noThanksButton) noThanksClick_ = {noThanksButton->onClick, [this] { NoThanks(); }};
 }
 
 void ChestsClaim::CollectChests() {
@@ -65,10 +65,10 @@ void ChestsClaim::CheckChestCount() const {
 void ChestsClaim::OpenWithPrizes() {
     CheckChestCount();
     if (skinOffer && skinOffer->IsOpen()) {
-        _waitingForOffer = true;
-        _offerClosed = {skinOffer->OnCloseDone, [this] {
-                            _offerClosed.Reset();
-                            _waitingForOffer = false;
+        waitingForOffer_ = true;
+        offerClosed_ = {skinOffer->OnCloseDone, [this] {
+                            offerClosed_.Reset();
+                            waitingForOffer_ = false;
                             OpenWithPrizes();
                         }};
         return;
@@ -95,7 +95,7 @@ int ChestsClaim::DrawCoinAmount() {
 
 void ChestsClaim::Initialize(CharacterSkin* characterSkin) {
     CheckChestCount();
-    _picturedSkin = characterSkin;
+    picturedSkin_ = characterSkin;
     std::vector<int> amounts;
     for (int i = 0; i < kChestCount - 1; ++i) amounts.push_back(DrawCoinAmount());
     const int skinPosition = engine::Random::Range(0, kChestCount);
@@ -132,7 +132,7 @@ void ChestsClaim::ClaimCoins(int amount) {
 
 void ChestsClaim::ClaimSkin(UI_Chest& chest) {
     Inventory::PlayerInventory::ConsumeKeys(1, false);
-    CharacterSkin* skin = _picturedSkin;
+    CharacterSkin* skin = picturedSkin_;
     if (skin && Skins::SkinManager::IsOwned(Skins::SkinManager::Instance().IdToIndex(skin->Id()))) {
         const std::vector<CharacterSkin*> locked = Skins::SkinManager::GetNotOwned();
         skin = locked.empty() ? nullptr : CoreExtentions::GetRandom(locked);

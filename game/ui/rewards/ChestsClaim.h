@@ -63,7 +63,7 @@ public:
     void Close();
 
     [[nodiscard]] bool AllOpen() const;
-    [[nodiscard]] bool IsWaitingForSkinOffer() const { return _waitingForOffer; }
+    [[nodiscard]] bool IsWaitingForSkinOffer() const { return waitingForOffer_; }
     // A chest's coins: a draw from the rewards' range, rounded half to even, times 10.
     [[nodiscard]] static int DrawCoinAmount();
 
@@ -73,12 +73,12 @@ protected:
 private:
     void CheckChestCount() const;
 
-    CharacterSkin* _picturedSkin = nullptr;
-    bool _waitingForOffer = false;
-    engine::ScopedSubscription<> _closeClick;
-    engine::ScopedSubscription<> _offerClick;
-    engine::ScopedSubscription<> _noThanksClick;
-    engine::ScopedSubscription<> _offerClosed;
+    CharacterSkin* picturedSkin_ = nullptr;
+    bool waitingForOffer_ = false;
+    engine::ScopedSubscription<> closeClick_;
+    engine::ScopedSubscription<> offerClick_;
+    engine::ScopedSubscription<> noThanksClick_;
+    engine::ScopedSubscription<> offerClosed_;
 };
 
 }  // namespace UI

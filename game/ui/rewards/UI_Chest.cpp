@@ -20,18 +20,18 @@ void UI_Chest::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_Chest::Awake() {
-    if (btn) _click = {btn->onClick, [this] { Pressed(); }};
+    if (btn) click_ = {btn->onClick, [this] { Pressed(); }};
 }
 
 void UI_Chest::OnEnable() {
-    StartCoroutine(ShakeLoop(), &_shake);
+    StartCoroutine(ShakeLoop(), &shake_);
 }
 
 engine::Routine UI_Chest::ShakeLoop() {
     while (true) {
         co_await engine::WaitForSecondsRealtime{
             CoreExtentions::GetRandomBetweenXY(rotationShakeWaitRange)};
-        if (rotationShake && rotationShake->gameObject().activeInHierarchy() && !_isOpen)
+        if (rotationShake && rotationShake->gameObject().activeInHierarchy() && !isOpen_)
             rotationShake->Shake();
     }
 }
@@ -39,7 +39,7 @@ engine::Routine UI_Chest::ShakeLoop() {
 void UI_Chest::Initialize(const std::string& icon, int count,
                           std::function<void()> onClaimCallback) {
     transform().SetLocalEulerAngles({0, 0, 0});
-    _count = count;
+    count_ = count;
     if (amountText) {
         amountText->SetText(std::to_string(count));
         amountText->gameObject().SetActive(false);
@@ -49,30 +49,30 @@ void UI_Chest::Initialize(const std::string& icon, int count,
         prizeIcon->gameObject().SetActive(false);
     }
     if (chestIcon) chestIcon->gameObject().SetActive(true);
-    _callback = std::move(onClaimCallback);
-    _isOpen = false;
+    callback_ = std::move(onClaimCallback);
+    isOpen_ = false;
     if (bgImage) bgImage->sprite = bgClose;
 }
 
 void UI_Chest::ShowPrize(const std::string& icon, int count) {
-    _count = count;
+    count_ = count;
     if (amountText) {
         amountText->SetText(std::to_string(count));
-        amountText->gameObject().SetActive(_isOpen && count > 1);
+        amountText->gameObject().SetActive(isOpen_ && count > 1);
     }
     if (prizeIcon) prizeIcon->sprite = icon;
 }
 
 void UI_Chest::Pressed() {
-    if (_isOpen || Inventory::PlayerInventory::GetKeys() <= 0) return;
-    if (amountText) amountText->gameObject().SetActive(_count > 1);
+    if (isOpen_ || Inventory::PlayerInventory::GetKeys() <= 0) return;
+    if (amountText) amountText->gameObject().SetActive(count_ > 1);
     if (chestIcon) chestIcon->gameObject().SetActive(false);
     if (prizeIcon) prizeIcon->gameObject().SetActive(true);
-    _isOpen = true;
+    isOpen_ = true;
     if (sfxChestOpen) sfxChestOpen->Play();
     if (bgImage) bgImage->sprite = bgOpen;
     // The claim may deal the room anew; run the claim this press found.
-    const std::function<void()> claim = _callback;
+    const std::function<void()> claim = callback_;
     if (claim) claim();
 }
 

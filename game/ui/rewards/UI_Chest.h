@@ -40,8 +40,8 @@ public:
     // Shows another prize than the one dealt (the claim may turn a skin that is gone to coins).
     void ShowPrize(const std::string& icon, int count);
 
-    [[nodiscard]] bool IsOpen() const { return _isOpen; }
-    [[nodiscard]] int Count() const { return _count; }
+    [[nodiscard]] bool IsOpen() const { return isOpen_; }
+    [[nodiscard]] int Count() const { return count_; }
 
 protected:
     void Awake() override;
@@ -50,11 +50,11 @@ protected:
 private:
     engine::Routine ShakeLoop();
 
-    std::function<void()> _callback;
-    int _count = 0;
-    bool _isOpen = false;
-    engine::ScopedSubscription<> _click;
-    RoutineSlot _shake;
+    std::function<void()> callback_;
+    int count_ = 0;
+    bool isOpen_ = false;
+    engine::ScopedSubscription<> click_;
+    RoutineSlot shake_;
 };
 
 }  // namespace UI

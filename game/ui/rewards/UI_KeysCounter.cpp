@@ -19,17 +19,17 @@ void UI_KeysCounter::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_KeysCounter::Awake() {
-    _modify = {PlayerInventory::OnModify(), [this](const std::string& id, int, int) {
+    modify_ = {PlayerInventory::OnModify(), [this](const std::string& id, int, int) {
                    if (!isPlaying && PlayerInventory::IsInitialized() &&
                        id == (keyItemId ? keyItemId->Id() : PlayerInventory::KeysId()))
                        UpdateCounter();
                }};
-    _getKey = {Canvas::Main::OnGetKey(), [this] { UpdateCounter(); }};
-    _gameplayStart = {GameplayEvents::OnGameplayStart(), [this] {
+    getKey_ = {Canvas::Main::OnGetKey(), [this] { UpdateCounter(); }};
+    gameplayStart_ = {GameplayEvents::OnGameplayStart(), [this] {
                           isPlaying = true;
                           UpdateCounter();
                       }};
-    _gameplayEnd = {GameplayEvents::OnGameplayEnd(), [this] {
+    gameplayEnd_ = {GameplayEvents::OnGameplayEnd(), [this] {
                         isPlaying = false;
                         UpdateCounter();
                     }};

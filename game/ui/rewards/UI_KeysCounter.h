@@ -39,10 +39,10 @@ protected:
 private:
     [[nodiscard]] int Keys() const;
 
-    engine::ScopedSubscription<const std::string&, int, int> _modify;
-    engine::ScopedSubscription<> _getKey;
-    engine::ScopedSubscription<> _gameplayStart;
-    engine::ScopedSubscription<> _gameplayEnd;
+    engine::ScopedSubscription<const std::string&, int, int> modify_;
+    engine::ScopedSubscription<> getKey_;
+    engine::ScopedSubscription<> gameplayStart_;
+    engine::ScopedSubscription<> gameplayEnd_;
 };
 
 }  // namespace UI

@@ -21,8 +21,8 @@ void VideoRewardForSkinOffer::Fields(engine::FieldVisitor& v) {
 }
 
 void VideoRewardForSkinOffer::Awake() {
-    if (claimButton) _claimClick = {claimButton->onClick, [this] { Claim(); }};
-    if (missOutButton) _missOutClick = {missOutButton->onClick, [this] { MissOut(); }};
+    if (claimButton) claimClick_ = {claimButton->onClick, [this] { Claim(); }};
+    if (missOutButton) missOutClick_ = {missOutButton->onClick, [this] { MissOut(); }};
 }
 
 void VideoRewardForSkinOffer::Open(std::function<void()> callback) {
@@ -31,16 +31,16 @@ void VideoRewardForSkinOffer::Open(std::function<void()> callback) {
     gameObject().SetActive(true);
     if (sfxOpen) sfxOpen->Play();
     GameRewardsManager::ResetVideoRewardSkinCounter();
-    _selectedSkinIndex = SkinManager::CurrentUnlockingSkinIndex();
-    if (_selectedSkinIndex < 0) {
+    selectedSkinIndex_ = SkinManager::CurrentUnlockingSkinIndex();
+    if (selectedSkinIndex_ < 0) {
         // Every skin is owned: nothing to offer.
         engine::Log::Warning("Skin offer: every skin is owned");
         CloseDone();
         return;
     }
-    _isOpen = true;
-    _characterSkin = &SkinManager::Get(_selectedSkinIndex);
-    if (iconImage) iconImage->sprite = _characterSkin->IconBody();
+    isOpen_ = true;
+    characterSkin_ = &SkinManager::Get(selectedSkinIndex_);
+    if (iconImage) iconImage->sprite = characterSkin_->IconBody();
     if (container) {
         container->Open(std::move(callback));
     } else if (callback) {
@@ -61,11 +61,11 @@ void VideoRewardForSkinOffer::Claim() {
 void VideoRewardForSkinOffer::OnVideoSuccess() {
     // The shop may have sold the offered skin while the offer stood: offer the new target then,
     // or nothing when every skin is owned.
-    if (_selectedSkinIndex >= 0 && SkinManager::IsOwned(_selectedSkinIndex))
-        _selectedSkinIndex = SkinManager::CurrentUnlockingSkinIndex();
-    if (_selectedSkinIndex >= 0) {
-        SkinManager::Unlock(_selectedSkinIndex);
-        SkinManager::SetActiveSkin(_selectedSkinIndex);
+    if (selectedSkinIndex_ >= 0 && SkinManager::IsOwned(selectedSkinIndex_))
+        selectedSkinIndex_ = SkinManager::CurrentUnlockingSkinIndex();
+    if (selectedSkinIndex_ >= 0) {
+        SkinManager::Unlock(selectedSkinIndex_);
+        SkinManager::SetActiveSkin(selectedSkinIndex_);
     }
     Exit();
 }
@@ -84,7 +84,7 @@ void VideoRewardForSkinOffer::Exit() {
 }
 
 void VideoRewardForSkinOffer::CloseDone() {
-    _isOpen = false;
+    isOpen_ = false;
     gameObject().SetActive(false);
     OnCloseDone.Invoke();
 }

@@ -35,18 +35,18 @@ public:
     void Exit();
     void CloseDone();
 
-    [[nodiscard]] bool IsOpen() const { return _isOpen; }
-    [[nodiscard]] int SelectedSkinIndex() const { return _selectedSkinIndex; }
+    [[nodiscard]] bool IsOpen() const { return isOpen_; }
+    [[nodiscard]] int SelectedSkinIndex() const { return selectedSkinIndex_; }
 
 protected:
     void Awake() override;
 
 private:
-    CharacterSkin* _characterSkin = nullptr;
-    int _selectedSkinIndex = -1;
-    bool _isOpen = false;
-    engine::ScopedSubscription<> _claimClick;
-    engine::ScopedSubscription<> _missOutClick;
+    CharacterSkin* characterSkin_ = nullptr;
+    int selectedSkinIndex_ = -1;
+    bool isOpen_ = false;
+    engine::ScopedSubscription<> claimClick_;
+    engine::ScopedSubscription<> missOutClick_;
 };
 
 }  // namespace UI

@@ -29,9 +29,9 @@ void WinRewards::OpenSkinOffer(std::function<void()> onClosed) {
         if (onClosed) onClosed();
         return;
     }
-    _offerClosed = {skinOffer->OnCloseDone, [this, onClosed] {
+    offerClosed_ = {skinOffer->OnCloseDone, [this, onClosed] {
                         const std::function<void()> done = onClosed;
-                        _offerClosed.Reset();
+                        offerClosed_.Reset();
                         if (done) done();
                     }};
     skinOffer->Open();
@@ -42,9 +42,9 @@ void WinRewards::OpenChestRoom(std::function<void()> onClosed) {
         if (onClosed) onClosed();
         return;
     }
-    _roomClosed = {chestRoom->OnClosed, [this, onClosed] {
+    roomClosed_ = {chestRoom->OnClosed, [this, onClosed] {
                        const std::function<void()> done = onClosed;
-                       _roomClosed.Reset();
+                       roomClosed_.Reset();
                        if (done) done();
                    }};
     chestRoom->OpenWithPrizes();

@@ -27,8 +27,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::ScopedSubscription<> _offerClosed;
-    engine::ScopedSubscription<> _roomClosed;
+    engine::ScopedSubscription<> offerClosed_;
+    engine::ScopedSubscription<> roomClosed_;
 };
 
 }  // namespace UI

@@ -8,12 +8,12 @@ void BaseToggleComponent::Fields(engine::FieldVisitor& v) {
 }
 
 void BaseToggleComponent::Awake() {
-    if (button) _buttonClick = {button->onClick, [this] { Toggle(); }};
+    if (button) buttonClick_ = {button->onClick, [this] { Toggle(); }};
 }
 
 void BaseToggleComponent::Set(bool nValue) {
     value = nValue;
-    _onToggle.Invoke(nValue);
+    onToggle_.Invoke(nValue);
     OnEditorToggle.Invoke(value);
 }
 

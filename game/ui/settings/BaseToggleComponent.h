@@ -17,7 +17,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    engine::Event<bool>& OnToggle() override { return _onToggle; }
+    engine::Event<bool>& OnToggle() override { return onToggle_; }
     void Toggle() override { Set(!value); }
     void Set(bool nValue) override;
     void SetWithoutNotification(bool nValue) override { value = nValue; }
@@ -27,8 +27,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::Event<bool> _onToggle;
-    engine::ScopedSubscription<> _buttonClick;
+    engine::Event<bool> onToggle_;
+    engine::ScopedSubscription<> buttonClick_;
 };
 
 }  // namespace UI

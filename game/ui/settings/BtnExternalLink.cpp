@@ -12,25 +12,25 @@ void BtnExternalLink::Fields(engine::FieldVisitor& v) {
 }
 
 void BtnExternalLink::Awake() {
-    if (links) _arrayLinks = {links->privacyPolicy, links->termsOfUse};
+    if (links) arrayLinks_ = {links->privacyPolicy, links->termsOfUse};
     if (!button) button = gameObject().GetComponent<engine::Button>();
-    if (button) _click = {button->onClick, [this] { OpenLink(); }};
+    if (button) click_ = {button->onClick, [this] { OpenLink(); }};
 }
 
 void BtnExternalLink::OpenLink() {
     if (btnSoundEvent) btnSoundEvent->Play();
-    if (linkUrl < 0 || linkUrl >= static_cast<int>(_arrayLinks.size())) {
+    if (linkUrl < 0 || linkUrl >= static_cast<int>(arrayLinks_.size())) {
         engine::Log::Error("BtnExternalLink: link index " + std::to_string(linkUrl) +
-                           " is outside the list of " + std::to_string(_arrayLinks.size()) +
+                           " is outside the list of " + std::to_string(arrayLinks_.size()) +
                            " links");
         return;
     }
-    const std::string& url = _arrayLinks[static_cast<std::size_t>(linkUrl)];
-    if (*_opener == nullptr) {
+    const std::string& url = arrayLinks_[static_cast<std::size_t>(linkUrl)];
+    if (*opener_ == nullptr) {
         engine::Log::Info("Open link: " + url);
         return;
     }
-    (*_opener)(url);
+    (*opener_)(url);
 }
 
 }  // namespace UI

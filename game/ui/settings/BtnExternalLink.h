@@ -24,20 +24,20 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     // Plays the click sound and opens arrayLinks[linkUrl]; an index outside the list is logged.
     void OpenLink();
-    [[nodiscard]] const std::array<std::string, 2>& arrayLinks() const { return _arrayLinks; }
+    [[nodiscard]] const std::array<std::string, 2>& arrayLinks() const { return arrayLinks_; }
 
     // Opens web addresses; the window run's default starts the system browser, headless runs
     // log the address instead (tests never start a browser).
     using Opener = bool (*)(const std::string& url);
-    static void SetOpener(Opener opener) { _opener = opener; }
+    static void SetOpener(Opener opener) { opener_ = opener; }
 
 protected:
     void Awake() override;
 
 private:
-    std::array<std::string, 2> _arrayLinks;
-    engine::ScopedSubscription<> _click;
-    static inline engine::Static<Opener> _opener{nullptr};
+    std::array<std::string, 2> arrayLinks_;
+    engine::ScopedSubscription<> click_;
+    static inline engine::Static<Opener> opener_{nullptr};
 };
 
 }  // namespace UI

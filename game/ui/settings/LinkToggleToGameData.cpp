@@ -13,16 +13,16 @@ void LinkToggleToGameData::Fields(engine::FieldVisitor& v) {
 void LinkToggleToGameData::Awake() {
     for (const auto& component : gameObject().components()) {
         if (auto* toggle = dynamic_cast<IToggle*>(component.get())) {
-            _iToggle = toggle;
+            iToggle_ = toggle;
             break;
         }
     }
 }
 
 void LinkToggleToGameData::LoadValue() {
-    if (!_iToggle) return;
+    if (!iToggle_) return;
     bool stored = false;
-    if (GameDataManager::TryGetValue(keys, useLocalData, stored)) _iToggle->Set(stored);
+    if (GameDataManager::TryGetValue(keys, useLocalData, stored)) iToggle_->Set(stored);
 }
 
 }  // namespace UI

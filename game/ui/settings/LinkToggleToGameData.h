@@ -23,7 +23,7 @@ protected:
     void Awake() override;
 
 private:
-    IToggle* _iToggle = nullptr;  // a component of the same object: lives as long as this one
+    IToggle* iToggle_ = nullptr;  // a component of the same object: lives as long as this one
 };
 
 }  // namespace UI

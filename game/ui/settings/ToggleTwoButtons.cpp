@@ -23,8 +23,8 @@ void ToggleTwoButtons::Awake() {
     BaseToggleComponent::Awake();
     // The left button stands for the state that differs from revertBool, the right one for the
     // state equal to it; pressing a side chooses its state.
-    if (leftButton) _leftClick = {leftButton->onClick, [this] { Set(!revertBool); }};
-    if (rightButton) _rightClick = {rightButton->onClick, [this] { Set(revertBool); }};
+    if (leftButton) leftClick_ = {leftButton->onClick, [this] { Set(!revertBool); }};
+    if (rightButton) rightClick_ = {rightButton->onClick, [this] { Set(revertBool); }};
     ApplyValue();
 }
 

@@ -25,8 +25,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::ScopedSubscription<> _leftClick;
-    engine::ScopedSubscription<> _rightClick;
+    engine::ScopedSubscription<> leftClick_;
+    engine::ScopedSubscription<> rightClick_;
 };
 
 }  // namespace UI

@@ -33,15 +33,15 @@ void UI_GraphicsSelector::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_GraphicsSelector::Awake() {
-    _clicks.clear();
+    clicks_.clear();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
-        _clicks.emplace_back(buttons[i]->onClick, [this, i] { Set(static_cast<int>(i)); });
+        clicks_.emplace_back(buttons[i]->onClick, [this, i] { Set(static_cast<int>(i)); });
     }
 }
 
 void UI_GraphicsSelector::Start() {
-    _languageChanged = {engine::Localization::LanguageChanged(),
+    languageChanged_ = {engine::Localization::LanguageChanged(),
                         [this](const engine::LanguageInfo&) { SetText(); }};
     ApplyColor(CurrentQuality());
     SetText();

@@ -35,8 +35,8 @@ protected:
     void Start() override;
 
 private:
-    std::vector<engine::ScopedSubscription<>> _clicks;
-    engine::ScopedSubscription<const engine::LanguageInfo&> _languageChanged;
+    std::vector<engine::ScopedSubscription<>> clicks_;
+    engine::ScopedSubscription<const engine::LanguageInfo&> languageChanged_;
 };
 
 }  // namespace UI

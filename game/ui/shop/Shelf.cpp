@@ -31,7 +31,7 @@ void Shelf::Awake() {
         throw engine::GameError("El objeto " + (source ? source->GetName() : std::string("null")) +
                                 " no implementa la interfaz IHaveProducts");
     }
-    _productsUpdate = {productsSource->OnProductsUpdate(), [this] { Initialize(); }};
+    productsUpdate_ = {productsSource->OnProductsUpdate(), [this] { Initialize(); }};
 }
 
 void Shelf::Initialize() {
@@ -42,7 +42,7 @@ void Shelf::Initialize() {
 void Shelf::Initialize(const std::vector<Product>& products) {
     if (!pool) throw engine::GameError("Shelf " + gameObject().GetPath() + " has no pool");
     pool->EnqueueAll();
-    _buttons.clear();
+    buttons_.clear();
     engine::Transform* parent = buttonsContainer ? &buttonsContainer->transform() : &transform();
     for (const Product& product : products) {
         Poolable* item = pool->DequeueAt(parent, true);
@@ -53,14 +53,14 @@ void Shelf::Initialize(const std::vector<Product>& products) {
                                     ": the pool's template has no UI_ShopButton");
         }
         item->gameObject().SetName(product.name);
-        Place(*button, static_cast<int>(_buttons.size()));
+        Place(*button, static_cast<int>(buttons_.size()));
         button->Initialize(product.icon, product.cost, [this, product] { OnSelected(product); });
         const bool owned = product.IsOwned();
         const bool equipped = product.IsEquipped();
         button->SetOwnership(owned);
         button->SetAsEquipped(equipped);
         button->SetInteractable(equipped ? false : owned ? product.IsEquippable() : true);
-        _buttons.emplace_back(button);
+        buttons_.emplace_back(button);
     }
 }
 
@@ -106,7 +106,7 @@ void Shelf::OnSelected(const Product& product) {
 
 std::vector<UI_ShopButton*> Shelf::Buttons() const {
     std::vector<UI_ShopButton*> out;
-    for (const auto& b : _buttons) {
+    for (const auto& b : buttons_) {
         if (b) out.push_back(b.Get());
     }
     return out;

@@ -47,8 +47,8 @@ protected:
 private:
     void Place(UI_ShopButton& button, int index) const;
 
-    engine::ScopedSubscription<> _productsUpdate;
-    std::vector<engine::Ref<UI_ShopButton>> _buttons;
+    engine::ScopedSubscription<> productsUpdate_;
+    std::vector<engine::Ref<UI_ShopButton>> buttons_;
 };
 
 }  // namespace UI

@@ -16,21 +16,21 @@ void UI_ShopButton::Fields(engine::FieldVisitor& v) {
 }
 
 void UI_ShopButton::Awake() {
-    if (btn) _btnClick = {btn->onClick, [this] { Pressed(); }};
+    if (btn) btnClick_ = {btn->onClick, [this] { Pressed(); }};
     if (iconBtn && iconBtn.Get() != btn.Get())
-        _iconClick = {iconBtn->onClick, [this] { Pressed(); }};
+        iconClick_ = {iconBtn->onClick, [this] { Pressed(); }};
 }
 
 void UI_ShopButton::Initialize(const std::string& icon, int productCost,
                                std::function<void()> callback) {
     if (iconImage) iconImage->sprite = icon;
-    _productCost = productCost;
+    productCost_ = productCost;
     SetText(std::to_string(productCost));
     OnPressed = std::move(callback);
 }
 
 void UI_ShopButton::SetOwnership(bool isOwned) {
-    _owned = isOwned;
+    owned_ = isOwned;
     if (btn) btn->gameObject().SetActive(!isOwned);
     if (ownedIcon) ownedIcon->SetActive(isOwned);
     if (iconBtn) iconBtn->interactable = isOwned;
@@ -42,7 +42,7 @@ void UI_ShopButton::SetAsEquipped(bool value) {
 
 void UI_ShopButton::SetInteractable(bool value) {
     if (btn) btn->interactable = value;
-    if (iconBtn) iconBtn->interactable = _owned && value;
+    if (iconBtn) iconBtn->interactable = owned_ && value;
 }
 
 void UI_ShopButton::SetText(const std::string& nText) {

@@ -39,17 +39,17 @@ public:
     // a new action (or parks it) while the press is still running.
     void Pressed();
 
-    [[nodiscard]] int ProductCost() const { return _productCost; }
-    [[nodiscard]] bool IsOwnedShown() const { return _owned; }
+    [[nodiscard]] int ProductCost() const { return productCost_; }
+    [[nodiscard]] bool IsOwnedShown() const { return owned_; }
 
 protected:
     void Awake() override;
 
 private:
-    int _productCost = 0;
-    bool _owned = false;
-    engine::ScopedSubscription<> _btnClick;
-    engine::ScopedSubscription<> _iconClick;
+    int productCost_ = 0;
+    bool owned_ = false;
+    engine::ScopedSubscription<> btnClick_;
+    engine::ScopedSubscription<> iconClick_;
 };
 
 }  // namespace UI
