@@ -193,6 +193,9 @@ engine::Routine Ball::TransitionAnimation(engine::Ref<BallHolder> target, float 
         co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
+    // The monster leaps at the receiver of every pass, so the target may also die in this last
+    // frame: a ball landed on a dead character would go down with its tomb, out of play.
+    if (!HolderCheck(target)) co_return;
     BallHolder* holder = target.Get();
     if (!holder) co_return;
     holder->SetBall(this);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/VectorMath.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 
 using namespace gameplay_test;
@@ -94,16 +95,31 @@ TEST_F(BallTest, SuperFlightCurvesOntoATargetBehindAndArrivesAtAnySpeed) {
 }
 
 TEST_F(BallTest, TargetThatDiesOrGoesAwayMidFlightSendsTheBallOn) {
-    enum class Fate { Dies, Destroyed, AvailableAgain };
-    for (const Fate fate : {Fate::Dies, Fate::Destroyed, Fate::AvailableAgain}) {
+    // DiesOnArrival: killed in the frame between reaching the ball point and landing, which a
+    // monster leaping at the receiver meets often.
+    enum class Fate { Dies, DiesOnArrival, Destroyed, AvailableAgain };
+    for (const Fate fate :
+         {Fate::Dies, Fate::DiesOnArrival, Fate::Destroyed, Fate::AvailableAgain}) {
         Ball& ball = MakeBall({0, 1, 0});
         BallHolder& target = Character("Doomed", {0, 0, 8});
         BallHolder& other = Character("Other", {6, 0, 0});
         const engine::Ref<engine::GameObject> doomed(&target.gameObject());
         ball.GoTo(&target, 0);
-        Frames(10);
+        if (fate == Fate::DiesOnArrival) {
+            for (int i = 0;
+                 i < 200 && engine::Distance(ball.transform().position(),
+                                             target.DestinyPosition()) > ball.distanceThreshold;
+                 ++i) {
+                Frames(1);
+            }
+            Frames(1);  // the flight sees it has arrived and lands at the next frame
+            ASSERT_FALSE(target.HasBall()) << "arrived but not landed yet";
+        } else {
+            Frames(10);
+        }
         switch (fate) {
             case Fate::Dies:
+            case Fate::DiesOnArrival:
                 target.killable->Kill();
                 break;
             case Fate::Destroyed:
@@ -125,6 +141,9 @@ TEST_F(BallTest, TargetThatDiesOrGoesAwayMidFlightSendsTheBallOn) {
         EXPECT_GT(FramesToLand(ball, 400), 0) << static_cast<int>(fate);
         if (next) {
             EXPECT_TRUE(next->HasBall()) << static_cast<int>(fate);
+        }
+        if (doomed && fate != Fate::AvailableAgain) {
+            EXPECT_FALSE(target.HasBall()) << static_cast<int>(fate);
         }
         for (engine::Ref<engine::GameObject> o :
              {engine::Ref<engine::GameObject>(&other.gameObject()), doomed,
