@@ -41,6 +41,17 @@ Runs the game in a window (portrait 540x960). Options:
                       the bot's report: a JSON line per level (level, index, kind, result,
                       seconds, passes, deaths in order), then a summary line (levels, wins,
                       winRate)
+  --record FILE       write the run to FILE as it goes (JSON lines): the seed, a hash of the
+                      content, the screen, frame time and headless or not, the data folder's
+                      save and preferences, and every input with its frame (touches, keys,
+                      button presses, typed text, focus changes), from a script, the bot or
+                      the window
+  --replay FILE       play a recorded run back, headless with --headless, else in a window:
+                      the recording's seed, settings, save, preferences and inputs, so the
+                      same event log and save file. The data folder is --data-dir, which
+                      must be empty, or a new folder in the temp folder (printed). Refused
+                      when the content differs from the recording's (naming the files);
+                      --frames or --seconds may end it sooner
   --print-save [FILE] print the unscrambled save document (the data folder's brisko.dat when
                       no file is named) and exit
   --write-save FILE   read a save document (JSON) from standard input and write it, scrambled,
@@ -53,10 +64,11 @@ Runs the game in a window (portrait 540x960). Options:
                       with the level or the menu taking input (MS: since the program started)
   --help              this text
 
-Exit codes: 0 done; 1 a content or game error, bad input to --print-save/--write-save, or
-a --screenshot that could not be written (its message is printed); 2 a bad command line or script; 3 a script command that could not
-run (a click on something that is not a visible, interactable button; a state that never came;
-a screenshot that could not be written).
+Exit codes: 0 done; 1 a content or game error, bad input to --print-save/--write-save, a
+--screenshot that could not be written (its message is printed), or a recording made on other
+content; 2 a bad command line, script or recording; 3 a script command that could not run (a
+click on something that is not a visible, interactable button; a state that never came; a
+screenshot that could not be written) or a recorded button press that a replay cannot make.
 )";
 
 // A day of game time is far past any test or simulation.
@@ -80,8 +92,14 @@ const char* HelpText() {
 
 Options ParseOptions(const std::vector<std::string>& args, bool& help) {
     Options o;
+    // Options that would make a replay another run than the recorded one.
+    std::optional<std::string> outcomeOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (!outcomeOption && (a == "--seed" || a == "--frame-dt" || a == "--window" ||
+                               a == "--script" || a == "--autoplay" || a == "--record")) {
+            outcomeOption = a;
+        }
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw UsageError("brisko: " + a + " needs a value");
             return args[++i];
@@ -148,12 +166,22 @@ Options ParseOptions(const std::vector<std::string>& args, bool& help) {
             o.autoplayReport = value();
             if (o.autoplayReport->empty())
                 throw UsageError("brisko: --autoplay-report names no file");
+        } else if (a == "--record" || a == "--replay") {
+            std::optional<std::filesystem::path>& file = a == "--record" ? o.record : o.replay;
+            file = value();
+            if (file->empty()) throw UsageError("brisko: " + a + " names no file");
         } else {
             throw UsageError("brisko: unknown option '" + a + "' (see brisko --help)");
         }
     }
     if (o.autoplayReport && !o.autoplay) {
         throw UsageError("brisko: --autoplay-report needs --autoplay");
+    }
+    if (o.replay && outcomeOption) {
+        throw UsageError(
+            "brisko: --replay takes the seed, settings and inputs from the recording; "
+            "drop " +
+            *outcomeOption);
     }
     if (o.autoplay && o.script) {
         throw UsageError("brisko: --autoplay and --script both drive the game; take one");

@@ -33,6 +33,8 @@ struct Options {
     bool checkContent = false;    // check the content, print its problems or a summary, exit
     std::optional<int> autoplay;  // levels for the autoplay bot to play, then quit
     std::optional<std::filesystem::path> autoplayReport;  // its JSON lines
+    std::optional<std::filesystem::path> record;          // the run's recording, written as it goes
+    std::optional<std::filesystem::path> replay;          // a recording to play back
 };
 
 // A bad command line: its message is one line for the terminal, "brisko: " first.

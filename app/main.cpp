@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +21,9 @@
 #include "app/CommandLine.h"
 #include "app/ContentAudit.h"
 #include "app/GameSetup.h"
+#include "app/Recorder.h"
+#include "app/Recording.h"
+#include "app/Replayer.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioService.h"
 #include "engine/content/PlayerPrefs.h"
@@ -95,10 +100,18 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// What steps the frames of a replayed or recorded run (nothing for other runs).
+std::function<float(float)> StepTime(app::Replayer* replay, app::Recorder* recorder) {
+    if (replay) return [replay](float seconds) { return replay->FrameTime(seconds); };
+    if (recorder) return [recorder](float seconds) { return recorder->FrameTime(seconds); };
+    return {};
+}
+
 // The window run: the script's pictures come from the next rendered frame.
 engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
                              std::optional<app::ScriptRunner>& script,
-                             std::optional<app::Autoplay>& bot, std::string& error) {
+                             std::optional<app::Autoplay>& bot, app::Replayer* replay,
+                             app::Recorder* recorder, std::string& error) {
     // Legal links open in the system browser only from a window; headless runs log them.
     UI::BtnExternalLink::SetOpener(&engine::Platform::OpenURL);
     std::vector<std::string> shots;
@@ -115,6 +128,8 @@ engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
     window.seconds = o.seconds;
     window.screenshots = &shots;
     window.finalScreenshot = o.screenshot;
+    window.windowInput = !replay;
+    window.stepTime = StepTime(replay, recorder);
     bool firstFrameMarked = false, interactiveMarked = false;
     window.presented = [&] {
         if (!std::exchange(firstFrameMarked, true)) {
@@ -130,6 +145,7 @@ engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
     return engine::RunWindowLoop(
         engine, window, nullptr,
         [&] {
+            if (replay) return replay->Poll();
             if (bot) return bot->Poll(engine.time().unscaledTime);
             return !script || script->Poll(engine.time().unscaledTime);
         },
@@ -139,7 +155,8 @@ engine::LoopResult RunWindow(engine::Engine& engine, const app::Options& o,
 // The headless run: a virtual screen of the configured size, pictures drawn offscreen.
 engine::LoopResult RunHeadless(engine::Engine& engine, const app::Options& o,
                                std::optional<app::ScriptRunner>& script,
-                               std::optional<app::Autoplay>& bot, std::string& error) {
+                               std::optional<app::Autoplay>& bot, app::Replayer* replay,
+                               app::Recorder* recorder, std::string& error) {
     // The virtual screen of a headless run: touches, the interface layout and pictures use it.
     const engine::Vector2Int screen{engine.config().screenWidth, engine.config().screenHeight};
     engine::Canvas::SetScreenSize(engine::Vector2(screen));
@@ -155,6 +172,8 @@ engine::LoopResult RunHeadless(engine::Engine& engine, const app::Options& o,
 
     engine::HeadlessLoopOptions run;
     run.frameTime = static_cast<float>(engine.config().frameTime);
+    run.stepTime = StepTime(replay, recorder);
+    if (replay) run.poll = [replay] { return replay->Poll(); };
     run.frames = o.frames;
     run.seconds = o.seconds;
     if (script) {
@@ -170,6 +189,15 @@ engine::LoopResult RunHeadless(engine::Engine& engine, const app::Options& o,
     return engine::RunHeadlessLoop(engine, run, error);
 }
 
+// A run stopped by a signal saves the game, as leaving a gameplay state does.
+void SaveOnStop() {
+    try {
+        GameDataManager::Save();
+    } catch (const engine::GameError& e) {
+        engine::Log::Error(std::string("Not saved: ") + e.what());
+    }
+}
+
 // Where either run ends: a stopped run saves the game (as leaving a gameplay state does, only
 // while auto-save is on), the preferences are saved once, and the output is flushed.
 int EndRun(engine::LoopResult result, const std::string& error) {
@@ -180,11 +208,7 @@ int EndRun(engine::LoopResult result, const std::string& error) {
     if (result == engine::LoopResult::Stopped) {
         engine::Log::Info(std::string("Stopped by ") +
                           (engine::StopSignal() == SIGINT ? "SIGINT" : "SIGTERM"));
-        try {
-            GameDataManager::Save();
-        } catch (const engine::GameError& e) {
-            engine::Log::Error(std::string("Not saved: ") + e.what());
-        }
+        SaveOnStop();
     }
     engine::PlayerPrefs::Save();  // changed preferences are kept only when saved
     int code = 0;
@@ -217,7 +241,18 @@ int CheckContent(const app::Options& o) {
     return 0;
 }
 
-int Run(const app::Options& o) {
+// After a replay's frames: what came after the recorded run's last frame still happened there
+// (a script's click before its quit), and a run that a signal stopped saved there.
+void FinishReplay(app::Replayer& replay, const app::Options& o, engine::LoopResult result) {
+    const app::Recording& recording = replay.recording();
+    if (engine::Engine::Current().time().frameCount == recording.frames) replay.Poll();
+    if (recording.end == "stopped" && result == engine::LoopResult::Done) SaveOnStop();
+    std::cout << "replay: " << engine::Engine::Current().time().frameCount << " of "
+              << recording.frames << " frames of " << o.replay->string() << " played"
+              << (recording.end == "error" ? " (the recorded run ended on an error)" : "") << '\n';
+}
+
+int Run(app::Options o) {
     if (o.dataDir) {
         // Refused now, not found out at the first save: a game that cannot save loses progress.
         if (const std::string problem = DataFolderProblem(*o.dataDir); !problem.empty()) {
@@ -226,7 +261,7 @@ int Run(const app::Options& o) {
     }
     std::optional<app::ScriptRunner> script;
     if (o.script) script.emplace(app::LoadScript(*o.script), o.script->string(), std::cout);
-    if (o.headless && !o.frames && !o.seconds && !script && !o.autoplay) {
+    if (o.headless && !o.frames && !o.seconds && !script && !o.autoplay && !o.replay) {
         throw app::UsageError(
             "brisko: --headless needs --frames, --seconds or --script (or --autoplay) to know "
             "when to stop");
@@ -237,7 +272,22 @@ int Run(const app::Options& o) {
         return 2;
     }
 
-    engine::Engine engine(RunConfigOf(o));
+    std::optional<app::Replayer> replay;
+    if (o.replay)
+        replay.emplace(app::PrepareReplay(o, RunConfigOf(o).contentRoot), o.replay->string());
+    engine::RunConfig config = RunConfigOf(o);
+    // A recording holds the content's hash and the save and preferences the run starts from.
+    app::ContentHash content;
+    std::map<std::string, std::string> dataStart;
+    if (o.record) {
+        content = app::HashContent(config.contentRoot);
+        dataStart =
+            app::ReadDataFolder(config.DataFolder(), {GameDataManager::FileName, "prefs.json"});
+    }
+
+    engine::Engine engine(std::move(config));
+    std::optional<app::Recorder> recorder;
+    if (o.record) recorder.emplace(*o.record, engine.config(), content, std::move(dataStart));
     app::SetUpGame(engine);
     // The window run opens the device once its first frame is on screen: opening it takes
     // longer than anything else before that frame.
@@ -255,8 +305,13 @@ int Run(const app::Options& o) {
     }
 
     std::string error;
-    const engine::LoopResult result = o.headless ? RunHeadless(engine, o, script, bot, error)
-                                                 : RunWindow(engine, o, script, bot, error);
+    app::Replayer* const replayer = replay ? &*replay : nullptr;
+    app::Recorder* const recording = recorder ? &*recorder : nullptr;
+    const engine::LoopResult result =
+        o.headless ? RunHeadless(engine, o, script, bot, replayer, recording, error)
+                   : RunWindow(engine, o, script, bot, replayer, recording, error);
+    if (recorder) recorder->End(result == engine::LoopResult::Stopped ? "stopped" : "done");
+    if (replay) FinishReplay(*replay, o, result);
     return EndRun(result, error);
 }
 
@@ -298,6 +353,12 @@ int main(int argc, char** argv) {
         std::cerr << "brisko: " << e.what() << '\n';
         return 2;
     } catch (const app::ScriptRunError& e) {
+        std::cerr << "brisko: " << e.what() << '\n';
+        return 3;
+    } catch (const app::RecordingError& e) {
+        std::cerr << "brisko: " << e.what() << '\n';
+        return 2;
+    } catch (const app::ReplayDrift& e) {
         std::cerr << "brisko: " << e.what() << '\n';
         return 3;
     } catch (const engine::GameError& e) {

@@ -23,5 +23,7 @@ std::string CheckFontManifestInput(const uint8_t* data, size_t size);
 std::string CheckScriptInput(const uint8_t* data, size_t size);
 // In CommandLineEntry.cpp: the app's command-line parser; NUL bytes separate the words.
 std::string CheckCommandLineInput(const uint8_t* data, size_t size);
+// A recording for --replay (app/Recording.h).
+std::string CheckRecordingInput(const uint8_t* data, size_t size);
 
 }  // namespace fuzzing

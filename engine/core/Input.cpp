@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InputTap.h"
 #include "engine/core/Statics.h"
 
 namespace engine {
@@ -30,18 +31,23 @@ Static<InputState> g_input;
 }  // namespace
 
 void Input::PushTouchDown(Vector2 p) {
+    if (InputTap::Listening()) InputTap::Feed({TappedInput::Kind::TouchDown, p, {}});
     g_input->queue.push_back({QueuedEvent::Down, p, {}});
 }
 void Input::PushTouchMove(Vector2 p) {
+    if (InputTap::Listening()) InputTap::Feed({TappedInput::Kind::TouchMove, p, {}});
     g_input->queue.push_back({QueuedEvent::Move, p, {}});
 }
 void Input::PushTouchUp() {
+    if (InputTap::Listening()) InputTap::Feed({TappedInput::Kind::TouchUp, {}, {}});
     g_input->queue.push_back({QueuedEvent::Up, {}, {}});
 }
 void Input::PushKeyDown(std::string_view k) {
+    if (InputTap::Listening()) InputTap::Feed({TappedInput::Kind::KeyDown, {}, std::string(k)});
     g_input->queue.push_back({QueuedEvent::KeyDown, {}, std::string(k)});
 }
 void Input::PushKeyUp(std::string_view k) {
+    if (InputTap::Listening()) InputTap::Feed({TappedInput::Kind::KeyUp, {}, std::string(k)});
     g_input->queue.push_back({QueuedEvent::KeyUp, {}, std::string(k)});
 }
 

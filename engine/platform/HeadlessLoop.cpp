@@ -37,7 +37,7 @@ LoopResult RunHeadlessLoop(Engine& engine, const HeadlessLoopOptions& options, s
         if (options.seconds && engine.time().unscaledTime + 1e-9 >= *options.seconds) break;
         if (options.poll && !options.poll()) break;
         if (options.finished && options.finished() && !options.frames && !options.seconds) break;
-        engine.Step(options.frameTime);
+        engine.Step(options.stepTime ? options.stepTime(options.frameTime) : options.frameTime);
         ++frame;
     }
     if (g_stopSignal != 0) return LoopResult::Stopped;

@@ -16,6 +16,9 @@ class Engine;
 
 struct HeadlessLoopOptions {
     float frameTime = 1.0f / 60.0f;
+    // Given the frame time of the frame about to run, the one to step it with (a recording notes
+    // it, a replay hands back the recorded one); none: frameTime.
+    std::function<float(float)> stepTime;
     std::optional<long> frames;     // stop after this many frames
     std::optional<double> seconds;  // stop after this much of the run's clock (also when paused)
     // Called before each frame; returns false to stop (the automation script).

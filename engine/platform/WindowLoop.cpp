@@ -37,15 +37,16 @@ Vector2 ToScreen(float x, float y, Vector2Int window, Vector2Int drawable) {
     return {x * sx, static_cast<float>(drawable.y) - y * sy};
 }
 
-// Feeds one frame's SDL events to the engine; returns false when the window was closed.
-bool PumpEvents(const RenderWindow& window) {
+// Feeds one frame's SDL events to the engine (only the closing of the window without `input`);
+// returns false when the window was closed.
+bool PumpEvents(const RenderWindow& window, bool input) {
     const Vector2Int windowSize = window.WindowSize();
     const Vector2Int drawable = window.DrawableSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (!input) continue;
         switch (e.type) {
-            case SDL_QUIT:
-                return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     Input::PushTouchDown(ToScreen(static_cast<float>(e.button.x),
@@ -166,12 +167,13 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
         while (!engine.QuitRequested()) {
             if (options.frames && frames >= *options.frames) break;
             if (options.seconds && engine.time().unscaledTime + 1e-9 >= *options.seconds) break;
-            if (!PumpEvents(window)) break;
+            if (!PumpEvents(window, options.windowInput)) break;
             if (poll && !poll()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             const auto dt = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
-            engine.Step(frames == 0 ? 1.0f / 60.0f : dt);
+            const float step = frames == 0 ? 1.0f / 60.0f : dt;
+            engine.Step(options.stepTime ? options.stepTime(step) : step);
             ++frames;
             draw();
             if (options.screenshots) {

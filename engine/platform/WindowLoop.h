@@ -34,6 +34,12 @@ struct WindowLoopOptions {
     // (the two fields above then act only as caps: outlines false keeps them off); follows the
     // player's changes while the window runs.
     bool followQuality = true;
+    // False: the window's touches, keys, typed text and focus changes are left out (a replay
+    // feeds the recorded ones); closing the window still ends the run.
+    bool windowInput = true;
+    // Given the measured time of the frame about to run, the one to step it with (a recording
+    // notes it, a replay hands back the recorded one).
+    std::function<float(float)> stepTime;
     // Called after each frame is presented (start-up timing).
     std::function<void()> presented;
 };

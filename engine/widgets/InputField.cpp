@@ -1,11 +1,13 @@
 #include "engine/widgets/InputField.h"
 
+#include "engine/core/InputTap.h"
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Utf8.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
-#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -68,12 +70,14 @@ InputField* InputField::Focused() {
 }
 
 void InputField::SubmitText(std::string_view utf8) {
+    if (InputTap::Listening()) InputTap::Feed({TappedInput::Kind::Text, {}, std::string(utf8)});
     InputField* f = Focused();
     if (!f || utf8.empty()) return;
     f->SetText(f->text_ + std::string(utf8));
 }
 
 void InputField::SubmitBackspace() {
+    InputTap::Feed({TappedInput::Kind::Backspace, {}, {}});
     InputField* f = Focused();
     if (!f || f->text_.empty()) return;
     std::size_t end = f->text_.size() - 1;

@@ -1,5 +1,7 @@
 #include "engine/widgets/WidgetAutomation.h"
 
+#include "engine/core/InputTap.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
@@ -42,6 +44,7 @@ bool ClickButtonAt(const std::string& path, std::string& error) {
         error = "click: the button at \"" + path + "\" is not interactable";
         return false;
     }
+    InputTap::Feed({TappedInput::Kind::Click, {}, path});
     PointerEventData data;
     if (const auto* r = object->GetComponent<RectTransform>()) {
         data.position = data.pressPosition = r->ScreenPosition();

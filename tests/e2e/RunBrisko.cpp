@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -32,8 +34,62 @@ std::vector<std::string> RunResult::OutLines() const {
 }
 
 namespace {
+
+// The recordings of the current test's runs.
+std::vector<std::filesystem::path>& Recordings() {
+    static std::vector<std::filesystem::path> files;
+    return files;
+}
+
+// As each test ends: a failed test's recordings are kept and named, a passed test's removed.
+class KeepFailedRunsRecordings : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        std::error_code ec;
+        for (const auto& file : Recordings()) {
+            if (!test.result()->Failed()) {
+                std::filesystem::remove(file, ec);
+            } else if (std::filesystem::exists(file, ec)) {
+                std::cout << "[ recording ] " << file.string() << " (replay it: brisko --replay "
+                          << file.string() << " --headless)" << std::endl;
+            }
+        }
+        Recordings().clear();
+    }
+};
+
+[[maybe_unused]] const bool g_keepingRecordings = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KeepFailedRunsRecordings);
+    return true;
+}();
+
+// `args` with --record in front when they run the game and do not record or replay already.
+std::vector<std::string> Recorded(const std::vector<std::string>& args) {
+    for (const std::string& a : args) {
+        if (a == "--record" || a == "--replay" || a == "--print-save" || a == "--write-save" ||
+            a == "--help" || a == "-h" || a == "--check-content") {
+            return args;
+        }
+    }
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "run";
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+    }
+    const auto folder = std::filesystem::temp_directory_path() / "brisko-e2e-recordings";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const auto file = folder / (name + "-" + std::to_string(getpid()) + "-" +
+                                std::to_string(Recordings().size() + 1) + ".rec");
+    Recordings().push_back(file);
+    std::vector<std::string> recorded = {"--record", file.string()};
+    recorded.insert(recorded.end(), args.begin(), args.end());
+    return recorded;
+}
+
 // Starts brisko with its standard streams on files of `io`.
-pid_t Start(const TempDir& io, const std::vector<std::string>& args, const std::string& stdinText) {
+pid_t Start(const TempDir& io, const std::vector<std::string>& plainArgs,
+            const std::string& stdinText) {
+    const std::vector<std::string> args = Recorded(plainArgs);
     const auto inPath = io.path() / "stdin", outPath = io.path() / "stdout",
                errPath = io.path() / "stderr";
     WriteText(inPath, stdinText);
@@ -71,6 +127,10 @@ RunResult Finish(const TempDir& io, pid_t pid, bool reaped = false, int status =
     return r;
 }
 }  // namespace
+
+std::vector<std::filesystem::path> RecordingsOfThisTest() {
+    return Recordings();
+}
 
 RunResult RunBrisko(const std::vector<std::string>& args, const std::string& stdinText) {
     TempDir io;

@@ -17,7 +17,10 @@ struct RunResult {
     [[nodiscard]] std::vector<std::string> OutLines() const;
 };
 
-// Runs brisko with `args`; `stdinText` goes to its standard input.
+// Runs brisko with `args`; `stdinText` goes to its standard input. A run of the game (not a save
+// command, the help or the content check) is recorded (--record) unless it records or replays
+// itself; when the test fails, its recordings are kept and their paths printed
+// ("[ recording ] FILE"), else they are removed as the test ends.
 RunResult RunBrisko(const std::vector<std::string>& args, const std::string& stdinText = "");
 
 // Runs brisko with `args` until the file `watched` holds `text`, then sends it `signal` and waits
@@ -25,6 +28,9 @@ RunResult RunBrisko(const std::vector<std::string>& args, const std::string& std
 RunResult RunBriskoAndSignal(const std::vector<std::string>& args,
                              const std::filesystem::path& watched, const std::string& text,
                              int signal, double timeoutSeconds = 60);
+
+// The recordings of the current test's runs so far.
+[[nodiscard]] std::vector<std::filesystem::path> RecordingsOfThisTest();
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {

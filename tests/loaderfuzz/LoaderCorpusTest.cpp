@@ -26,6 +26,7 @@ TEST(LoaderFuzzCorpus, EveryInputKeepsItsLoadersPromise) {
         {"font_manifest", fuzzing::CheckFontManifestInput},
         {"script", fuzzing::CheckScriptInput},
         {"command_line", fuzzing::CheckCommandLineInput},
+        {"recording", fuzzing::CheckRecordingInput},
     };
     for (const Corpus& c : corpora) {
         const fs::path folder = fs::path(BRISKO_SOURCE_DIR) / "tests/loaderfuzz/corpus" / c.folder;
