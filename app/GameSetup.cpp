@@ -5,13 +5,10 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/content/ContentBoot.h"
-#include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavTypes.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/scene/SceneAssets.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/scene/SceneTypes.h"
 #include "game/ai/behaviour/BehaviourSetup.h"
 #include "game/ai/behaviour/TreeOverlay.h"
@@ -39,7 +36,6 @@
 namespace app {
 
 void SetUpGame(engine::Engine& engine) {
-    const std::filesystem::path& contentDir = engine.config().contentRoot;
     // Types first: indexing content may check the type names its files use.
     RegisterFlowTypes();
     RegisterStatesTypes();
@@ -68,19 +64,7 @@ void SetUpGame(engine::Engine& engine) {
     engine::RegisterPhysicsTypes();
     engine::RegisterNavTypes();
     InstallSceneArt();
-    engine::ContentBoot::Start(contentDir);
-    // Navigation first: on each fixed step agents move, then the bodies that follow them.
-    engine::SetUpNavigation(engine);
-    // Mesh colliders take their triangles from the same art the renderers draw.
-    engine::SetUpPhysics(engine, contentDir,
-                         [](std::string_view name, std::vector<engine::Vector3>& positions,
-                            std::vector<std::uint32_t>& indices) {
-                             const engine::MeshData* mesh = engine::SceneAssets::FindMesh(name);
-                             if (!mesh) return false;
-                             positions = mesh->positions;
-                             indices = mesh->indices;
-                             return true;
-                         });
+    engine::ContentBoot::Start();
     RegisterFlowStartup(engine);
     RegisterStatesStartup(engine);
     RegisterProgressionStartup(engine);
@@ -96,6 +80,7 @@ void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
                const std::optional<std::filesystem::path>& dataDir) {
     engine.config().contentRoot = contentDir;
     if (dataDir) engine.config().dataFolder = *dataDir;
+    engine::EngineServices::Make(engine);
     SetUpGame(engine);
 }
 

@@ -12,10 +12,11 @@ class Engine;
 
 namespace app {
 
-// The content comes from the engine's run config (contentRoot).
+// The content comes from the engine's run config (contentRoot); the engine was made with its
+// services (engine::EngineServices::Make).
 void SetUpGame(engine::Engine& engine);
-// For tests and benchmarks: sets the engine's content root and, when given, its data folder,
-// then sets up the game.
+// For tests and benchmarks, on an engine made bare: sets the engine's content root and, when
+// given, its data folder, makes the run's services from that config, then sets up the game.
 void SetUpGame(engine::Engine& engine, const std::filesystem::path& contentDir,
                const std::optional<std::filesystem::path>& dataDir);
 std::string FirstScenePath();

@@ -30,6 +30,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WindowLoop.h"
@@ -227,7 +228,7 @@ int EndRun(engine::LoopResult result, const std::string& error) {
 int CheckContent(const app::Options& o) {
     engine::RunConfig config = RunConfigOf(o);
     config.headless = true;
-    engine::Engine engine(std::move(config));
+    engine::Engine engine(std::move(config), engine::EngineServices::Make);
     engine::Log::SetConsoleEnabled(false);
     app::SetUpGame(engine);
     const app::ContentAudit audit = app::AuditContent();
@@ -285,13 +286,10 @@ int Run(app::Options o) {
             app::ReadDataFolder(config.DataFolder(), {GameDataManager::FileName, "prefs.json"});
     }
 
-    engine::Engine engine(std::move(config));
+    engine::Engine engine(std::move(config), engine::EngineServices::Make);
     std::optional<app::Recorder> recorder;
     if (o.record) recorder.emplace(*o.record, engine.config(), content, std::move(dataStart));
     app::SetUpGame(engine);
-    // The window run opens the device once its first frame is on screen: opening it takes
-    // longer than anything else before that frame.
-    engine::SetUpAudio(engine, false);
     engine.Boot(app::FirstScenePath());
 
     std::optional<app::Autoplay> bot;

@@ -139,20 +139,24 @@ std::string CheckContentJsonInput(const uint8_t* data, size_t size) {
     Write(root / "assets/F.json", data, size);
     engine::StaticsRegistry::ResetAll();
     engine::AssetTypes::Register<FuzzAsset>("FuzzAsset");
-    std::string problem = Expect<engine::GameError>("content", [&] {
-        engine::ContentBoot::Start(root);
-        (void)engine::ParseSceneFile(root / "scenes/F.json");
-    });
-    if (problem.empty()) {
-        problem = Expect<engine::GameError>(
-            "prefab", [&] { (void)engine::ParsePrefabFile(root / "prefabs/F.json"); });
-    }
-    if (problem.empty()) {
-        problem = Expect<engine::GameError>("asset", [&] {
-            engine::ContentPaths::SetContentRoot(root);
-            engine::AssetDatabase::Index();
-            (void)engine::AssetDatabase::FindAsset("F");
+    // The content root is the running engine's.
+    std::string problem;
+    {
+        engine::Engine run;
+        problem = Expect<engine::GameError>("content", [&] {
+            engine::ContentBoot::Start(root);
+            (void)engine::ParseSceneFile(root / "scenes/F.json");
         });
+        if (problem.empty()) {
+            problem = Expect<engine::GameError>(
+                "prefab", [&] { (void)engine::ParsePrefabFile(root / "prefabs/F.json"); });
+        }
+        if (problem.empty()) {
+            problem = Expect<engine::GameError>("asset", [&] {
+                engine::AssetDatabase::Index();
+                (void)engine::AssetDatabase::FindAsset("F");
+            });
+        }
     }
     engine::StaticsRegistry::ResetAll();
     return problem;

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-// shared_ptr because a Static resets by copying its initial value back (null here).
-Static<std::shared_ptr<AudioSystem>> g_system{nullptr};
 Static<std::filesystem::path> g_soundFolder{};
 // Whether the per-frame tick is hooked onto the running engine (once per engine).
 Static<bool> g_ticking{false};
@@ -24,15 +22,16 @@ Static<bool> g_ticking{false};
 
 AudioSystem& AudioService::Create(SoundBank bank, const AudioSettings& settings,
                                   std::filesystem::path soundFolder) {
+    ServiceSlots& services = Engine::Current().services();
     // Release the old system first: SDL_mixer drives one device per process.
-    g_system = nullptr;
-    g_system = std::make_shared<AudioSystem>(std::move(bank), settings);
+    services.Remove<AudioSystem>();
+    AudioSystem& system = services.Put(std::make_unique<AudioSystem>(std::move(bank), settings));
     g_soundFolder = std::move(soundFolder);
-    return **g_system;
+    return system;
 }
 
 AudioSystem& AudioService::Get() {
-    if (!*g_system) {
+    if (!Find()) {
         // Like a middleware runtime that starts on first use: tests and tools that play sounds
         // need no set-up of their own. The app sets up the device explicitly.
         if (!Engine::HasCurrent() || !ContentPaths::HasContentRoot()) {
@@ -40,11 +39,11 @@ AudioSystem& AudioService::Get() {
         }
         SetUpAudio(Engine::Current(), false);
     }
-    return **g_system;
+    return *Find();
 }
 
 AudioSystem* AudioService::Find() {
-    return g_system->get();
+    return Engine::HasCurrent() ? Engine::Current().services().Find<AudioSystem>() : nullptr;
 }
 
 const std::filesystem::path& AudioService::SoundFolder() {

@@ -103,7 +103,7 @@ Asset& Create(const std::string& name, Entry& entry) {
 void AssetDatabase::Index() {
     if (!*g_state) g_state = std::make_shared<State>();
     State fresh;
-    const std::filesystem::path& root = ContentPaths::ContentRoot();
+    const std::filesystem::path root = ContentPaths::ContentRoot();
     for (const bool resource : {false, true}) {
         for (const auto& file : JsonFilesUnder(root / (resource ? "resources" : "assets"))) {
             const std::string name = file.stem().string();

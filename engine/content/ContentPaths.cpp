@@ -1,30 +1,22 @@
 #include "engine/content/ContentPaths.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
-#include "engine/core/Statics.h"
 
 namespace engine {
 
-namespace {
-Static<std::filesystem::path> g_contentRoot;
-}  // namespace
-
-void ContentPaths::SetContentRoot(std::filesystem::path root) {
-    g_contentRoot = root.lexically_normal();
-}
-
-const std::filesystem::path& ContentPaths::ContentRoot() {
-    if (g_contentRoot->empty()) throw GameError("The content folder has not been set");
-    return *g_contentRoot;
+std::filesystem::path ContentPaths::ContentRoot() {
+    if (!HasContentRoot()) throw GameError("The content folder has not been set");
+    return Engine::Current().config().contentRoot.lexically_normal();
 }
 
 bool ContentPaths::HasContentRoot() {
-    return !g_contentRoot->empty();
+    return Engine::HasCurrent() && !Engine::Current().config().contentRoot.empty();
 }
 
 std::string ContentPaths::DisplayPath(const std::filesystem::path& file) {
-    if (!g_contentRoot->empty()) {
-        const auto relative = file.lexically_normal().lexically_relative(*g_contentRoot);
+    if (HasContentRoot()) {
+        const auto relative = file.lexically_normal().lexically_relative(ContentRoot());
         if (!relative.empty() && *relative.begin() != "..") {
             return "content/" + relative.generic_string();
         }
@@ -44,7 +36,7 @@ std::filesystem::path ContentPaths::ConfinedFile(const std::string& relative) {
     for (const auto& part : p) {
         if (part == "..") fail("must not leave the content folder (\"..\")");
     }
-    const std::filesystem::path& root = ContentRoot();
+    const std::filesystem::path root = ContentRoot();
     const std::filesystem::path file = root / p;
     // Symbolic links inside the folder are fine as long as the file they reach is inside too.
     std::error_code ec;

@@ -1,8 +1,9 @@
 // Where content is read from.
 //
-// The content root (the folder holding scenes/, prefabs/, assets/, resources/) is set by the app
-// at start-up; tests point it at BRISKO_CONTENT_DIR or a temporary folder. It resets with the
-// engine. (Where the game's persistent data goes is the run's data folder, RunConfig.)
+// The content root (the folder holding scenes/, prefabs/, assets/, resources/) is the running
+// engine's RunConfig::contentRoot: main makes it from --content-dir (or the built-in content
+// folder), and tests set it on the engine they made (or hand it to ContentBoot::Start). It goes
+// with the engine. (Where the game's persistent data goes is the run's data folder, RunConfig.)
 #pragma once
 
 #include <filesystem>
@@ -12,9 +13,9 @@ namespace engine {
 
 class ContentPaths {
 public:
-    static void SetContentRoot(std::filesystem::path root);
-    // The content root; an error when none was set.
-    [[nodiscard]] static const std::filesystem::path& ContentRoot();
+    // The running engine's content root, normalised; an error when no engine is running or its
+    // config names none.
+    [[nodiscard]] static std::filesystem::path ContentRoot();
     [[nodiscard]] static bool HasContentRoot();
 
     // "content/scenes/First.json" for a file under the content root, as error lines show it.

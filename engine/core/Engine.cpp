@@ -38,6 +38,11 @@ Engine::Engine(RunConfig config) : Engine() {
     Random::Seed(config_.seed);
 }
 
+Engine::Engine(RunConfig config, const std::function<void(Engine&)>& makeServices)
+    : Engine(std::move(config)) {
+    if (makeServices) makeServices(*this);
+}
+
 Engine::~Engine() {
     tearingDown_ = true;
     // Destroy every object with its hooks, newest scene first, while the statics still hold.
@@ -48,6 +53,8 @@ Engine::~Engine() {
     objects_.clear();
     scenes_->ops.clear();
     scenes_->scenes.clear();
+    // The services end while the statics they may read still hold.
+    services_.Clear();
     StaticsRegistry::ResetAll();
     g_current = nullptr;
 }

@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RunConfig.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceSlots.h"
 #include "engine/core/SlotList.h"
 #include "engine/core/Time.h"
 
@@ -37,6 +38,9 @@ public:
     // An engine for one run of the program: it keeps `config` for the game to read and seeds the
     // random source from it.
     explicit Engine(RunConfig config);
+    // The same, then `makeServices` puts the run's services into services() (the app hands
+    // engine::EngineServices::Make), so they exist for the engine's whole life.
+    Engine(RunConfig config, const std::function<void(Engine&)>& makeServices);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -57,6 +61,10 @@ public:
     // the engine they made.
     [[nodiscard]] const RunConfig& config() const { return config_; }
     [[nodiscard]] RunConfig& config() { return config_; }
+
+    // The run's services by type (physics, navigation, audio, analytics log, ...), owned by the
+    // engine and ended, newest first, after its objects and before the statics reset.
+    [[nodiscard]] ServiceSlots& services() { return services_; }
 
     [[nodiscard]] TimeState& time() { return time_; }
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
@@ -95,6 +103,7 @@ private:
     static void RunPhase(List& list, F&& hook);
 
     RunConfig config_;
+    ServiceSlots services_;
     TimeState time_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -3,21 +3,16 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
 
 namespace engine {
 
-namespace {
-Static<std::shared_ptr<NavigationWorld>> g_world{nullptr};
-}  // namespace
-
 NavigationWorld& NavMesh::World() {
-    if (!*g_world) SetUpNavigation(Engine::Current());
-    return **g_world;
+    if (NavigationWorld* world = Find()) return *world;
+    return SetUpNavigation(Engine::Current());
 }
 
 NavigationWorld* NavMesh::Find() {
-    return g_world->get();
+    return Engine::HasCurrent() ? Engine::Current().services().Find<NavigationWorld>() : nullptr;
 }
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance,
@@ -33,10 +28,9 @@ bool NavMesh::RandomPointAround(const Vector3& center, float radius, Vector3& po
 }
 
 NavigationWorld& SetUpNavigation(Engine& engine) {
-    auto world = std::make_shared<NavigationWorld>();
+    auto world = std::make_unique<NavigationWorld>();
     world->Attach(engine);
-    g_world = std::move(world);
-    return **g_world;
+    return engine.services().Put(std::move(world));
 }
 
 }  // namespace engine

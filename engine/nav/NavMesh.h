@@ -1,6 +1,7 @@
 // The game's view of navigation: the current engine's navigation world and the queries on its
-// mesh. Like physics, the app sets it up (SetUpNavigation) and otherwise the first surface,
-// agent or query creates it on the running engine; it resets with the engine.
+// mesh. Like physics, the world is one of the engine's services, made with the engine
+// (SetUpNavigation), and otherwise the first surface, agent or query creates it on the running
+// engine; it goes with the engine.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -25,7 +26,8 @@ public:
                                   int areaMask = kNavAllAreas);
 };
 
-// The app's call: a navigation world stepped on the engine's fixed step. Call it before
+// The run's navigation world, made for `engine` (replacing one it had) and stepped on its
+// fixed step. Call it before
 // SetUpPhysics, so agents move before the bodies that follow them are stepped.
 NavigationWorld& SetUpNavigation(Engine& engine);
 

@@ -3,27 +3,20 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
 #include "engine/physics/PhysicsLayers.h"
 
 namespace engine {
 
-namespace {
-// shared_ptr because a Static resets by copying its initial value back (null here).
-Static<std::shared_ptr<PhysicsWorld>> g_world{nullptr};
-}  // namespace
-
 PhysicsWorld& Physics::World() {
-    if (!*g_world) {
-        auto world = std::make_shared<PhysicsWorld>();
-        world->Attach(Engine::Current());
-        g_world = std::move(world);
-    }
-    return **g_world;
+    if (PhysicsWorld* world = Find()) return *world;
+    Engine& engine = Engine::Current();
+    auto world = std::make_unique<PhysicsWorld>();
+    world->Attach(engine);
+    return engine.services().Put(std::move(world));
 }
 
 PhysicsWorld* Physics::Find() {
-    return g_world->get();
+    return Engine::HasCurrent() ? Engine::Current().services().Find<PhysicsWorld>() : nullptr;
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
@@ -49,11 +42,10 @@ PhysicsWorld& SetUpPhysics(Engine& engine, const std::filesystem::path& contentR
                            PhysicsWorld::MeshSource meshes) {
     const auto layers = contentRoot / "physics" / "layers.json";
     if (std::filesystem::exists(layers)) PhysicsLayers::Load(layers);
-    auto world = std::make_shared<PhysicsWorld>();
+    auto world = std::make_unique<PhysicsWorld>();
     world->Attach(engine);
     world->SetMeshSource(std::move(meshes));
-    g_world = std::move(world);
-    return **g_world;
+    return engine.services().Put(std::move(world));
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 // The game's view of physics: the current engine's world and its queries.
 //
-// The app sets the world up with SetUpPhysics (the content's layer table, the mesh source for
-// mesh colliders, stepping on the engine's fixed step). When nothing set one up, the first
-// component or query that needs a world creates a bare one on the running engine, so tests and
-// tools need no set-up of their own. The world resets with the engine.
+// The world is one of the engine's services (Engine::services()), made with the engine by
+// SetUpPhysics (the content's layer table, the mesh source for mesh colliders, stepping on the
+// engine's fixed step). When none was made, the first component or query that needs a world
+// creates a bare one on the running engine, so tests and tools need no set-up of their own. The
+// world goes with the engine.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +27,7 @@ public:
 
     // The running engine's world, created on first use.
     [[nodiscard]] static PhysicsWorld& World();
-    // The world, or null when none was made (never creates one).
+    // The world, or null when none was made or no engine runs (never creates one).
     [[nodiscard]] static PhysicsWorld* Find();
 
     // The closest collider on `mask` hit by the ray within maxDistance. A zero or non-finite
@@ -47,8 +48,9 @@ public:
                                      QueryTriggers triggers = QueryTriggers::Collide);
 };
 
-// The app's call: a world for `engine` stepped on its fixed step, the layer table of
-// `contentRoot`/physics/layers.json when the file exists, and `meshes` for mesh colliders.
+// The run's world, made for `engine` (replacing one it had) and stepped on its fixed step, the
+// layer table of `contentRoot`/physics/layers.json when the file exists, and `meshes` for mesh
+// colliders.
 PhysicsWorld& SetUpPhysics(Engine& engine, const std::filesystem::path& contentRoot,
                            PhysicsWorld::MeshSource meshes = {});
 

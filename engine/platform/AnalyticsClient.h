@@ -1,7 +1,7 @@
-// The analytics and attribution clients: every call becomes one JSON object on a line, appended
-// to "events.jsonl" in the data folder and, when the run names one (--events FILE), to that file
-// too. Lines carry the frame and the game time, not the wall clock, so the same seed and the same
-// script give the same event log.
+// The analytics and attribution clients: every call becomes one JSON object on a line, written
+// to the run's analytics log (AnalyticsLog, one of the engine's services): "events.jsonl" in the
+// data folder and, when the run names one (--events FILE), that file too. Lines carry the frame and
+// the game time, not the wall clock, so the same seed and the same script give the same event log.
 #pragma once
 
 #include <filesystem>
@@ -41,8 +41,8 @@ public:
     };
     static void StartAttribution(const AttributionConfig& config);
 
-    // Writes one event line (a JSON object text without the trailing newline) to the run's data
-    // folder's events.jsonl and to its events file when it names one (--events).
+    // Writes one event line (a JSON object text without the trailing newline) to the running
+    // engine's analytics log.
     static void Write(const std::string& jsonLine);
 
 private:

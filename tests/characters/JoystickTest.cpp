@@ -35,7 +35,7 @@ class JoystickTest : public ::testing::Test {
 protected:
     JoystickTest() {
         engine::Log::SetConsoleEnabled(false);
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         GeneralGameplayManager::SetShowJoystick(true);
         joystick = &characterstest::MakeJoystick();
         moves = joystick->OnJoystickMove.Subscribe([this](Vector3 dir) {

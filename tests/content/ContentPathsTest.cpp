@@ -60,16 +60,26 @@ TEST(RunConfig, DataFolderFollowsXdgThenHomeUnlessSet) {
     }
 }
 
-TEST(ContentPaths, TheContentRootResetsWithTheEngine) {
+TEST(ContentPaths, TheContentRootIsTheRunningEnginesAndGoesWithIt) {
+    EXPECT_FALSE(ContentPaths::HasContentRoot());  // no engine
+    EXPECT_THROW((void)ContentPaths::ContentRoot(), engine::GameError);
     {
-        engine::Engine engine;
-        ContentPaths::SetContentRoot("/game/content");
+        engine::RunConfig config;
+        config.contentRoot = "/game/./content/";
+        engine::Engine engine(config);
+        EXPECT_EQ(ContentPaths::ContentRoot(), "/game/content/");
         EXPECT_EQ(ContentPaths::DisplayPath("/game/content/scenes/First.json"),
                   "content/scenes/First.json");
         EXPECT_EQ(ContentPaths::DisplayPath("/other/x.json"), "/other/x.json");
+        // A test that points its engine elsewhere is read at once.
+        engine.config().contentRoot = "/elsewhere";
+        EXPECT_EQ(ContentPaths::DisplayPath("/game/content/scenes/First.json"),
+                  "/game/content/scenes/First.json");
     }
     engine::Engine engine;
     EXPECT_FALSE(ContentPaths::HasContentRoot());
+    EXPECT_EQ(ContentPaths::DisplayPath("/game/content/scenes/First.json"),
+              "/game/content/scenes/First.json");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -41,8 +41,8 @@ TEST_F(AnalyticsLog, ATornLastLineIsCutWhenTheLogIsOpened) {
     for (const std::string& before : cases) {
         SCOPED_TRACE(before);
         std::ofstream(folder_ / "events.jsonl", std::ios::binary | std::ios::trunc) << before;
-        engine::StaticsRegistry::ResetAll();
-        engine_.config().dataFolder = folder_.Path();
+        // A new run's log: it has not looked at the file yet.
+        engine_.services().Remove<engine::AnalyticsLog>();
         AnalyticsClient::StartTimer("one");
         AnalyticsClient::StopTimer("one");
         const auto lines = Lines(folder_ / "events.jsonl");
@@ -60,8 +60,8 @@ TEST_F(AnalyticsLog, AFailingFileIsReportedOnceAndTheGameGoesOn) {
     for (const auto& file : cases) {
         SCOPED_TRACE(file);
         std::filesystem::remove(folder_ / "events.jsonl");
-        engine::StaticsRegistry::ResetAll();
-        engine_.config().dataFolder = folder_.Path();
+        // A new run's log: it has not looked at the file yet.
+        engine_.services().Remove<engine::AnalyticsLog>();
         engine_.config().eventsFile = file;
         engine::LogCapture log;
         for (int i = 0; i < 3; ++i) AnalyticsClient::StartTimer("t" + std::to_string(i));

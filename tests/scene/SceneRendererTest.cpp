@@ -54,7 +54,7 @@ class SceneRendererTest : public ::testing::Test {
 protected:
     SceneRendererTest() {
         Log::SetConsoleEnabled(false);
-        ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         RegisterSceneTypes();
         SceneAssets::SetMeshSource(
             [this](std::string_view name) { return name == "tri" ? &tri : nullptr; });

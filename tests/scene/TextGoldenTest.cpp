@@ -36,7 +36,7 @@ TEST_P(TextGolden, LineMatchesItsGolden) {
     ASSERT_NE(window, nullptr) << error;
     Log::SetConsoleEnabled(false);
     Engine engine;
-    ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+    Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
     GlRenderer gl;
     ASSERT_TRUE(gl.Init(error)) << error;
     {

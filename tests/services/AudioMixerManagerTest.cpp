@@ -86,7 +86,7 @@ TEST_F(MixerManager, PreferenceEventsDriveTheBuses) {
 
 TEST(MixerManagerErrors, SwitchingBeforeStartUpOrWithAnUnknownBusFails) {
     engine::Engine engine;
-    engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+    engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
     EXPECT_EQ(audiotest::ErrorOf([] { AudioMixerManager::SetSound(false); }),
               "AudioMixerManager not initialized.");
     AudioMixerManager manager;

@@ -42,7 +42,7 @@ TEST_F(AudioService, SettingUpAgainReplacesTheSystemAndStillAdvancesOncePerFrame
 TEST(AudioServiceLifetime, GoesWithTheEngineAndStartsOnFirstUseWithoutSetUp) {
     {
         engine::Engine engine;
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         EXPECT_EQ(engine::AudioService::Find(), nullptr);
         engine::EventInstance theme = engine::AudioService::Get().CreateInstance(
             "event:/Music/MainTheme");  // started here, and hooked onto the frames

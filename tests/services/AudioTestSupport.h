@@ -23,7 +23,7 @@ protected:
     engine::LogCapture log;
 
     void SetUp() override {
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         engine::SetUpAudio(engine, false);
     }
 

@@ -26,7 +26,7 @@ namespace {
 struct GameRun {
     explicit GameRun(const std::filesystem::path& data) {
         engine::Log::SetConsoleEnabled(false);
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         engine::Engine::Current().config().dataFolder = data;
         RegisterUiTypes();
         RegisterLocalizationTypes();

@@ -38,7 +38,7 @@ protected:
     UI::Shelf* shelf = nullptr;
 
     ShelfTest() {
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         RegisterUiTypes();
         RegisterPoolTypes();
         game.StartMainGame();

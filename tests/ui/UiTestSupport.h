@@ -25,7 +25,7 @@ class UiTest : public ::testing::Test {
 protected:
     UiTest() {
         engine::Log::SetConsoleEnabled(false);
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         RegisterUiTypes();
         canvasObject = &engine::GameObject::Create("Canvas");
         canvasObject->AddComponent<engine::RectTransform>();

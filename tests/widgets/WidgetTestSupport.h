@@ -21,7 +21,7 @@ class WidgetTest : public ::testing::Test {
 protected:
     WidgetTest() {
         engine::Log::SetConsoleEnabled(false);
-        engine::ContentPaths::SetContentRoot(BRISKO_CONTENT_DIR);
+        engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         engine::Canvas::SetScreenSize({1080, 1920});
         canvasObject = &engine::GameObject::Create("Canvas");
         canvasObject->AddComponent<engine::RectTransform>();
