@@ -12,7 +12,6 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowLoop.h"
@@ -41,7 +40,6 @@ protected:
     void Boot() {
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder.Path());
-        engine::SetUpAudio(engine, false);
         engine.Boot(app::FirstScenePath());
     }
     bool RunUntil(const std::function<bool()>& done, float seconds = 20) {

@@ -85,7 +85,6 @@ TEST(AudioStartup, TheGameBringsUpTheBusesUnderThePreferencesAndThePoolAfterTheF
     engine::Engine engine;
     engine::LogCapture log;
     app::SetUpGame(engine, BRISKO_CONTENT_DIR, data.Path());
-    engine::SetUpAudio(engine, false);
     engine.Boot(app::FirstScenePath());
 
     // The mixer asset starts before the preferences, which are initialised last.

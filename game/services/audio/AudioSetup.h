@@ -2,8 +2,9 @@
 // start-up hook with the engine (the effect player's pool, after the first scene), and connects
 // the sound and music preferences to the volume buses.
 //
-// The app's order: engine::SetUpAudio(engine, withDevice) and RegisterAudioStartup(engine)
-// before Engine::Boot (the volume buses are looked up while the settings assets start).
+// The app's order: the engine is made with its audio system (one of the run's services) and
+// RegisterAudioStartup(engine) runs before Engine::Boot (the volume buses are looked up while the
+// settings assets start).
 #pragma once
 
 #include "engine/core/Event.h"
