@@ -9,6 +9,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace engine;
 
@@ -281,14 +282,9 @@ TEST(AnimatorControllerContent, MistakesAreContentErrorsNamingTheController) {
         c.parameters = {{"go", "Bool"}};
         c.states = {State("A", &clip)};
         k.spoil(c);
-        try {
-            c.Prepare();
-            ADD_FAILURE() << k.name << ": no error";
-        } catch (const GameError& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("AnimatorController \"Broken\""), std::string::npos) << what;
-            EXPECT_NE(what.find(k.message), std::string::npos) << k.name << ": " << what;
-        }
+        const std::string what = testsupport::ErrorOf([&] { c.Prepare(); });
+        EXPECT_NE(what.find("AnimatorController \"Broken\""), std::string::npos) << what;
+        EXPECT_NE(what.find(k.message), std::string::npos) << k.name << ": " << what;
     }
     AnimationClip bad;
     bad.SetName("Bad");

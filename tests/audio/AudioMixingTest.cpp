@@ -12,6 +12,7 @@
 #include "engine/audio/AudioError.h"
 #include "engine/audio/AudioSystem.h"
 #include "tests/audio/AudioTestBank.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -99,13 +100,9 @@ TEST_F(AudioMixing, PausedVoicesHoldWhereTheyAreWhileNewOnesPlay) {
 
 TEST_F(AudioMixing, UnknownPathsFailWithThePathAndTheBank) {
     const auto expectError = [](const auto& call, const char* expected) {
-        try {
-            call();
-            ADD_FAILURE() << "no error for " << expected;
-        } catch (const AudioError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(expected));
-            EXPECT_THAT(e.what(), HasSubstr("bank.json"));
-        }
+        const std::string error = testsupport::ErrorOf<AudioError>(call);
+        EXPECT_THAT(error, HasSubstr(expected));
+        EXPECT_THAT(error, HasSubstr("bank.json"));
     };
     expectError([&] { (void)audio.CreateInstance("event:/Test/Nope"); },
                 "unknown audio event \"event:/Test/Nope\"");
@@ -349,13 +346,10 @@ TEST(AudioLoad, ASoundThatDoesNotDecodeFailsNamingBankEventAndFile) {
         std::ofstream(dir.Path() / "bank.json") << audiotest::kBankJson;
         audiotest::WriteTone(dir.Path(), "loop.wav", 1.0f);
         if (c.bytes) std::ofstream(dir.Path() / "shot.wav", std::ios::binary) << *c.bytes;
-        try {
-            AudioSystem audio(engine::SoundBank::Load(dir.Path() / "bank.json"));
-            ADD_FAILURE() << c.name << ": loaded";
-        } catch (const AudioError& e) {
-            EXPECT_THAT(e.what(), HasSubstr("bank.json: event \"event:/Test/Shot\": ")) << c.name;
-            EXPECT_THAT(e.what(), HasSubstr(c.expected)) << c.name;
-        }
+        const std::string error = testsupport::ErrorOf<AudioError>(
+            [&] { AudioSystem audio(engine::SoundBank::Load(dir.Path() / "bank.json")); });
+        EXPECT_THAT(error, HasSubstr("bank.json: event \"event:/Test/Shot\": ")) << c.name;
+        EXPECT_THAT(error, HasSubstr(c.expected)) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioError.h"
 #include "engine/audio/SoundBank.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -96,13 +97,10 @@ TEST(SoundBank, RejectsBadEventsNamingFileAndEntry) {
         const std::string text =
             R"({"buses": [{"path": "bus:/SFX"}, {"path": "bus:/SFX/UI"}], "events": )" + events +
             "}";
-        try {
-            (void)SoundBank::Parse(text, "content/audio/bank.json", "/base");
-            ADD_FAILURE() << c.name << ": parsed";
-        } catch (const AudioError& e) {
-            EXPECT_THAT(e.what(), HasSubstr("content/audio/bank.json: ")) << c.name;
-            EXPECT_THAT(e.what(), HasSubstr(c.expected)) << c.name;
-        }
+        const std::string error = testsupport::ErrorOf<AudioError>(
+            [&] { (void)SoundBank::Parse(text, "content/audio/bank.json", "/base"); });
+        EXPECT_THAT(error, HasSubstr("content/audio/bank.json: ")) << c.name;
+        EXPECT_THAT(error, HasSubstr(c.expected)) << c.name;
     }
 }
 
@@ -133,22 +131,17 @@ TEST(SoundBank, RejectsBadBusesAndDocuments) {
          "buses[0] (\"bus:/SFX\"): field \"volume\" must be a number from 0 to 1"},
     };
     for (const auto& c : cases) {
-        try {
-            (void)SoundBank::Parse(c.text, "bank.json", "/base");
-            ADD_FAILURE() << c.name << ": parsed";
-        } catch (const AudioError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.expected)) << c.name;
-        }
+        EXPECT_THAT(testsupport::ErrorOf<AudioError>(
+                        [&] { (void)SoundBank::Parse(c.text, "bank.json", "/base"); }),
+                    HasSubstr(c.expected))
+            << c.name;
     }
 }
 
 TEST(SoundBank, LoadNamesAMissingFile) {
-    try {
-        (void)SoundBank::Load("/nonexistent/soundbank.json");
-        FAIL() << "loaded";
-    } catch (const AudioError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("/nonexistent/soundbank.json: cannot open the sound bank"));
-    }
+    EXPECT_THAT(testsupport::ErrorOf<AudioError>(
+                    [] { (void)SoundBank::Load("/nonexistent/soundbank.json"); }),
+                HasSubstr("/nonexistent/soundbank.json: cannot open the sound bank"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Trees as content files: a file reads into the nodes it names with their fields, writes back
 // to the same document, and a broken tree is an error naming the file and the node's path. The
 // lint reports the editor's clean-ups without changing the tree.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,6 +24,7 @@
 #include "game/ai/behaviour/TreeLint.h"
 #include "game/ai/behaviour/Wait.h"
 #include "tests/behaviour/BehaviourTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -42,14 +47,9 @@ protected:
         RegisterBehaviourTypes();
         engine::ContentBoot::Start(folder_.Path());
     }
-    // The error of loading `name`, or "" when it loads.
-    std::string ErrorOf(const std::string& name) {
-        try {
-            engine::AssetDatabase::Load<BehaviourTree>(name);
-        } catch (const engine::GameError& e) {
-            return e.what();
-        }
-        return {};
+    // The error of loading `name`.
+    static std::string LoadError(const std::string& name) {
+        return testsupport::ErrorOf([&] { engine::AssetDatabase::Load<BehaviourTree>(name); });
     }
     engine::Engine engine_;
     TempFolder folder_;
@@ -128,7 +128,8 @@ TEST_F(TreeFileTest, BrokenTreesAreErrorsNamingTheFileAndTheNode) {
     Boot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ErrorOf(c.name).substr(ErrorOf(c.name).find("content/")), c.error);
+        const std::string error = LoadError(c.name);
+        EXPECT_EQ(error.substr(std::min(error.find("content/"), error.size())), c.error);
     }
 }
 
@@ -177,27 +178,14 @@ TEST_F(TreeFileTest, TheManagerPicksARandomEnemyTreeOrTheDefault) {
     auto& fixed = engine::AssetDatabase::Load<BehaviourTreesManager>("Fixed");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(fixed.GetEnemyBehaviour()->GetName(), "D");
     auto& empty = engine::AssetDatabase::Load<BehaviourTreesManager>("Empty");
-    EXPECT_THROW(
-        {
-            try {
-                (void)empty.GetEnemyBehaviour();
-            } catch (const engine::GameError& e) {
-                EXPECT_STREQ(e.what(), "List is empty");
-                throw;
-            }
-        },
-        engine::GameError);
-    auto errorOf = [](const char* name) -> std::string {
-        try {
-            engine::AssetDatabase::Load<BehaviourTreesManager>(name);
-        } catch (const engine::GameError& e) {
-            return e.what();
-        }
-        return {};
+    EXPECT_EQ(testsupport::ErrorOf([&] { (void)empty.GetEnemyBehaviour(); }), "List is empty");
+    const auto errorOf = [](const char* name) {
+        return testsupport::ErrorOf(
+            [&] { engine::AssetDatabase::Load<BehaviourTreesManager>(name); });
     };
-    EXPECT_NE(errorOf("Hole").find("field \"enemyBehaviourTrees[1]\": no tree named"),
-              std::string::npos);
-    EXPECT_NE(errorOf("NoDefault").find("field \"defaultBehaviourTree\""), std::string::npos);
+    EXPECT_THAT(errorOf("Hole"),
+                testing::HasSubstr("field \"enemyBehaviourTrees[1]\": no tree named"));
+    EXPECT_THAT(errorOf("NoDefault"), testing::HasSubstr("field \"defaultBehaviourTree\""));
 }
 
 TEST(TreeLint, ReportsEmptyChildEntriesOfATreeBuiltInCode) {

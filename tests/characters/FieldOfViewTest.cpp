@@ -1,6 +1,7 @@
 // The vision cone: who counts as visible (angle, radius, walls, the Targetable flag, the cone's
 // own position), the growth from radius 0, the empty announcement when it switches off, targets
 // destroyed after a search, the fan mesh stopping at a wall, and the content checks.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/ai/perception/FieldOfView.h"
 #include "game/gameplay/Targetable.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -190,12 +192,8 @@ TEST(FieldOfViewContent, ValuesThatBreakTheConeFailTheLoad) {
         auto& object = GameObject::Create("Cone");
         auto& cone = object.AddComponent<FieldOfView>();
         engine::JsonFieldReader reader(c.fields, {"Level.json", "Player/Cone", "FieldOfView"}, {});
-        try {
-            cone.Fields(reader);
-            ADD_FAILURE() << c.field << " was accepted";
-        } catch (const engine::GameError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
-        }
+        EXPECT_THAT(testsupport::ErrorOf([&] { cone.Fields(reader); }), testing::HasSubstr(c.field))
+            << c.field << " was accepted";
     }
 }
 

@@ -1,6 +1,7 @@
 // The floating joystick driven by the finger: directions on the ground plane, the knob's force
 // read one frame late, the base following a long drag, the release, the invisible preference,
 // the reset on a decided level and the content check of the knob range.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "tests/characters/CharacterTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -241,12 +243,9 @@ TEST(JoystickContent, KnobRangeDivisorMustBePositive) {
         const engine::Json fields = {{"stickOffset", bad}};
         engine::JsonFieldReader reader(
             fields, {"Interface.json", "Canvas/Joystick", "JoystickManager"}, {});
-        try {
-            joystick.Fields(reader);
-            FAIL() << "stickOffset " << bad << " was accepted";
-        } catch (const engine::GameError& e) {
-            EXPECT_NE(std::string(e.what()).find("stickOffset"), std::string::npos) << e.what();
-        }
+        EXPECT_THAT(testsupport::ErrorOf([&] { joystick.Fields(reader); }),
+                    testing::HasSubstr("stickOffset"))
+            << "stickOffset " << bad << " was accepted";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameError.h"
 #include "tests/content/ContentTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace engine;
 using namespace content_test;
@@ -14,14 +15,7 @@ namespace {
 
 class Assets : public ContentTest {};
 
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using testsupport::ErrorOf;
 
 TEST_F(Assets, ReferencesMayFormCycles) {
     Write("assets/A.json", R"({ "type": "Settings", "fields": { "level": 1, "next": "B",

@@ -1,11 +1,13 @@
 // Every kind of content error fails the load with the file, the object path and the field in
 // the message, leaves no objects behind and never touches the data folder.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/core/GameError.h"
 #include "engine/core/SceneManager.h"
 #include "tests/content/ContentTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace engine;
 using namespace content_test;
@@ -129,12 +131,9 @@ TEST(ContentErrors, NameTheFileObjectAndField) {
         engine::Engine::Current().config().dataFolder = data;
         WriteFile(content / "scenes/Bad.json", scene);
         const std::size_t before = engine.ObjectCount();
-        try {
-            SceneManager::LoadScene("scenes/Bad");
-            ADD_FAILURE() << "loaded without an error";
-        } catch (const GameError& e) {
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-        }
+        EXPECT_THAT(testsupport::ErrorOf([&] { SceneManager::LoadScene("scenes/Bad"); }),
+                    testing::HasSubstr(expected))
+            << "loaded without an error";
         EXPECT_EQ(engine.ObjectCount(), before) << "a failed load left objects behind";
     }
     EXPECT_FALSE(std::filesystem::exists(data)) << "a failed load touched the data folder";

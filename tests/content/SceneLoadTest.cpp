@@ -6,6 +6,7 @@
 #include "engine/content/ObjectDump.h"
 #include "engine/core/SceneManager.h"
 #include "tests/content/ContentTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace engine;
 using namespace content_test;
@@ -192,13 +193,9 @@ TEST_F(SceneLoad, ScenePathsStayInsideTheContentFolder) {
         {"scenes/up/Outside", "leads out of the content folder through a symbolic link"},
     };
     for (const auto& c : cases) {
-        try {
-            SceneManager::LoadScene(c.path);
-            ADD_FAILURE() << c.path << ": loaded";
-        } catch (const GameError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
-        }
+        const std::string error = testsupport::ErrorOf([&] { SceneManager::LoadScene(c.path); });
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
     }
     // A link that stays inside the folder is still fine.
     EXPECT_NE(SceneManager::LoadScene("scenes/Alias").Find("Here"), nullptr);

@@ -9,6 +9,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Routine.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace coretest {
 namespace {
@@ -224,13 +225,9 @@ TEST_F(LifecycleTest, ComponentsAddedToInactiveObjectsAwakeWhenActivated) {
     GameObject& kid = GameObject::Create("K", o.transform());
     kid.AddComponent<Probe>(trace, "K");
 
-    try {
-        probe.StartCoroutine(NextFrameThenEndOfFrame(trace));
-        FAIL() << "a routine started on an inactive object";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Coroutine couldn't be started because the game object 'O' is inactive!");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { probe.StartCoroutine(NextFrameThenEndOfFrame(trace)); }),
+              "Coroutine couldn't be started because the game object 'O' is inactive!")
+        << "a routine started on an inactive object";
     engine.StepFrames(2, 0.02f);
     EXPECT_TRUE(trace.Lines().empty());
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Routine.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace coretest {
 namespace {
@@ -407,12 +408,8 @@ Routine ThrowsAtOnce() {
 
 TEST_F(RoutineTest, AnErrorThrownInARoutinePropagatesOutOfStep) {
     const RoutineHandle failing = host.StartCoroutine(ThrowsNextFrame(trace));
-    try {
-        engine.Step(0.1f);
-        FAIL() << "the error was swallowed";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "routine failed");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { engine.Step(0.1f); }), "routine failed")
+        << "the error was swallowed";
     EXPECT_TRUE(failing.IsFinished());
     EXPECT_EQ(Running(), 0u);
 

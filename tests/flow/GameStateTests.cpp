@@ -23,6 +23,7 @@
 #include "game/states/SettingState.h"
 #include "game/states/ShopState.h"
 #include "game/states/WinState.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace GameStates;
 using GameStateMachineCore::BaseGameState;
@@ -125,12 +126,7 @@ public:
 TEST_F(GameStateTest, RecursiveStateIsRefused) {
     auto s = std::make_shared<SelfState>();
     s->MakeRecursive();
-    try {
-        s->Enter();
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "Recursive State");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { s->Enter(); }), "Recursive State");
     EXPECT_THROW(s->Exit(), engine::GameError);
     s->BreakCycle();  // the state holds itself
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/toolkit/CoreExtentions.h"
 #include "game/toolkit/Empty.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace ce = CoreExtentions;
 
@@ -116,12 +117,8 @@ TEST_F(RoutineHelperTest, InactiveHostIsRefusedAndTheSlotKeepsItsRoutine) {
     ce::WaitAndExecute(*host, slot, 0.1f, false, [&] { ++calls; });
     const RoutineSlot before = slot;
     host->SetEnabled(false);
-    try {
-        ce::WaitAndExecute(*host, slot, 0.1f, false, [] {});
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "El objeto está desactivado o el componente disabled.");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { ce::WaitAndExecute(*host, slot, 0.1f, false, [] {}); }),
+              "El objeto está desactivado o el componente disabled.");
     EXPECT_TRUE(slot.IsRunning());
     host->SetEnabled(true);
     engine.StepFrames(10, 0.05f);
@@ -165,11 +162,7 @@ TEST_F(RoutineHelperTest, TimeSourcesReadTheirClock) {
 
 TEST_F(RoutineHelperTest, RandomPicks) {
     EXPECT_THROW(ce::GetRandom(std::vector<int>{}), engine::GameError);
-    try {
-        ce::GetRandom(std::vector<int>{});
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "List is empty");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { ce::GetRandom(std::vector<int>{}); }), "List is empty");
     std::vector<int> seen(6, 0);
     for (int i = 0; i < 600; ++i)
         ++seen[static_cast<std::size_t>(ce::GetRandom({1, 4}, true, false))];

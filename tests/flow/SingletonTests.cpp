@@ -1,5 +1,6 @@
 // Settings-asset singletons and their initializer, scene singletons, the two lighter registries,
 // the global update object and the settings registry.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/bases/RuntimeScriptableSingletonInitializer.h"
 #include "game/bases/ScriptableSettings.h"
 #include "game/flow/ScenesManager.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -39,15 +41,6 @@ std::unique_ptr<T> MakeAsset(const std::string& name) {
     auto a = std::make_unique<T>();
     a->SetName(name);
     return a;
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const engine::GameError& e) {
-        return e.what();
-    }
-    return "<no error>";
 }
 
 class SingletonTest : public ::testing::Test {
@@ -107,7 +100,7 @@ TEST_F(SingletonTest, ErrorsCarryTheirExactMessages) {
          },
          "RuntimeScriptableSingletonInitializer already initialized"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.run), c.message) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(testsupport::ErrorOf(c.run), c.message) << c.what;
     EXPECT_EQ(&OtherManager::Instance(), a.get());  // the first stays
 }
 
@@ -127,12 +120,7 @@ class Screen : public MonoSingleton<Screen> {};
 TEST_F(SingletonTest, SecondSceneSingletonDestroysItsObjectAndFails) {
     auto& first = engine::GameObject::Create("First").AddComponent<Screen>();
     auto& second = engine::GameObject::Create("Second");
-    std::string message;
-    try {
-        second.AddComponent<Screen>();
-    } catch (const engine::GameError& e) {
-        message = e.what();
-    }
+    const std::string message = testsupport::ErrorOf([&] { second.AddComponent<Screen>(); });
     EXPECT_EQ(message.rfind("Mono Singleton Instance Error Second (", 0), 0u) << message;
     EXPECT_EQ(Screen::Instance(), &first);
     engine::Ref<engine::GameObject> secondRef(&second);
@@ -195,12 +183,9 @@ TEST_F(SingletonTest, QuickSingletonWhoseTargetGoesFirstFailsPlainly) {
     ASSERT_EQ(&QuickComponentSingleton::Get<Marker>(), &marker);
     engine::Destroy(targetObject);
     engine.Step(0.016f);
-    try {
-        (void)QuickComponentSingleton::Get<Marker>();
-        ADD_FAILURE() << "a destroyed component was handed out";
-    } catch (const engine::GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("has been destroyed"), std::string::npos) << e.what();
-    }
+    EXPECT_THAT(testsupport::ErrorOf([&] { (void)QuickComponentSingleton::Get<Marker>(); }),
+                testing::HasSubstr("has been destroyed"))
+        << "a destroyed component was handed out";
     // A newcomer may take the free type; the old publisher's end leaves it published.
     auto& again = engine::GameObject::Create("Again");
     again.SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Random.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace gameplay_test;
 
@@ -61,13 +62,9 @@ TEST_F(BallHolderTest, PowerFollowsTheHoldTimeLinearlyAndUnclamped) {
 TEST_F(BallHolderTest, PowerRangeThatCannotMakeAPowerIsAContentError) {
     BallHolder& a = Character("A", {0, 0, 0});
     for (const char* bad : {R"({"timeForPowerShot": [7, 3]})", R"({"timeForPowerShot": [4, 4]})"}) {
-        try {
-            ReadFields(a, bad);
-            ADD_FAILURE() << bad << " was accepted";
-        } catch (const engine::GameError& e) {
-            EXPECT_NE(std::string(e.what()).find("test.json"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("timeForPowerShot"), std::string::npos);
-        }
+        const std::string error = testsupport::ErrorOf([&] { ReadFields(a, bad); });
+        EXPECT_NE(error.find("test.json"), std::string::npos) << error;
+        EXPECT_NE(error.find("timeForPowerShot"), std::string::npos) << error;
     }
     ReadFields(a, R"({"timeForPowerShot": [1, 2]})");
     EXPECT_EQ(a.timeForPowerShot, engine::Vector2(1, 2));

@@ -1,5 +1,7 @@
 // Deaths: who hears of a death and in which order, what blocks one, the delayed tomb from its
 // pool and its way back there, and the death particles.
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/toolkit/pool/SetPooler.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace gameplay_test;
@@ -151,12 +154,9 @@ TEST_F(KillableTest, DeathResponseOutsideItsThreeKindsIsAContentError) {
     ReadFields(*h.killable, R"({"response": 1})");
     EXPECT_EQ(h.killable->response, Killable::Type::Destroy);
     for (const char* bad : {R"({"response": 3})", R"({"response": -1})"}) {
-        try {
-            ReadFields(*h.killable, bad);
-            ADD_FAILURE() << bad << " was accepted";
-        } catch (const engine::GameError& e) {
-            EXPECT_NE(std::string(e.what()).find("response"), std::string::npos) << e.what();
-        }
+        EXPECT_THAT(testsupport::ErrorOf([&] { ReadFields(*h.killable, bad); }),
+                    testing::HasSubstr("response"))
+            << bad << " was accepted";
     }
 }
 

@@ -1,5 +1,6 @@
 // The object pools: parking and taking out, limits, unknown keys, handlers that change their
 // mind, weak records of handed-out objects, and the quick pool's bookkeeping.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "game/toolkit/pool/SelfPoolable.h"
 #include "game/toolkit/pool/SetPooler.h"
 #include "game/toolkit/pool/StringKeyedPooler.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 using engine::GameObject;
@@ -104,12 +106,8 @@ TEST_F(PoolTest, LimitsBelowOneAreContentErrors) {
     EXPECT_THROW(Pool::SetMaxCount("Tomb", 0), engine::GameError);
     EXPECT_EQ(Pool::Entry("Tomb")->maxCount, 3);
     // A scene pooler with a bad limit fails when it registers, naming the pool.
-    try {
-        MakeSetPooler("Graves", 0);
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Graves\""), std::string::npos) << e.what();
-    }
+    EXPECT_THAT(testsupport::ErrorOf([&] { MakeSetPooler("Graves", 0); }),
+                testing::HasSubstr("\"Graves\""));
 }
 
 TEST_F(PoolTest, TemplatesMustBePrefabs) {

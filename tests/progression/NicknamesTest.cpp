@@ -9,6 +9,7 @@
 #include "game/progression/nicknames/AutoUsername.h"
 #include "game/progression/nicknames/NicknamesManager.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -106,12 +107,7 @@ TEST(Nicknames, RandomPicksCoverThePoolAndAnEmptyPoolFails) {
     for (int i = 0; i < 200; ++i) seen.insert(pool.GetRandom());
     EXPECT_EQ(seen, (std::set<std::string>{"A", "B", "C"}));
     pool.values.clear();
-    try {
-        (void)pool.GetRandom();
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "List is empty");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { (void)pool.GetRandom(); }), "List is empty");
 }
 
 }  // namespace

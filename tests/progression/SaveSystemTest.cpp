@@ -13,6 +13,7 @@
 #include "game/savefile/SaveMemberTypes.h"
 #include "game/saving/SaveLoadManager.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -482,14 +483,9 @@ TEST_F(SaveSystemTest, ABadFileThatCannotBeMovedAsideIsNeitherOverwrittenNorEras
 TEST_F(SaveSystemTest, ASubTreeWithoutVersionHandedInDirectlyIsAnError) {
     Json document = GameDataManager::GetSaveData();
     document["Rewards"].erase("VERSION");
-    try {
-        GameDataManager::SetSaveData(document);
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(),
-                     "El archivo NO contiene la VersionKey 'VERSION' para el tipo de archivo: "
-                     "GameRewardsManager");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { GameDataManager::SetSaveData(document); }),
+              "El archivo NO contiene la VersionKey 'VERSION' para el tipo de archivo: "
+              "GameRewardsManager");
 }
 
 TEST_F(SaveSystemTest, AFailedWriteIsReportedAndTheNextSaveWritesTheState) {

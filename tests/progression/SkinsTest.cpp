@@ -4,6 +4,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Random.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -104,12 +105,8 @@ TEST_F(SkinsTest, WithEverySkinOwnedTheTargetStaysUnsetAndTheRandomPickFails) {
     EXPECT_EQ(SkinManager::CurrentUnlockingSkinIndex(), -1);
     SkinManager::ResetCurrentUnlockingSkinIndex();
     EXPECT_EQ(SkinManager::CurrentUnlockingSkinIndex(), -1);
-    try {
-        (void)SkinManager::GetRandomNotOwned();
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "List is empty");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { (void)SkinManager::GetRandomNotOwned(); }),
+              "List is empty");
 }
 
 TEST_F(SkinsTest, AnOwnedTargetIsRedrawnAndProductsCarryTheirSkinsId) {

@@ -1,11 +1,13 @@
 // Tunables and preferences: the level-kind tables, the defaults applied at start-up, and the
 // "GeneralGameplay" sub-tree.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/content/JsonFieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -119,13 +121,9 @@ TEST(TunablesContent, BonusLevelDurationMustBePositive) {
         const engine::Json fields = {{"bonusLevelDuration", bad}};
         engine::JsonFieldReader reader(
             fields, {"GeneralGameplayManager.json", "", "GeneralGameplayManager"}, {});
-        try {
-            tunables.Fields(reader);
-            FAIL() << "bonusLevelDuration " << bad << " was accepted";
-        } catch (const engine::GameError& e) {
-            EXPECT_NE(std::string(e.what()).find("bonusLevelDuration"), std::string::npos)
-                << e.what();
-        }
+        EXPECT_THAT(testsupport::ErrorOf([&] { tunables.Fields(reader); }),
+                    testing::HasSubstr("bonusLevelDuration"))
+            << "bonusLevelDuration " << bad << " was accepted";
     }
     const engine::Json good = {{"bonusLevelDuration", 12.5}};
     engine::JsonFieldReader reader(

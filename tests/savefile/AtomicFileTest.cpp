@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -50,14 +51,10 @@ TEST(AtomicFile, FailedWriteNamesThePathKeepsTheOldFileAndLeavesNoTemporary) {
         {folder / "dir", "Is a directory"},               // cannot rename over a folder
     };
     for (const Case& c : cases) {
-        try {
-            WriteFileAtomically(c.path, "new");
-            ADD_FAILURE() << c.path << " written";
-        } catch (const FileError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(c.path.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(c.reasonPart), std::string::npos) << message;
-        }
+        const std::string message =
+            testsupport::ErrorOf<FileError>([&] { WriteFileAtomically(c.path, "new"); });
+        EXPECT_NE(message.find(c.path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reasonPart), std::string::npos) << message;
     }
     std::string old;
     EXPECT_TRUE(ReadWholeFile(folder / "file", old));

@@ -24,6 +24,7 @@
 #include "engine/widgets/Text.h"
 #include "tests/render/AllocationCounter.h"
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -190,12 +191,8 @@ TEST_F(SceneRendererTest, UnknownMeshOrShaderFailsNamingTheObject) {
         MaterialSettings m;
         m.shader = c.shader;
         r.materialSettings = {m};
-        try {
-            r.Rebuild();
-            ADD_FAILURE() << c.mesh << " " << c.shader << " was accepted";
-        } catch (const GameError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_EQ(testsupport::ErrorOf([&] { r.Rebuild(); }), c.message)
+            << c.mesh << " " << c.shader << " was accepted";
         DestroyImmediate(go);
     }
 }

@@ -10,6 +10,7 @@
 #include "game/services/audio/AudioMixerManager.h"
 #include "game/services/audio/AudioSetup.h"
 #include "tests/services/AudioTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -87,16 +88,13 @@ TEST_F(MixerManager, PreferenceEventsDriveTheBuses) {
 TEST(MixerManagerErrors, SwitchingBeforeStartUpOrWithAnUnknownBusFails) {
     engine::Engine engine;
     engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
-    EXPECT_EQ(audiotest::ErrorOf([] { AudioMixerManager::SetSound(false); }),
+    EXPECT_EQ(testsupport::ErrorOf([] { AudioMixerManager::SetSound(false); }),
               "AudioMixerManager not initialized.");
     AudioMixerManager manager;
     manager.sfxBusId = "Effects";
-    try {
-        manager.InitializeSingleton();
-        ADD_FAILURE() << "no error for an unknown bus";
-    } catch (const engine::AudioError& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr("bus:/Effects"));
-    }
+    EXPECT_THAT(testsupport::ErrorOf<engine::AudioError>([&] { manager.InitializeSingleton(); }),
+                testing::HasSubstr("bus:/Effects"))
+        << "no error for an unknown bus";
 }
 
 }  // namespace

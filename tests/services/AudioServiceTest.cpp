@@ -10,7 +10,7 @@
 namespace {
 
 using audiotest::AudioFixture;
-using audiotest::ErrorOf;
+using testsupport::ErrorOf;
 
 using AudioService = AudioFixture;
 

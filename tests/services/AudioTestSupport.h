@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace audiotest {
 
@@ -43,15 +44,5 @@ protected:
         return out;
     }
 };
-
-// The message of the GameError `f` throws, or "<no error>".
-inline std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const engine::GameError& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
 
 }  // namespace audiotest

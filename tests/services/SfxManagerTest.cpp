@@ -16,7 +16,7 @@
 
 namespace {
 
-using audiotest::ErrorOf;
+using testsupport::ErrorOf;
 
 class SfxPlayback : public audiotest::AudioFixture {
 protected:

@@ -17,8 +17,8 @@
 namespace {
 
 using audiotest::AudioFixture;
-using audiotest::ErrorOf;
 using engine::Vector3;
+using testsupport::ErrorOf;
 
 using SoundEvents = AudioFixture;
 

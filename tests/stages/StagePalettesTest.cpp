@@ -1,6 +1,7 @@
 // Stage palettes: which palette a level gets (its own, the boss's, a noise-picked one past the
 // scene list, the recording one over all), checked on the real content through the materials,
 // fog and sky they recolour; and the noise pick's arithmetic at its edges.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/states/GameplayState.h"
 #include "game/ui/canvas/BossLevel.h"
 #include "game/ui/canvas/MainMenu.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/GameInProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -124,14 +126,9 @@ TEST(StagePalettesErrors, AnIndexOutsideTheListIsAnErrorNamingTheCount) {
     engine.Boot(app::FirstScenePath());
     const int count = static_cast<int>(StagesPalettesManager::Instance().palettes.size());
     for (const int index : {-1, count}) {
-        try {
-            (void)StagesPalettesManager::Get(index);
-            ADD_FAILURE() << index << " was accepted";
-        } catch (const engine::GameError& e) {
-            EXPECT_NE(std::string(e.what()).find("(" + std::to_string(count) + " palettes)"),
-                      std::string::npos)
-                << e.what();
-        }
+        EXPECT_THAT(testsupport::ErrorOf([&] { (void)StagesPalettesManager::Get(index); }),
+                    testing::HasSubstr("(" + std::to_string(count) + " palettes)"))
+            << index << " was accepted";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/toolkit/PriorityBool.h"
 #include "game/toolkit/StackEvent.h"
 #include "game/toolkit/StackedBool.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -125,12 +126,7 @@ TEST(SmallHelpers, IndexWrapsAndFlagsFollowTheirRules) {
     EXPECT_EQ(index.Next(), 1);
     index.Set(7);
     EXPECT_EQ(index.Value(), 1);
-    try {
-        index.Set(-1);
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "No negative numbers");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { index.Set(-1); }), "No negative numbers");
 
     PriorityBool flag;
     EXPECT_TRUE(flag.Set(true, 2));

@@ -1,7 +1,10 @@
 // Animated panels: the default close, real-time animation while paused, callbacks of opening an
 // open panel and closing a closed one, interruptions, toggling, scrubbing with the in and out
 // curves, the creation step and unknown orders.
+#include <gmock/gmock.h>
+
 #include "engine/core/GameError.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace uitest {
@@ -194,12 +197,8 @@ TEST_F(UiTest, ExecuteRunsEachOrderAndRejectsUnknownOnes) {
     panel.Execute(Order::Close, [&] { calls.push_back("closed"); });
     Seconds(0.4f);
     EXPECT_EQ(calls, (std::vector<std::string>{"shown", "hidden", "opened", "closed"}));
-    try {
-        panel.Execute(static_cast<Order>(7), nullptr);
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("order"), std::string::npos);
-    }
+    EXPECT_THAT(testsupport::ErrorOf([&] { panel.Execute(static_cast<Order>(7), nullptr); }),
+                testing::HasSubstr("order"));
 }
 
 TEST_F(UiTest, DeactivatingAPanelEndsItsAnimationWithoutTheAction) {

@@ -16,6 +16,7 @@
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageMessage.h"
 #include "game/ui/modal/TextWithImageWindow.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace uitest {
@@ -157,12 +158,8 @@ TEST_F(ModalTest, ShowOpensOnTopAndOnlyTheTopWindowMayClose) {
     EXPECT_NE(above, below);  // the pool had no free window of the kind
     EXPECT_EQ(above->content->text, "on top");
 
-    try {
-        ModalWindowsController::Close(*below);
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "Error: Esta intentando cerrar una ventana que no es la actual");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { ModalWindowsController::Close(*below); }),
+              "Error: Esta intentando cerrar una ventana que no es la actual");
     EXPECT_EQ(Controller().ActiveModals().size(), 2u);
     EXPECT_TRUE(below->gameObject().activeSelf());
 }

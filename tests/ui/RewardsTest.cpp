@@ -1,6 +1,7 @@
 // The chest room and the skin offer built in code over the test catalogue: dealing the prizes,
 // keys, claims and their saves, the keys video, the close button, a skin that is gone by the
 // time its chest opens, the chest count, and the offer's accept, decline and redraw.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/ui/rewards/ChestsClaim.h"
 #include "game/ui/rewards/VideoRewardForSkinOffer.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -182,12 +184,7 @@ TEST_F(RewardsTest, CoinAmountsRoundHalvesToEvenAndTheRoomNeedsNineChests) {
         EXPECT_EQ(ChestsClaim::DrawCoinAmount(), c.coins) << c.drawn;
     }
     MakeRoom(8);
-    try {
-        room->Open();
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("holds 8 chests"), std::string::npos) << e.what();
-    }
+    EXPECT_THAT(testsupport::ErrorOf([&] { room->Open(); }), testing::HasSubstr("holds 8 chests"));
 }
 
 class SkinOfferTest : public RewardsTest {
@@ -208,12 +205,7 @@ protected:
 };
 
 TEST_F(SkinOfferTest, NotReadyIsAnErrorAndOpeningStartsTheCountAgain) {
-    try {
-        offer->Open();
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "Video RewardSkin is NOT ready");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { offer->Open(); }), "Video RewardSkin is NOT ready");
     Ready();
     SkinManager::SetCurrentUnlockingSkinIndex(2);
     offer->Open();

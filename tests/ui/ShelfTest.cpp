@@ -13,6 +13,7 @@
 #include "game/ui/UiSetup.h"
 #include "game/ui/shop/Shelf.h"
 #include "tests/progression/ProgressionGame.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -147,12 +148,8 @@ TEST_F(ShelfTest, AnItemThatCannotBeWornIsBoughtOnceAndAMissingSourceIsNamed) {
     go.SetActive(false);
     auto& broken = go.AddComponent<UI::Shelf>();
     broken.source = &notASource;
-    try {
-        go.SetActive(true);
-        FAIL() << "no error";
-    } catch (const engine::GameError& e) {
-        EXPECT_STREQ(e.what(), "El objeto Plain no implementa la interfaz IHaveProducts");
-    }
+    EXPECT_EQ(testsupport::ErrorOf([&] { go.SetActive(true); }),
+              "El objeto Plain no implementa la interfaz IHaveProducts");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/TextError.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace engine {
 namespace {
@@ -65,12 +66,10 @@ TEST(FontManifest, ErrorsNameTheFileAndTheEntry) {
         const auto at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.from;
         text.replace(at, c.from.size(), c.to);
-        try {
-            (void)FontManifest::Parse(text, "fonts.json", "/content");
-            ADD_FAILURE() << "no error for " << c.to;
-        } catch (const TextError& e) {
-            EXPECT_EQ(std::string(e.what()), c.expected);
-        }
+        EXPECT_EQ(testsupport::ErrorOf<TextError>(
+                      [&] { (void)FontManifest::Parse(text, "fonts.json", "/content"); }),
+                  c.expected)
+            << c.to;
     }
 }
 

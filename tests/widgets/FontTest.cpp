@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/widgets/TextError.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/widgets/TestFont.h"
 
 namespace engine {
@@ -17,12 +18,7 @@ using engine::testing::InterfaceFont;
 using engine::testing::Manifest;
 
 std::string OpenError(const std::filesystem::path& file, int face) {
-    try {
-        Font font(file, face);
-    } catch (const TextError& e) {
-        return e.what();
-    }
-    return "";
+    return testsupport::ErrorOf<TextError>([&] { Font font(file, face); });
 }
 
 TEST(Font, OpeningFailsWithTheFileInTheMessage) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/widgets/TextError.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace engine {
 namespace {
@@ -97,12 +98,9 @@ TEST(LocalizationTables, AHandlerMayUnsubscribeItselfWhileTheEventRuns) {
 
 std::string TableError(const std::string& json) {
     LocalizationTables tables;
-    try {
+    return testsupport::ErrorOf<TextError>([&] {
         tables.AddLanguage({"es", "Español", "f"}, json, "content/localization/es.json");
-    } catch (const TextError& e) {
-        return e.what();
-    }
-    return "";
+    });
 }
 
 TEST(LocalizationTables, MalformedTablesNameTheFileAndTheKey) {
@@ -142,12 +140,7 @@ protected:
         std::ofstream(folder_ / name) << text;
     }
     std::string LoadError() {
-        try {
-            LocalizationTables::LoadFolder(folder_);
-        } catch (const TextError& e) {
-            return e.what();
-        }
-        return "";
+        return testsupport::ErrorOf<TextError>([&] { LocalizationTables::LoadFolder(folder_); });
     }
     std::filesystem::path folder_;
 };
