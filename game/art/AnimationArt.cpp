@@ -245,12 +245,26 @@ void FixtureClips() {
     });
 }
 
+// The emoji bubble over a character: hidden at rest; shown, it pops up with an overshoot, stays
+// a moment and shrinks away (the controller goes back to hidden).
+void InterfaceClips() {
+    Define("emoji_hidden", 0.1f, true, [](ClipWriter& w, AnimationClip&) {
+        w.Scale({{0, 0}, {0.1f, 0}}, {{0, 0}, {0.1f, 0}}, {});
+    });
+    Define("emoji_show", 1.8f, false, [](ClipWriter& w, AnimationClip&) {
+        const Keys pop = {{0, 0},     {0.16f, 1.25f}, {0.28f, 0.92f}, {0.38f, 1},
+                          {1.45f, 1}, {1.55f, 1.1f},  {1.8f, 0}};
+        w.Scale(pop, pop, {});
+    });
+}
+
 }  // namespace
 
 void RegisterAnimationArt() {
     CharacterClips();
     MonsterClips();
     FixtureClips();
+    InterfaceClips();
 }
 
 }  // namespace Art

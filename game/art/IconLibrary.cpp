@@ -505,6 +505,101 @@ void PetChick(Canvas& c) {
     c.Draw(Capsule({0.5f, 0.78f}, {0.56f, 0.86f}, 0.025f), P::kYellow);
 }
 
+// Emoji faces for the characters' reaction bubbles: a round yellow face with its expression.
+constexpr Color kFace{1.0f, 0.84f, 0.24f, 1};
+constexpr Color kFaceShade{0.96f, 0.66f, 0.16f, 1};
+constexpr Vector2 kFaceCentre{0.5f, 0.5f};
+
+void Face(Canvas& c) {
+    c.Draw(Circle(kFaceCentre, 0.42f), kFaceShade);
+    c.Draw(Circle({0.49f, 0.52f}, 0.39f), kFace, 0.0f);
+    c.Draw(Capsule({0.3f, 0.7f}, {0.36f, 0.76f}, 0.035f), kShine, 0.0f);
+}
+Sdf Smile(float y, float r, float w) {
+    return Intersect(Ring({0.5f, y}, r, w), [y](Vector2 p) { return p.y - (y - 0.02f); });
+}
+void Eyes(Canvas& c, float y = 0.58f, float r = 0.05f) {
+    c.Draw(Union(Circle({0.37f, y}, r), Circle({0.63f, y}, r)), P::kDark, 0.0f);
+}
+void EmojiHappy(Canvas& c) {
+    Face(c);
+    Eyes(c);
+    c.Draw(Smile(0.46f, 0.17f, 0.05f), P::kDark, 0.0f);
+}
+void EmojiLaugh(Canvas& c) {
+    Face(c);
+    // Squeezed eyes and an open mouth.
+    for (const float s : {-1.0f, 1.0f}) {
+        const float x = 0.5f + s * 0.13f;
+        c.Draw(Union(Capsule({x - 0.06f, 0.62f}, {x, 0.58f}, 0.022f),
+                     Capsule({x, 0.58f}, {x + 0.06f, 0.62f}, 0.022f)),
+               P::kDark, 0.0f);
+    }
+    const Sdf mouth = Intersect(Circle({0.5f, 0.44f}, 0.2f), HalfPlaneAbove(0.44f));
+    c.Draw([mouth](Vector2 p) { return mouth({p.x, 0.88f - p.y}); }, Solid(P::kMouth), 0.0f);
+    c.Draw(Intersect(Circle({0.5f, 0.3f}, 0.1f), Circle({0.5f, 0.44f}, 0.19f)), P::kPink, 0.0f);
+}
+void EmojiWow(Canvas& c) {
+    Face(c);
+    Eyes(c, 0.6f, 0.06f);
+    c.Draw(Box({0.5f, 0.33f}, {0.07f, 0.09f}, 0.07f), Solid(P::kMouth), 0.0f);
+}
+void EmojiLove(Canvas& c) {
+    Face(c);
+    for (const float s : {-1.0f, 1.0f}) {
+        const Vector2 e{0.5f + s * 0.14f, 0.6f};
+        c.Draw(Union(Union(Circle(e + Vector2(-0.04f, 0.02f), 0.045f),
+                           Circle(e + Vector2(0.04f, 0.02f), 0.045f)),
+                     Polygon({e + Vector2(-0.083f, 0.005f), e + Vector2(0.083f, 0.005f),
+                              e + Vector2(0, -0.08f)},
+                             0.005f)),
+               P::kRed, 0.0f);
+    }
+    c.Draw(Smile(0.43f, 0.14f, 0.045f), P::kDark, 0.0f);
+}
+void EmojiCool(Canvas& c) {
+    Face(c);
+    c.Draw(Union(Union(Box({0.37f, 0.59f}, {0.11f, 0.06f}, 0.04f),
+                       Box({0.63f, 0.59f}, {0.11f, 0.06f}, 0.04f)),
+                 Box({0.5f, 0.62f}, {0.3f, 0.015f})),
+           P::kGlass, 0.0f);
+    c.Draw(Capsule({0.31f, 0.61f}, {0.36f, 0.61f}, 0.012f), kShine, 0.0f);
+    c.Draw(Rotated(Smile(0.45f, 0.14f, 0.045f), {0.5f, 0.4f}, -10.0f), P::kDark, 0.0f);
+}
+void EmojiAngry(Canvas& c) {
+    c.Draw(Circle(kFaceCentre, 0.42f), {0.9f, 0.3f, 0.2f, 1});
+    c.Draw(Circle({0.49f, 0.52f}, 0.39f), {1.0f, 0.5f, 0.3f, 1}, 0.0f);
+    c.Draw(Capsule({0.3f, 0.7f}, {0.36f, 0.76f}, 0.035f), kShine, 0.0f);
+    for (const float s : {-1.0f, 1.0f}) {
+        c.Draw(Capsule({0.5f + s * 0.24f, 0.7f}, {0.5f + s * 0.06f, 0.63f}, 0.03f), P::kDark, 0.0f);
+    }
+    Eyes(c, 0.55f, 0.05f);
+    const Sdf frown = Smile(0.46f, 0.13f, 0.045f);
+    c.Draw([frown](Vector2 p) { return frown({p.x, 0.72f - p.y}); }, P::kDark, 0.0f);
+}
+void EmojiCry(Canvas& c) {
+    Face(c);
+    Eyes(c, 0.58f, 0.045f);
+    const Sdf frown = Smile(0.44f, 0.12f, 0.04f);
+    c.Draw([frown](Vector2 p) { return frown({p.x, 0.66f - p.y}); }, P::kDark, 0.0f);
+    c.Draw(Union(Circle({0.37f, 0.44f}, 0.04f),
+                 Polygon({{0.333f, 0.45f}, {0.407f, 0.45f}, {0.37f, 0.53f}})),
+           {0.4f, 0.75f, 1.0f, 1}, 0.0f);
+}
+void EmojiWink(Canvas& c) {
+    Face(c);
+    c.Draw(Circle({0.37f, 0.58f}, 0.05f), P::kDark, 0.0f);
+    c.Draw(Intersect(Ring({0.63f, 0.56f}, 0.06f, 0.03f), HalfPlaneAbove(0.56f)), P::kDark, 0.0f);
+    c.Draw(Smile(0.46f, 0.16f, 0.05f), P::kDark, 0.0f);
+    c.Draw(Capsule({0.56f, 0.3f}, {0.6f, 0.25f}, 0.035f), P::kPink, 0.0f);
+}
+// A white speech bubble with its tail at the bottom, behind an emoji.
+void SpeechBubble(Canvas& c) {
+    c.Draw(Union(Circle({0.5f, 0.56f}, 0.4f),
+                 Polygon({{0.34f, 0.24f}, {0.52f, 0.2f}, {0.3f, 0.04f}}, 0.02f)),
+           P::kWhite);
+}
+
 // Plain white shapes for interface backgrounds (tinted by the quad colour): a disc, a ring and
 // a rounded panel whose corners suit nine-slice drawing with 20/128 insets.
 void Disc(Canvas& c) {
@@ -555,6 +650,15 @@ const std::vector<IconEntry>& Icons() {
         {"pet_dog", PetDog},
         {"pet_cat", PetCat},
         {"pet_chick", PetChick},
+        {"emoji_happy", EmojiHappy},
+        {"emoji_laugh", EmojiLaugh},
+        {"emoji_wow", EmojiWow},
+        {"emoji_love", EmojiLove},
+        {"emoji_cool", EmojiCool},
+        {"emoji_angry", EmojiAngry},
+        {"emoji_cry", EmojiCry},
+        {"emoji_wink", EmojiWink},
+        {"speech_bubble", SpeechBubble},
     };
     return icons;
 }
