@@ -14,6 +14,7 @@
 #include "game/characters/JoystickManager.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/gameplay/BallHolder.h"
+#include "game/gameplay/FireworksController.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/appearance/CharacterAnimatorController.h"
@@ -40,6 +41,7 @@ void Player::Fields(engine::FieldVisitor& v) {
     v.Field("animatorController", animatorController);
     v.Field("invisibility", invisibility);
     v.Field("speedTrail", speedTrail);
+    v.Field("fireworks", fireworks);
 }
 
 void Player::Awake() {
@@ -222,6 +224,11 @@ void Player::OnWin() {
     SetVelocity(Vector3(0.0f));
     if (CharacterAnimatorController* anim = animatorController.Get()) {
         anim->CharacterAnimationWin();
+    }
+    if (FireworksController* own = fireworks.Get()) {
+        own->Play();
+    } else if (FireworksController* shared = FireworksController::Instance()) {
+        shared->PlayAt(transform().position());
     }
     // The win close-up is near: a thinner outline.
     if (CharacterSkinController* skins = characterSkinController.Get()) {

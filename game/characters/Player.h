@@ -25,6 +25,7 @@ class CharacterSkinController;
 class JoystickManager;
 class CharacterInvisibility;
 class CharacterSkin;
+class FireworksController;
 class Killable;
 
 class Player final : public MonoSingleton<Player>,
@@ -43,6 +44,8 @@ public:
     engine::Ref<CharacterAnimatorController> animatorController;
     engine::Ref<CharacterInvisibility> invisibility;
     engine::Ref<engine::GameObject> speedTrail;  // shown while the speed bonus lasts
+    // Played on a win; none: the scene's shared FireworksController, moved to this character.
+    engine::Ref<FireworksController> fireworks;
 
     // Set by the tutorial: the field of view updated while holding the ball, with or without
     // a target in sight.

@@ -8,6 +8,7 @@
 #include "game/gameplay/BezelArrow.h"
 #include "game/gameplay/DeadParticles.h"
 #include "game/gameplay/DogHouse.h"
+#include "game/gameplay/FireworksController.h"
 #include "game/gameplay/GroundArrow.h"
 #include "game/gameplay/InstantiateOnCircle.h"
 #include "game/gameplay/Killable.h"
@@ -30,6 +31,7 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<BezelArrow>("BezelArrow");
     ComponentRegistry::Register<DeadParticles>("DeadParticles");
     ComponentRegistry::Register<DogHouse>("DogHouse");
+    ComponentRegistry::Register<FireworksController>("FireworksController");
     ComponentRegistry::Register<GroundArrow>("GroundArrow");
     ComponentRegistry::Register<InstantiateOnCircle>("InstantiateOnCircle");
     ComponentRegistry::Register<Killable>("Killable");

@@ -27,7 +27,9 @@
 #include "game/ui/layout/UI_Foldable.h"
 #include "game/ui/layout/UI_RotationShake.h"
 #include "game/ui/markers/CanvasCooldown.h"
+#include "game/ui/markers/CanvasEmojis.h"
 #include "game/ui/markers/CanvasEnemiesMarkers.h"
+#include "game/ui/markers/CanvasMonsterEmoticon.h"
 #include "game/ui/markers/CanvasMonsterMarker.h"
 #include "game/ui/markers/CanvasPowerShot.h"
 #include "game/ui/markers/Canvas_Emoji.h"
@@ -65,6 +67,8 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<CanvasPowerShot>("CanvasPowerShot");
     ComponentRegistry::Register<CanvasCooldown>("CanvasCooldown");
     ComponentRegistry::Register<Canvas_Emoji>("Canvas_Emoji");
+    ComponentRegistry::Register<CanvasEmojis>("CanvasEmojis");
+    ComponentRegistry::Register<CanvasMonsterEmoticon>("CanvasMonsterEmoticon");
     ComponentRegistry::Register<RecordingVideo_Canvas>("RecordingVideo_Canvas");
     ComponentRegistry::Register<RecordingVideo_CorrectRectY>("RecordingVideo_CorrectRectY");
     ComponentRegistry::Register<RecordingVideo_GameObject>("RecordingVideo_GameObject");

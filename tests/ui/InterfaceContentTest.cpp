@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentBoot.h"
 #include "engine/content/ContentCheck.h"
@@ -71,6 +72,8 @@ protected:
         // The shop's shelves name the skin catalogue, whose skins wear equipment prefabs.
         RegisterAppearanceTypes();
         engine::RegisterSceneTypes();
+        // The emoji bubbles animate.
+        engine::RegisterAnimTypes();
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
         // The settings screen binds its controls to the player's preferences.
         tunables = std::make_unique<GeneralGameplayManager>();

@@ -1,0 +1,128 @@
+#include "game/ui/markers/CanvasEmojis.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/content/Prefabs.h"
+#include "engine/widgets/RectTransform.h"
+#include "game/gameplay/BallHolder.h"
+#include "game/ui/markers/CanvasEnemiesMarkers.h"
+#include "game/ui/markers/Canvas_Emoji.h"
+
+void CanvasEmojis::Fields(engine::FieldVisitor& v) {
+    v.Field("bubbleTemplate", bubbleTemplate);
+    v.Field("bubblesRoot", bubblesRoot);
+    v.Field("worldOffset", worldOffset);
+}
+
+void CanvasEmojis::Awake() {
+    // A template kept in the scene stays off; a prefab's template never runs.
+    engine::GameObject* source = bubbleTemplate.Get();
+    if (source && !engine::Prefabs::TemplateOf(*source)) source->SetActive(false);
+}
+
+void CanvasEmojis::OnDestroy() {
+    for (Entry& entry : entries_) {
+        if (entry.bound) Release(entry);
+    }
+}
+
+bool CanvasEmojis::IsOurs(const engine::Component* emoji) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [emoji](const Entry& e) { return e.emoji.Get() == emoji; });
+}
+
+Canvas_Emoji* CanvasEmojis::BubbleOf(const BallHolder* holder) const {
+    for (const Entry& entry : entries_) {
+        if (entry.bound && entry.holder.Get() == holder) return entry.emoji.Get();
+    }
+    return nullptr;
+}
+
+int CanvasEmojis::BoundCount() const {
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.bound; }));
+}
+
+CanvasEmojis::Entry* CanvasEmojis::FreeEntry() {
+    // Copies destroyed from outside are forgotten.
+    std::erase_if(entries_, [](const Entry& e) { return !e.bound && !e.emoji; });
+    for (Entry& entry : entries_) {
+        if (!entry.bound) return &entry;
+    }
+    engine::GameObject* source = bubbleTemplate.Get();
+    if (!source) return nullptr;
+    engine::Transform* root = bubblesRoot ? bubblesRoot.Get() : &transform();
+    engine::GameObject& copy = engine::Prefabs::Instantiate(*source, root);
+    copy.SetActive(false);
+    auto* emoji = copy.GetComponent<Canvas_Emoji>();
+    if (!emoji) {
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    entries_.push_back(
+        {{}, engine::Ref<engine::GameObject>(&copy), engine::Ref<Canvas_Emoji>(emoji), false});
+    return &entries_.back();
+}
+
+void CanvasEmojis::Bind(Entry& entry, BallHolder& holder) {
+    entry.holder = engine::Ref<BallHolder>(&holder);
+    entry.bound = true;
+    holder.myEmoji = engine::Ref<engine::Component>(entry.emoji.Get());
+    engine::GameObject* bubble = entry.bubble.Get();
+    if (!bubble) return;
+    if (!bubble->activeSelf()) bubble->SetActive(true);
+    // A reused bubble starts hidden, not in the middle of its former character's show.
+    if (auto* anim = bubble->GetComponent<engine::Animator>(); anim && bubble->activeInHierarchy())
+        anim->Restart();
+}
+
+void CanvasEmojis::Release(Entry& entry) {
+    BallHolder* holder = entry.holder.Get();
+    if (holder && holder->myEmoji.Get() == entry.emoji.Get()) holder->myEmoji = {};
+    entry.holder = {};
+    entry.bound = false;
+    engine::GameObject* bubble = entry.bubble.Get();
+    if (bubble && bubble->activeSelf()) bubble->SetActive(false);
+}
+
+void CanvasEmojis::Place(Entry& entry, float pixelsPerUnit) {
+    engine::GameObject* bubble = entry.bubble.Get();
+    const BallHolder* holder = entry.holder.Get();
+    if (!bubble || !holder) return;
+    engine::Vector3 p;
+    // Nothing to point at without a camera, or behind it.
+    const bool shown =
+        ProjectThroughMainCamera(holder->transform().position() + worldOffset, p) && p.z > 0;
+    if (bubble->activeSelf() != shown) bubble->SetActive(shown);
+    if (!shown) return;
+    if (auto* rect = bubble->GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {0, 0};
+        rect->anchoredPosition = engine::Vector2(p.x, p.y) / pixelsPerUnit;
+    }
+}
+
+void CanvasEmojis::Refresh() {
+    const std::vector<BallHolder*>& active = BallHolder::Active();
+    for (Entry& entry : entries_) {
+        if (!entry.bound) continue;
+        BallHolder* holder = entry.holder.Get();
+        const bool playing = holder && entry.emoji &&
+                             std::find(active.begin(), active.end(), holder) != active.end();
+        if (!playing) Release(entry);
+    }
+    for (BallHolder* holder : active) {
+        const engine::Component* own = holder->myEmoji.Get();
+        if (own && !IsOurs(own)) continue;  // content gave it a bubble of its own
+        if (own && BubbleOf(holder) == own) continue;
+        Entry* entry = FreeEntry();
+        if (!entry) break;
+        Bind(*entry, *holder);
+    }
+    const float pixelsPerUnit = PixelsPerUnit(*this);
+    for (Entry& entry : entries_) {
+        if (entry.bound) Place(entry, pixelsPerUnit);
+    }
+}
