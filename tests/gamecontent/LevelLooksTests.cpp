@@ -20,6 +20,7 @@
 #include "game/characters/Player.h"
 #include "game/gameplay/appearance/CharacterAnimatorController.h"
 #include "game/gameplay/appearance/CharacterSkinController.h"
+#include "tests/support/LevelScenes.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(LevelLooks, CharactersWearTheRigAndAnimatorsFindWhatTheirClipsMove) {
         }
         for (GameObject* r : scene.GetRootGameObjects()) engine::DestroyImmediate(*r);
     }
-    EXPECT_EQ(played, 5);
+    EXPECT_EQ(played, static_cast<int>(LevelScenes::Shipped().levels.size()));
 }
 
 TEST_F(LevelLooks, TheEnemyPrefabWearsTheRig) {

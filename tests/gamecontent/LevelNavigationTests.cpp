@@ -1,8 +1,10 @@
-// Every level scene bakes a navigation mesh from its own colliders: the spawn point and every
-// character stand on it and reach one another, while the dog house and the obstacles are cut
-// out of it. The scenes are built without activating them, so no gameplay runs.
+// Every level scene bakes a navigation mesh from its own colliders: the spawn point, every
+// character and spawn point, every pickup and both pads of every teleport pair stand on it and
+// are reached from the spawn point, while the dog house and the obstacles are cut out of it.
+// The scenes are built without activating them, so no gameplay runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameSetup.h"
@@ -14,6 +16,8 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/Portal.h"
+#include "tests/support/LevelScenes.h"
 
 namespace {
 
@@ -24,11 +28,11 @@ TEST(LevelNavigation, EveryLevelBakesAMeshItsCharactersStandOnAndObstaclesAreCut
     engine::Engine engine;
     app::SetUpGame(engine, BRISKO_CONTENT_DIR, std::nullopt);
     engine::JsonSceneSource source;
-    int levels = 0;
+    std::vector<std::string> found;
     for (const std::string& path : engine::ContentCheck::ScenePaths()) {
         if (path.find("scenes/levels/") == std::string::npos) continue;
         SCOPED_TRACE(path);
-        ++levels;
+        found.push_back(path);
         auto prepared = source.Prepare(path);
         engine::Scene scene(engine::SceneManager::NameFromPath(path), path);
         source.Build(scene, *prepared);
@@ -57,6 +61,28 @@ TEST(LevelNavigation, EveryLevelBakesAMeshItsCharactersStandOnAndObstaclesAreCut
             EXPECT_GE(nav.PathLength(spawn, p, engine::kNavWalkableArea), 0.0f)
                 << c->gameObject().GetName() << " is not reachable from the spawn point";
         }
+        // Pickups lie where the user's character can walk to them.
+        if (engine::Transform* pickups = root.transform().Find("Pickups")) {
+            for (engine::Transform* p : pickups->children()) {
+                const Vector3 at = p->position();
+                EXPECT_TRUE(nav.SamplePosition(at, hit, 1.0f, engine::kNavAllAreas))
+                    << p->gameObject().GetName() << " is off the walkable floor";
+                EXPECT_GE(nav.PathLength(spawn, at, engine::kNavWalkableArea), 0.0f)
+                    << p->gameObject().GetName() << " is not reachable from the spawn point";
+            }
+        }
+        // Teleport pads come in pairs that lead to each other, both ends on reachable floor.
+        for (Portal* pad : root.GetComponentsInChildren<Portal>(true)) {
+            const std::string name = pad->gameObject().GetName();
+            ASSERT_NE(pad->target.Get(), nullptr) << name << " has no partner";
+            EXPECT_NE(pad->target.Get(), pad) << name << " leads to itself";
+            EXPECT_EQ(pad->target->target.Get(), pad) << name << "'s partner leads elsewhere";
+            const Vector3 at = pad->transform().position();
+            EXPECT_TRUE(nav.SamplePosition(at, hit, 0.3f, engine::kNavAllAreas))
+                << name << " is off the walkable floor";
+            EXPECT_GE(nav.PathLength(spawn, at, engine::kNavWalkableArea), 0.0f)
+                << name << " is not reachable from the spawn point";
+        }
         // The house and the obstacles inside the walls are not walkable where they stand.
         EXPECT_FALSE(nav.SamplePosition(root.transform().Find("DogHouse")->position(), hit, 0.3f,
                                         engine::kNavAllAreas));
@@ -68,7 +94,10 @@ TEST(LevelNavigation, EveryLevelBakesAMeshItsCharactersStandOnAndObstaclesAreCut
         const auto roots = scene.GetRootGameObjects();
         for (GameObject* r : roots) engine::DestroyImmediate(*r);
     }
-    EXPECT_EQ(levels, 6);
+    // Every level scene on disk is in the shipped list (else it is never played) and back.
+    std::vector<std::string> listed = LevelScenes::Shipped().All();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(found, listed);
 }
 
 }  // namespace

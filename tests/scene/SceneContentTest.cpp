@@ -11,6 +11,7 @@
 
 #include "engine/scene/MeshRenderer.h"
 #include "game/art/ArtLibrary.h"
+#include "tests/support/LevelScenes.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST(SceneContent, RenderersNameKnownMeshesAndEveryViewHasACameraAndLight) {
         EXPECT_EQ(found.lightSettings, 1) << name;
         EXPECT_GT(found.renderers, 0) << name;
     }
-    EXPECT_EQ(views, 7);  // the first scene, five levels and the bonus level
+    // The first scene, the levels and the bonus level.
+    EXPECT_EQ(views, 1 + static_cast<int>(LevelScenes::Shipped().All().size()));
 }
 
 }  // namespace

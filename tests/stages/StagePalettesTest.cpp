@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/RenderSettings.h"
 #include "game/flow/GeneralGameplayManager.h"
+#include "game/flow/ScenesManager.h"
 #include "game/stages/StagesPalettesManager.h"
 #include "game/states/GameplayState.h"
 #include "game/ui/canvas/BossLevel.h"
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StagePalettes : public GameInProcess {
 protected:
+    static int SceneCount() { return static_cast<int>(ScenesManager::Instance().levels.size()); }
     static StagePreset& Preset(const char* name) {
         return engine::AssetDatabase::Load<StagePreset>(name);
     }
@@ -94,22 +96,24 @@ TEST_F(StagePalettes, ABossLevelSwitchesToTheBossPalette) {
 
 TEST_F(StagePalettes, TheFirstRepeatedSceneStillWearsItsOwnPalette) {
     Boot();
-    ReachMenuAt(5);  // index 5 plays the first scene again
+    ReachMenuAt(SceneCount());  // the index past the last scene plays the first one again
     ExpectApplied(Preset("Palette_Level01"));
 }
 
 TEST_F(StagePalettes, ALevelPastTheSceneListTakesTheNoisePickOfItsIndex) {
     Boot();
-    ReachMenuAt(7);
-    StagePreset* picked = StagesPalettesManager::GetRandomWithNoise(7);
+    const int index = SceneCount() + 2;
+    ReachMenuAt(index);
+    StagePreset* picked = StagesPalettesManager::GetRandomWithNoise(index);
     ASSERT_NE(picked, nullptr);
     ExpectApplied(*picked);
 }
 
 TEST_F(StagePalettes, WithoutAPaletteListALoopingLevelKeepsItsOwn) {
     Boot([] { StagesPalettesManager::Instance().palettes.clear(); });
-    ReachMenuAt(7);
-    EXPECT_EQ(StagesPalettesManager::GetRandomWithNoise(7), nullptr);
+    const int index = SceneCount() + 2;  // the third scene again
+    ReachMenuAt(index);
+    EXPECT_EQ(StagesPalettesManager::GetRandomWithNoise(index), nullptr);
     ExpectApplied(Preset("Palette_Level03"));
 }
 
