@@ -17,10 +17,12 @@ void FireworksController::Awake() {
                       if (engine::ParticleSystem* effect = ref.Get()) effect->Clear();
                   }
               }};
+    winExit_ = {GameplayEvents::OnWinExit(), [this] { Stop(); }};
 }
 
 void FireworksController::OnDestroy() {
     start_.Reset();
+    winExit_.Reset();
     MonoSingleton::OnDestroy();
 }
 

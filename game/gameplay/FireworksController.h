@@ -1,8 +1,8 @@
 // The win fireworks: a scene singleton holding a few particle effects. Play switches each
 // effect's object on and plays it; Stop ends their emission and lets the sparks fade. The user's
-// character plays them on a win (its own set, or this shared one moved to where it stands). A
-// show still running when the next level starts is stopped and cleared, so it never plays over
-// that level.
+// character plays them on a win (its own set, or this shared one moved to where it stands); the
+// show goes on while the win screen stays and stops when the win state is left. A show still
+// running when a level starts is cleared, so it never plays over that level.
 #pragma once
 
 #include <vector>
@@ -35,4 +35,5 @@ protected:
 
 private:
     engine::ScopedSubscription<> start_;
+    engine::ScopedSubscription<> winExit_;
 };

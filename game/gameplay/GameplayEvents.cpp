@@ -22,6 +22,10 @@ engine::Event<>& GameplayEvents::OnWin() {
     return GameStateMachineCore::GameState<GameStates::WinState>::OnPostEnter();
 }
 
+engine::Event<>& GameplayEvents::OnWinExit() {
+    return GameStateMachineCore::GameState<GameStates::WinState>::OnPreExit();
+}
+
 engine::Event<>& GameplayEvents::OnLose() {
     return GameStateMachineCore::GameState<GameStates::LoseState>::OnPostEnter();
 }

@@ -20,6 +20,8 @@ public:
     // Raised once the win state, or the lose state, has been entered.
     static engine::Event<>& OnWin();
     static engine::Event<>& OnLose();
+    // Raised when the win state is about to be left (to the next level, the menu or a replay).
+    static engine::Event<>& OnWinExit();
 
     // Whether an entered gameplay state plays a boss level; set by that state.
     [[nodiscard]] static bool IsBossLevel() { return *isBossLevel_; }

@@ -227,7 +227,15 @@ TEST_P(Fireworks, PlayWhereTheWinnerStandsOnAWinOnlyAndNeverIntoTheNextLevel) {
     const Vector3 winner = Player::Instance()->transform().position();
     EXPECT_NEAR(at.x, winner.x, 1e-3f);
     EXPECT_NEAR(at.z, winner.z, 1e-3f);
-    // The next level starts while the show still runs: it ends there and then.
+    // The show goes on while the win screen stays ...
+    Run(4);
+    EXPECT_TRUE(fireworks->IsPlaying());
+    // ... and leaving the win stops it: the last sparks fade out.
+    GameplayEvents::OnWinExit().Invoke();
+    Run(2);
+    EXPECT_FALSE(fireworks->IsPlaying());
+    // A show still going when a level starts ends there and then.
+    fireworks->Play();
     GameplayEvents::OnGameplayStart().Invoke();
     EXPECT_FALSE(fireworks->IsPlaying());
 }
