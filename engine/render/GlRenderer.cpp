@@ -41,6 +41,7 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint32_t revision = 0;
     int64_t lastUsed = 0;
+    bool flat = false;  // every triangle flat: lit draws take the per-vertex variant
 };
 
 struct GpuTexture {
@@ -114,6 +115,8 @@ struct GlRenderer::Impl {
     MeshProgram meshPrograms[kMeshKinds];
     // The textured variants, linked the first time a textured material draws (none may).
     MeshProgram texturedPrograms[kMeshKinds];
+    // The lit kinds' variants for flat meshes, linked the first time one draws.
+    MeshProgram flatPrograms[kMeshKinds];
     GLuint effectProgram = 0, uiProgram = 0, bgProgram = 0;
     GLint effViewProj = -1, effView = -1, effTex = -1, effTextured = -1, effAdditive = -1,
           effFogColor = -1, effFogParams = -1;
@@ -146,9 +149,11 @@ struct GlRenderer::Impl {
     const FrameData* current = nullptr;
 
     // [SECTION] programs
-    bool LinkMeshProgram(MeshProgram& mp, ShaderKind kind, bool textured, std::string& error) {
+    bool LinkMeshProgram(MeshProgram& mp, ShaderKind kind, bool textured, bool flat,
+                         std::string& error) {
         std::string defines = KindDefine(kind);
         if (textured) defines += "#define TEXTURED 1\n";
+        if (flat) defines += "#define FLAT 1\n";
         mp.id = LinkProgram(desktopGl, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
                             defines.c_str(), error);
         if (!mp.id) return false;
@@ -172,7 +177,7 @@ struct GlRenderer::Impl {
 
     bool BuildPrograms(std::string& error) {
         for (int k = 0; k < kMeshKinds; ++k) {
-            if (!LinkMeshProgram(meshPrograms[k], static_cast<ShaderKind>(k), false, error))
+            if (!LinkMeshProgram(meshPrograms[k], static_cast<ShaderKind>(k), false, false, error))
                 return false;
         }
         effectProgram = LinkProgram(desktopGl, gl_shaders::kEffectVertex,
@@ -255,6 +260,7 @@ struct GlRenderer::Impl {
                      static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
+        g.flat = mesh.IsFlatShaded();
         g.revision = mesh.Revision();
         g.lastUsed = frame;
         ++stats.meshUploads;
@@ -396,12 +402,14 @@ struct GlRenderer::Impl {
         const GLuint tex = TextureName(m.texture);
         const bool textured = m.texture != kNoTexture && tex != whiteTexture;
         MeshProgram* chosen = &meshPrograms[static_cast<int>(m.kind)];
-        if (textured) {
-            MeshProgram& t = texturedPrograms[static_cast<int>(m.kind)];
+        const bool lit = m.kind == ShaderKind::Lit || m.kind == ShaderKind::Transparent;
+        if (textured || (lit && g->flat)) {
+            MeshProgram& v = (textured ? texturedPrograms : flatPrograms)[static_cast<int>(m.kind)];
             std::string error;
-            if (t.id == 0 && !LinkMeshProgram(t, m.kind, true, error))
-                throw std::runtime_error("textured mesh shader: " + error);
-            chosen = &t;
+            if (v.id == 0 && !LinkMeshProgram(v, m.kind, textured, !textured, error))
+                throw std::runtime_error(std::string(textured ? "textured" : "flat") +
+                                         " mesh shader: " + error);
+            chosen = &v;
         }
         MeshProgram& p = *chosen;
         state.Use(p.id);
@@ -700,7 +708,7 @@ void GlRenderer::Shutdown() {
     s.textures.clear();
     glDeleteTextures(1, &s.whiteTexture);
     glDeleteTextures(1, &s.particleTexture);
-    for (MeshProgram* list : {s.meshPrograms, s.texturedPrograms}) {
+    for (MeshProgram* list : {s.meshPrograms, s.texturedPrograms, s.flatPrograms}) {
         for (int k = 0; k < kMeshKinds; ++k) {
             if (list[k].id) glDeleteProgram(list[k].id);
             list[k] = {};

@@ -6,6 +6,13 @@
 // rasteriser shades every pixel on the CPU, and this takes the normalising and the fog's divide
 // off each lit pixel. Textured materials are their own variant (TEXTURED), so untextured ones never
 // sample.
+//
+// Meshes whose every triangle is flat (its three normals equal: the floor, walls, boxes) take the
+// FLAT variant of the lit shader: the light's cosine is the same over the whole triangle, so the
+// tinted, ramped colour is worked out per vertex, exactly, and the pixel only adds the rim and the
+// fog. The rim's numerator (normal dot way to the eye) is linear over a flat triangle and
+// interpolates exactly too; only the eye distance is taken per pixel. The picture is the one the
+// full shader draws, for about half the pixel work; the floor covers most of a level's screen.
 #include "engine/render/GlShaders.h"
 
 namespace engine::gl_shaders {
@@ -39,6 +46,14 @@ out vec3 v_worldPos;
 out vec3 v_local;
 out float v_ndl;      // cosine between the normal and the way to the light
 out float v_fog;      // 1 and above: no fog, 0 and below: all fog
+#if defined(FLAT)
+uniform vec4 u_color;
+uniform vec4 u_emission;
+uniform vec3 u_cameraPos;
+out vec3 v_lit;       // tinted colour under the ramp's light, emission added
+out vec3 v_toEye;     // from the surface to the eye
+out float v_facing;   // normal dot v_toEye
+#endif
 
 void main() {
     vec3 n = normalize(mat3(a_normal0, a_normal1, a_normal2) * a_normal);
@@ -54,6 +69,12 @@ void main() {
     // Unclamped: linear in depth, so it interpolates exactly and is clamped per pixel.
     v_fog = u_fogParams.z < 0.5 ? 1.0
           : (u_fogParams.y - depth) / max(u_fogParams.y - u_fogParams.x, 1e-4);
+#if defined(FLAT)
+    vec3 tinted = a_color.rgb * mix(vec3(1.0), u_color.rgb, a_color.a);
+    v_lit = tinted * (u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl)) + u_emission.rgb;
+    v_toEye = u_cameraPos - wp.xyz;
+    v_facing = dot(n, v_toEye);
+#endif
     gl_Position = u_viewProj * wp;
 }
 )";
@@ -66,6 +87,11 @@ in vec3 v_worldPos;
 in vec3 v_local;
 in float v_ndl;
 in float v_fog;
+#if defined(FLAT)
+in vec3 v_lit;
+in vec3 v_toEye;
+in float v_facing;
+#endif
 
 uniform vec4 u_color;
 uniform vec4 u_emission;
@@ -83,6 +109,13 @@ vec3 ApplyFog(vec3 c, vec3 fogColor) {
 }
 
 void main() {
+#if defined(FLAT)
+    // The normal is of unit length and the same over the triangle.
+    float facing = v_facing * inversesqrt(dot(v_toEye, v_toEye));
+    float edge = 1.0 - clamp(facing, 0.0, 1.0);
+    vec3 c = v_lit + edge * edge * edge * 0.16 * u_lightColor;
+    o_color = vec4(ApplyFog(c, u_fogColor.rgb), u_color.a);
+#else
     // Vertex alpha is a tint mask: 1 takes the material colour, 0 keeps the vertex colour.
     vec3 rgb = v_color.rgb * mix(vec3(1.0), u_color.rgb, v_color.a);
     float alpha = u_color.a;
@@ -114,6 +147,7 @@ void main() {
 #else
     o_color = vec4(ApplyFog(rgb + u_emission.rgb, u_fogColor.rgb), alpha);
 #endif
+#endif  // FLAT
 }
 )";
 

@@ -1,6 +1,8 @@
 // Mesh data bookkeeping: ids, normals, bounds and validation.
 #include "engine/render/MeshData.h"
 
+#include <cmath>
+
 #include <atomic>
 
 namespace engine {
@@ -121,6 +123,20 @@ void MeshData::Clear() {
     subMeshes.clear();
     bounds = {};
     MarkChanged();
+}
+
+bool MeshData::IsFlatShaded() const {
+    // Normals of one face are copies of one vector; the tolerance only forgives rounding.
+    constexpr float kSame = 1e-4f;
+    const auto same = [&](uint32_t a, uint32_t b) {
+        const Vector3 d = normals[a] - normals[b];
+        if (std::abs(d.x) > kSame || std::abs(d.y) > kSame || std::abs(d.z) > kSame) return false;
+        return colors.empty() || colors[a].a == colors[b].a;
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (!same(indices[i], indices[i + 1]) || !same(indices[i], indices[i + 2])) return false;
+    }
+    return true;
 }
 
 std::string MeshData::Validate() const {

@@ -75,6 +75,12 @@ public:
     // Empty when the mesh can be drawn; otherwise what is wrong with it, naming the mesh.
     [[nodiscard]] std::string Validate() const;
 
+    // Whether every triangle is flat: its three corners have the same normal and the same tint
+    // mask (colour alpha). The renderer lights such meshes per vertex, which on them gives the
+    // same picture as lighting each pixel. A mesh without triangles is flat. Call on a valid
+    // mesh (Validate).
+    [[nodiscard]] bool IsFlatShaded() const;
+
 private:
     uint64_t id_;
     uint32_t revision_ = 0;

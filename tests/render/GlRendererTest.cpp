@@ -121,6 +121,48 @@ TEST_F(GlRendererTest, LitMeshInLinearFogOverGradient) {
     EXPECT_EQ(render_test::CompareWithGolden(image, "lit_mesh_fog"), "");
 }
 
+TEST_F(GlRendererTest, FlatMeshesLitPerVertexLookAsLitPerPixel) {
+    // Flat meshes take the cheaper per-vertex variant. The same meshes with one corner normal
+    // bent by a hair are not flat and take the per-pixel shader: the pictures must agree, with
+    // fog, the rim at grazing angles, emission, a tint mask and see-through materials.
+    MeshData floor = Box({40, 0.1f, 40});
+    MeshData cube = Box({1.4f, 1.4f, 1.4f});
+    cube.colors.assign(cube.positions.size(), Color{0.3f, 0.9f, 0.6f, 1});
+    for (size_t t = 0; t < cube.indices.size(); t += 12) {
+        for (size_t k = 0; k < 6; ++k) cube.colors[cube.indices[t + k]].a = 0.0f;  // keeps its own
+    }
+    MeshData pane = Box({1.5f, 1.0f, 0.1f});
+    Material floorMat(ShaderKind::Lit, "floor");
+    floorMat.SetColor(kPropColor, {0.55f, 0.85f, 0.45f, 1});
+    Material cubeMat(ShaderKind::Lit, "cube");
+    cubeMat.SetColor(kPropColor, {1.0f, 0.45f, 0.2f, 1});
+    cubeMat.SetColor(kPropEmissionColor, {0.1f, 0.05f, 0.2f, 1});
+    Material glass(ShaderKind::Transparent, "glass");
+    glass.SetColor(kPropColor, {0.2f, 0.5f, 1.0f, 0.5f});
+    frame_.camera.background = CameraBackground::Gradient;
+    frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
+    frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
+    frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, 3.0f, 16.0f};
+    const auto draw = [&](const MeshData& f, const MeshData& c, const MeshData& p) {
+        frame_.Clear();
+        frame_.AddMesh(f, floorMat, TrsMatrix({0, -0.05f, 10}, IdentityRotation()));
+        frame_.AddMesh(c, cubeMat, TrsMatrix({0.6f, 0.7f, 1}, EulerDegrees({10, 35, 0})));
+        frame_.AddMesh(p, glass, TrsMatrix({-0.8f, 0.6f, -1}, EulerDegrees({0, -60, 0})));
+        return Draw();
+    };
+    const auto bent = [](MeshData m) {
+        m.normals[m.indices[1]] += Vector3(0, 1e-3f, 0);
+        return m;
+    };
+    ASSERT_TRUE(floor.IsFlatShaded() && cube.IsFlatShaded() && pane.IsFlatShaded());
+    const Bitmap perVertex = draw(floor, cube, pane);
+    const Bitmap perPixel = draw(bent(floor), bent(cube), bent(pane));
+    int worst = 0;
+    for (size_t i = 0; i < perVertex.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(perVertex.pixels[i]) - int(perPixel.pixels[i])));
+    EXPECT_LE(worst, 2) << "the per-vertex variant of flat meshes changed the picture";
+}
+
 TEST_F(GlRendererTest, TransparentObjectBlendsOverOpaqueWhateverTheSubmissionOrder) {
     MeshData box = Box({1.6f, 1.6f, 0.2f});
     MeshData ball = Sphere(0.6f);

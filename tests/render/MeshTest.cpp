@@ -285,4 +285,36 @@ TEST(MeshData, RecalculatedNormalsKeepFlatFacesFlatAndSmoothSharedOnes) {
     EXPECT_NEAR(roof.normals[0].x, 0.0f, 1e-5f);
 }
 
+TEST(MeshData, FlatShadedWhenEveryTriangleHasOneNormalAndOneTintMask) {
+    const auto built = [](const std::function<void(MeshBuilder&)>& add) {
+        MeshData m;
+        MeshBuilder b(m);
+        add(b);
+        b.Finish();
+        return m;
+    };
+    MeshData box = built([](MeshBuilder& b) { b.AddBox({0, 0, 0}, {1, 2, 3}); });
+    MeshData ball = built([](MeshBuilder& b) { b.AddEllipsoid({0, 0, 0}, Vector3(1), 12, 8); });
+    MeshData bentBox = box;
+    bentBox.normals[bentBox.indices[1]] += Vector3(0, 1e-3f, 0);
+    MeshData roundingBox = box;  // a difference of rounding only
+    roundingBox.normals[roundingBox.indices[1]] += Vector3(0, 1e-6f, 0);
+    MeshData maskedBox = box;  // one corner keeps its vertex colour, the others take the tint
+    maskedBox.colors.assign(maskedBox.positions.size(), Color::White());
+    maskedBox.colors[maskedBox.indices[2]].a = 0.0f;
+    const struct {
+        const char* name;
+        const MeshData& mesh;
+        bool flat;
+    } cases[] = {
+        {"box", box, true},
+        {"ellipsoid (shared, smoothed corners)", ball, false},
+        {"box with one bent corner normal", bentBox, false},
+        {"box with a rounding difference", roundingBox, true},
+        {"box with one corner outside the tint mask", maskedBox, false},
+        {"no triangles", MeshData{}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.mesh.IsFlatShaded(), c.flat) << c.name;
+}
+
 }  // namespace
