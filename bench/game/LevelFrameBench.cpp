@@ -9,8 +9,9 @@
 // disturbs much less. Also prints the triangles and draw calls of the level frame and the most
 // triangles of any frame.
 //
-//   level_frame_bench [FRAMES] [--by-mesh]   (default 300 of each; --by-mesh also lists the
-//                                            last frame's triangles by mesh and pass)
+//   level_frame_bench [FRAMES] [--by-mesh] [--shot FILE]   (default 300 of each; --by-mesh also
+//       lists the last frame's triangles by mesh and pass, --shot writes one more frame of ours
+//       as a PNG picture)
 //   BRISKO_MSAA=N (samples; default chosen for the driver), BRISKO_NO_OUTLINES=1 (no hulls)
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -105,9 +106,15 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
             if (hull && !outlines) continue;
             const float width = hull ? material.GetFloat(engine::kPropWidth, 0.03f) : 0.0f;
             g_byMesh[d.mesh->name + (hull ? " (outline)" : "")] += d.range.indexCount / 3;
+            // Ours culls the hulls' front faces, and flips the front face of mirrored draws;
+            // the floor culls back faces only, so those triangles are wound the other way to
+            // keep the faces ours keeps.
+            const bool reverse = hull != d.mirrored;
             for (uint32_t i = d.range.firstIndex; i < d.range.firstIndex + d.range.indexCount;
                  ++i) {
-                const uint32_t v = d.mesh->indices[i];
+                const uint32_t corner = (i - d.range.firstIndex) % 3;
+                const uint32_t at = reverse && corner != 0 ? i + (corner == 1 ? 1 : -1) : i;
+                const uint32_t v = d.mesh->indices[at];
                 const engine::Vector3 p = d.mesh->positions[v] + d.mesh->normals[v] * width;
                 const engine::Vector4 w = d.world * engine::Vector4(p, 1.0f);
                 out.push_back({{w.x, w.y, w.z}, {c.r, c.g, c.b, c.a}});
@@ -121,9 +128,12 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
 int main(int argc, char** argv) {
     int frames = 300;
     bool byMesh = false;
+    const char* shot = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--by-mesh") {
             byMesh = true;
+        } else if (std::string_view(argv[i]) == "--shot" && i + 1 < argc) {
+            shot = argv[++i];
         } else {
             frames = std::max(10, std::atoi(argv[i]));
         }
@@ -214,6 +224,8 @@ int main(int argc, char** argv) {
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_TRUE);
             glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CW);  // as ours: front faces wind clockwise
             glClearColor(0.3f, 0.6f, 0.9f, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glUseProgram(program);
@@ -239,6 +251,17 @@ int main(int argc, char** argv) {
             floorFrame();
             floorTimes.push_back(Ms(start));
             floorCpu.push_back(ProcessorMs() - cpu);
+        }
+        if (shot) {
+            // One more frame of ours, kept as a picture.
+            engine.Step(1.0f / 60);
+            scene.BuildFrame(frame, size);
+            renderer.BeginFrame(size);
+            renderer.Render(frame);
+            if (!renderer.SaveScreenshotPng(shot)) {
+                std::fprintf(stderr, "level_frame_bench: cannot write %s\n", shot);
+            }
+            window.Present();
         }
         oursProcessor = Median(oursCpu);
         floorProcessor = Median(floorCpu);
