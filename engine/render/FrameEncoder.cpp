@@ -292,10 +292,13 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
         corner(lo.x, hi.y);
         corner(hi.x, hi.y);
         const auto quadIndex = static_cast<uint32_t>(out.uiVertices.size() / 4 - 1);
+        // A whole fill cuts nothing away.
+        const bool effects = (q.fill != UiFill::None && q.fillAmount < 1.0f) || shine >= 0.0f;
         if (!out.uiBatches.empty() && out.uiBatches.back().texture == q.texture) {
             ++out.uiBatches.back().quadCount;
+            out.uiBatches.back().effects |= effects;
         } else {
-            out.uiBatches.push_back({q.texture, quadIndex, 1});
+            out.uiBatches.push_back({q.texture, quadIndex, 1, effects});
         }
         ++out.stats.uiQuads;
     }

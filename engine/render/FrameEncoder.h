@@ -64,6 +64,9 @@ struct UiBatch {
     TextureId texture = kNoTexture;
     uint32_t firstQuad = 0;
     uint32_t quadCount = 0;
+    // A quad of the batch fills partly or shines: it needs the full interface shader; the
+    // others draw with the plain one (image times colour).
+    bool effects = false;
 };
 
 struct EncodeStats {

@@ -121,6 +121,9 @@ struct GlRenderer::Impl {
     GLint effViewProj = -1, effView = -1, effTex = -1, effTextured = -1, effAdditive = -1,
           effFogColor = -1, effFogParams = -1;
     GLint uiScreen = -1, uiTex = -1;
+    // The interface shader without fills and shine, for batches that use neither.
+    GLuint uiPlainProgram = 0;
+    GLint uiPlainScreen = -1, uiPlainTex = -1;
     GLint bgTop = -1, bgBottom = -1;
 
     std::unordered_map<uint64_t, GpuMesh> meshes;
@@ -195,6 +198,11 @@ struct GlRenderer::Impl {
         if (!uiProgram) return false;
         uiScreen = glGetUniformLocation(uiProgram, "u_screen");
         uiTex = glGetUniformLocation(uiProgram, "u_tex");
+        uiPlainProgram = LinkProgram(desktopGl, gl_shaders::kUiVertex, gl_shaders::kUiFragment,
+                                     "#define PLAIN 1\n", error);
+        if (!uiPlainProgram) return false;
+        uiPlainScreen = glGetUniformLocation(uiPlainProgram, "u_screen");
+        uiPlainTex = glGetUniformLocation(uiPlainProgram, "u_tex");
         bgProgram = LinkProgram(desktopGl, gl_shaders::kBackgroundVertex,
                                 gl_shaders::kBackgroundFragment, "", error);
         if (!bgProgram) return false;
@@ -547,15 +555,20 @@ struct GlRenderer::Impl {
         state.DepthWrite(false);
         state.Cull(0);
         state.Blend(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        state.Use(uiProgram);
-        glUniform2f(uiScreen, static_cast<float>(size.x), static_cast<float>(size.y));
-        glUniform1i(uiTex, 0);
+        const auto screen = [&](GLuint program, GLint screenAt, GLint texAt) {
+            state.Use(program);
+            glUniform2f(screenAt, static_cast<float>(size.x), static_cast<float>(size.y));
+            glUniform1i(texAt, 0);
+        };
+        screen(uiProgram, uiScreen, uiTex);
+        screen(uiPlainProgram, uiPlainScreen, uiPlainTex);
         glBindVertexArray(uiVao);  // before the index buffer may grow (see the particle pass)
         EnsureQuadIndices(encoded.uiVertices.size() / 4);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo.name);
         uiVbo.Upload(encoded.uiVertices.data(), encoded.uiVertices.size() * sizeof(UiVertex));
         glActiveTexture(GL_TEXTURE0);
         for (const UiBatch& b : encoded.uiBatches) {
+            state.Use(b.effects ? uiProgram : uiPlainProgram);
             glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstQuad) * 6 *
@@ -716,6 +729,7 @@ void GlRenderer::Shutdown() {
     }
     glDeleteProgram(s.effectProgram);
     glDeleteProgram(s.uiProgram);
+    glDeleteProgram(s.uiPlainProgram);
     glDeleteProgram(s.bgProgram);
     const GLuint vaos[4] = {s.effectVao, s.particleVao, s.uiVao, s.emptyVao};
     glDeleteVertexArrays(4, vaos);

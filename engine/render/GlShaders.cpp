@@ -228,6 +228,13 @@ uniform sampler2D u_tex;
 out vec4 o_color;
 const float kTau = 6.2831853;
 void main() {
+#if defined(PLAIN)
+    // No fill and no shine: the image times the colour (interface pixels are blended, and a
+    // software rasteriser shades each on the CPU).
+    vec4 t = texture(u_tex, v_uv);
+    if ((int(v_fill.w + 0.5) & 1) != 0) t = vec4(1.0, 1.0, 1.0, t.a);
+    o_color = v_color * t;
+#else
     int mode = int(v_fill.x + 0.5);
     float amount = v_fill.y;
     int origin = int(v_fill.z + 0.5);
@@ -254,6 +261,7 @@ void main() {
         float band = 1.0 - smoothstep(0.0, max(v_shine.y, 1e-3), d);
         o_color.rgb = mix(o_color.rgb, vec3(1.0), band * 0.65);
     }
+#endif
 }
 )";
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/render/FrameEncoder.h"
 #include "engine/render/Material.h"
@@ -208,6 +209,37 @@ TEST_F(FrameEncoderTest, InterfaceQuadsMergeWhileTheyShareATexture) {
         first += counts[i];
     }
     EXPECT_EQ(out_.uiVertices.size(), 28u);
+}
+
+TEST_F(FrameEncoderTest, OnlyBatchesWithAPartFillOrAShineNeedTheFullInterfaceShader) {
+    const auto quad = [](UiFill fill, float amount, float shine) {
+        UiQuad q;
+        q.max = {10, 10};
+        q.fill = fill;
+        q.fillAmount = amount;
+        q.shine = shine;
+        return q;
+    };
+    const struct {
+        const char* name;
+        std::vector<UiQuad> batch;  // one texture: one batch
+        bool effects;
+    } cases[] = {
+        {"plain image", {quad(UiFill::None, 1, -1)}, false},
+        {"whole fill", {quad(UiFill::Horizontal, 1, -1), quad(UiFill::Radial360, 1, -1)}, false},
+        {"part fill", {quad(UiFill::Vertical, 0.5f, -1)}, true},
+        {"shine", {quad(UiFill::None, 1, 0.3f)}, true},
+        {"plain then part fill",
+         {quad(UiFill::None, 1, -1), quad(UiFill::Radial360, 0.2f, -1)},
+         true},
+    };
+    for (const auto& c : cases) {
+        frame_.Clear();
+        for (const UiQuad& q : c.batch) frame_.AddUi(q);
+        Encode();
+        ASSERT_EQ(out_.uiBatches.size(), 1u) << c.name;
+        EXPECT_EQ(out_.uiBatches[0].effects, c.effects) << c.name;
+    }
 }
 
 TEST_F(FrameEncoderTest, InterfaceVerticesCarryPixelsFlippedUvsAndFill) {
