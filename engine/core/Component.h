@@ -8,6 +8,9 @@
 //              routines, LateUpdate, end-of-frame routines, rendering, deferred destroys
 //   OnDisable  when disabled or deactivated, and before destruction
 //   OnDestroy  once, at destruction (only for components that were awoken)
+// Hierarchy hooks, whenever they happen: OnTransformParentChanged on the components of an object
+// given another parent (or made a root), OnTransformChildrenChanged on those of an object that
+// gained, lost or reordered children (not called for children destroyed with their parent).
 // Routines started on a component belong to it: they end, never resumed, when its object is
 // deactivated or destroyed.
 #pragma once
@@ -73,9 +76,12 @@ protected:
     virtual void LateUpdate() { detail::defaultHookRan = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class Engine;
     friend class RoutineScheduler;
     friend std::size_t& detail::FixedSlot(Component&);

@@ -96,6 +96,12 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
     SetRotation(glm::quatLookAtRH(-f, upAxis));
 }
 
+void Transform::NotifyChildrenChanged(Transform& parent) {
+    // By index: a hook may add a component.
+    auto& components = parent.gameObject().components_;
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnTransformChildrenChanged();
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (Transform* p = parent; p; p = p->parent_) {
@@ -105,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
     GameObject& self = gameObject();
+    Transform* const oldParent = parent_;
     if (parent_) {
         parent_->children_.Remove(*this);
     } else {
@@ -135,6 +142,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
     }
     self.RefreshActive();
+    if (oldParent) NotifyChildrenChanged(*oldParent);
+    if (parent) NotifyChildrenChanged(*parent);
+    for (std::size_t i = 0; i < self.components_.size(); ++i)
+        self.components_[i]->OnTransformParentChanged();
 }
 
 Transform& Transform::GetChild(int index) const {
@@ -152,8 +163,10 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetAsLastSibling() {
     if (parent_) {
+        if (parent_->children().back() == this) return;
         parent_->children_.Remove(*this);
         parent_->children_.PushBack(*this);
+        NotifyChildrenChanged(*parent_);
     } else {
         auto& roots = gameObject().scene_->roots_;
         roots.Remove(gameObject());

@@ -88,6 +88,8 @@ private:
         }
     }
     void RefreshWorld() const;
+    // Calls OnTransformChildrenChanged on the components of `parent`'s object.
+    static void NotifyChildrenChanged(Transform& parent);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
