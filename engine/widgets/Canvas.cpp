@@ -8,8 +8,8 @@
 #include "engine/core/Statics.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
-#include "engine/widgets/LayoutFingerprint.h"
 #include "engine/widgets/LayoutRebuilder.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace engine {
@@ -22,6 +22,7 @@ Static<bool> g_screenCovered{false};
 // Refilled by the per-frame passes (layout, drawing), which never nest, so they allocate nothing
 // once it has grown.
 Static<std::vector<Canvas*>> g_rootScratch{};
+Static<std::uint64_t> g_layoutRuns{0};
 
 void FillRootCanvases(std::vector<Canvas*>& out);
 
@@ -120,28 +121,101 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 void Canvas::OnEnable() {
     g_canvases->push_back(this);
-    layoutValid_ = false;
+    MarkLayoutDirty();
 }
 void Canvas::OnDisable() {
     std::erase(*g_canvases, this);
+}
+
+void Canvas::MarkLayoutDirty() {
+    if (auto* r = GetComponent<RectTransform>()) r->MarkLayoutDirty();
+}
+
+std::uint64_t Canvas::LayoutRuns() {
+    return *g_layoutRuns;
 }
 
 void Canvas::LateUpdate() {
     if (IsRootCanvas()) UpdateLayout();
 }
 
-void Canvas::RunLayout() {
-    if (auto* r = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
-    // The digest of the result: the layout writes rectangles, and the next frame compares
-    // against what it left.
-    layoutDigest_ = LayoutFingerprint::Of(gameObject());
-    layoutValid_ = true;
+void Canvas::NoteOutsideChanges(RectTransform& root) {
+    const Vector2 size = root.size();
+    if (size != laidOutSize_) {
+        laidOutSize_ = size;
+        root.layoutDirty_ = true;
+    }
+    // Texts without a face of their own take the selected language's.
+    if (Localization::IsLoaded()) {
+        const std::string& code = Localization::SelectedLanguage().code;
+        if (code != laidOutLanguage_) {
+            laidOutLanguage_ = code;
+            root.layoutDirty_ = true;
+        }
+    }
+}
+
+void Canvas::ClearMarks(GameObject& object) {
+    if (auto* r = object.GetComponent<RectTransform>()) r->layoutDirty_ = r->branchDirty_ = false;
+    for (Transform* child : object.transform().children()) ClearMarks(child->gameObject());
+}
+
+void Canvas::LayOutMarked(RectTransform& rect) {
+    const bool whole = rect.layoutDirty_;
+    rect.layoutDirty_ = rect.branchDirty_ = false;
+    GameObject& object = rect.gameObject();
+    // A branch that is off is laid out as a whole when it comes on.
+    if (!object.activeSelf()) return ClearMarks(object);
+    if (whole) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+        ++*g_layoutRuns;
+        return ClearMarks(object);
+    }
+    // Down the flagged paths only; objects without a rectangle carry no flag and are looked
+    // through.
+    struct Walk {
+        static void Children(GameObject& o) {
+            for (Transform* child : o.transform().children()) {
+                GameObject& c = child->gameObject();
+                if (auto* r = c.GetComponent<RectTransform>()) {
+                    if (r->layoutDirty_ || r->branchDirty_) LayOutMarked(*r);
+                } else if (c.activeSelf()) {
+                    Children(c);
+                }
+            }
+        }
+    };
+    Walk::Children(object);
+}
+
+void Canvas::RunLayout(RectTransform& root) {
+    RectTransform::SuspendMarking(true);
+    try {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    } catch (...) {
+        RectTransform::SuspendMarking(false);
+        throw;
+    }
+    RectTransform::SuspendMarking(false);
+    ++*g_layoutRuns;
+    ClearMarks(gameObject());
 }
 
 bool Canvas::UpdateLayout() {
-    if (layoutValid_ && LayoutFingerprint::Of(gameObject()) == layoutDigest_) return false;
-    RunLayout();
-    return true;
+    RectTransform* root = GetComponent<RectTransform>();
+    if (!root) return false;
+    NoteOutsideChanges(*root);
+    if (!root->layoutDirty_ && !root->branchDirty_) return false;
+    const std::uint64_t before = *g_layoutRuns;
+    RectTransform::SuspendMarking(true);
+    try {
+        LayOutMarked(*root);
+    } catch (...) {
+        RectTransform::SuspendMarking(false);
+        throw;
+    }
+    RectTransform::SuspendMarking(false);
+    return *g_layoutRuns != before;
 }
 
 void Canvas::BuildDrawList(UiDrawList& out) {
@@ -150,7 +224,12 @@ void Canvas::BuildDrawList(UiDrawList& out) {
 
 void Canvas::ForceUpdateCanvases() {
     FillRootCanvases(*g_rootScratch);
-    for (Canvas* c : *g_rootScratch) c->RunLayout();
+    for (Canvas* c : *g_rootScratch) {
+        if (RectTransform* root = c->GetComponent<RectTransform>()) {
+            c->NoteOutsideChanges(*root);
+            c->RunLayout(*root);
+        }
+    }
 }
 
 void Canvas::BuildAll(UiDrawList& out) {

@@ -6,13 +6,15 @@
 //
 // Canvases of enabled objects register themselves; drawing and hit testing go through the
 // registry in `sortingOrder` (higher is drawn later and hit first). Before drawing, each root
-// canvas lays out its branch (layout groups and size fitters) in LateUpdate, when anything the
-// layout reads has changed since it last did (see LayoutFingerprint); a steady interface costs a
-// walk of its branch, not a layout.
+// canvas lays out (layout groups and size fitters) the branches that were marked since it last
+// did (see RectTransform.h), in LateUpdate and again in BuildAll for marks made after it; a
+// canvas with nothing marked does no layout work. Besides the marks, a root canvas lays out its
+// whole branch when its own size (the screen, the scaling) or the selected language changed.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -62,15 +64,16 @@ public:
 
     // Appends this canvas's widgets in drawing order (its branch, depth first).
     void BuildDrawList(UiDrawList& out);
-    // Lays out the root canvases whose branch changed, then appends all of them in drawing order.
+    // Lays out what is marked in the root canvases, then appends all of them in drawing order.
     static void BuildAll(UiDrawList& out);
-    // Runs the layout of every enabled root canvas now, changed or not.
+    // Runs the layout of every enabled root canvas now, marked or not.
     static void ForceUpdateCanvases();
-    // Lays out this root canvas's branch if anything it reads changed since the last time.
-    // Returns whether it ran.
+    // Lays out the marked branches of this root canvas. Returns whether anything was laid out.
     bool UpdateLayout();
-    // The next UpdateLayout runs whatever the branch looks like (for inputs outside the branch).
-    void MarkLayoutDirty() { layoutValid_ = false; }
+    // The next UpdateLayout lays out the whole branch (for inputs outside the branch).
+    void MarkLayoutDirty();
+    // Branches laid out by canvases since the program started (tests count them).
+    [[nodiscard]] static std::uint64_t LayoutRuns();
 
 protected:
     void OnEnable() override;
@@ -78,9 +81,14 @@ protected:
     void LateUpdate() override;
 
 private:
-    void RunLayout();
-    std::uint64_t layoutDigest_ = 0;  // of the branch as last laid out
-    bool layoutValid_ = false;
+    // Lays out the marked branches below `rect` and clears the marks.
+    static void LayOutMarked(RectTransform& rect);
+    static void ClearMarks(GameObject& object);
+    void RunLayout(RectTransform& root);
+    // Marks the whole branch when the root's size or the language differs from the last layout.
+    void NoteOutsideChanges(RectTransform& root);
+    Vector2 laidOutSize_{-1, -1};
+    std::string laidOutLanguage_;
 };
 
 }  // namespace engine

@@ -11,15 +11,25 @@ enum class FitMode : std::int32_t { Unconstrained = 0, MinSize = 1, PreferredSiz
 
 class ContentSizeFitter : public Component, public ILayoutController {
 public:
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    [[nodiscard]] FitMode horizontalFit() const { return horizontalFit_; }
+    [[nodiscard]] FitMode verticalFit() const { return verticalFit_; }
+    // Mark the object's layout.
+    void SetHorizontalFit(FitMode value);
+    void SetVerticalFit(FitMode value);
 
     void Fields(FieldVisitor& v) override;
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 
+protected:
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
+
 private:
     void Fit(int axis);
+    void Changed();
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
 }  // namespace engine

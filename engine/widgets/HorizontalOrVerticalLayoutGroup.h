@@ -19,6 +19,7 @@ struct RectOffset {
     int top = 0;
     int bottom = 0;
 
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
     template <class V>
     void Fields(V& v) {
         v.Field("left", left);
@@ -32,13 +33,23 @@ class HorizontalOrVerticalLayoutGroup : public Component,
                                         public ILayoutElement,
                                         public ILayoutController {
 public:
-    RectOffset padding;
-    float spacing = 0;  // canvas units between neighbours
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
-    bool childControlWidth = false;  // set the children's widths to their preferred widths
-    bool childControlHeight = false;
-    bool childForceExpandWidth = false;  // stretch controlled children to fill the group
-    bool childForceExpandHeight = false;
+    // The settings; the setters mark the group's layout.
+    [[nodiscard]] const RectOffset& padding() const { return padding_; }
+    [[nodiscard]] float spacing() const { return spacing_; }  // canvas units between neighbours
+    [[nodiscard]] TextAnchor childAlignment() const { return childAlignment_; }
+    // Set the children's sizes to their preferred sizes.
+    [[nodiscard]] bool childControlWidth() const { return childControlWidth_; }
+    [[nodiscard]] bool childControlHeight() const { return childControlHeight_; }
+    // Stretch controlled children to fill the group.
+    [[nodiscard]] bool childForceExpandWidth() const { return childForceExpandWidth_; }
+    [[nodiscard]] bool childForceExpandHeight() const { return childForceExpandHeight_; }
+    void SetPadding(RectOffset value);
+    void SetSpacing(float value);
+    void SetChildAlignment(TextAnchor value);
+    void SetChildControlWidth(bool value);
+    void SetChildControlHeight(bool value);
+    void SetChildForceExpandWidth(bool value);
+    void SetChildForceExpandHeight(bool value);
 
     void Fields(FieldVisitor& v) override;
 
@@ -56,8 +67,20 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void SetChildrenAlongAxis(int axis);
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
 
 private:
+    void Changed();
+    template <class T>
+    void Change(T& field, T value);
+    RectOffset padding_;
+    float spacing_ = 0;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    bool childControlWidth_ = false;
+    bool childControlHeight_ = false;
+    bool childForceExpandWidth_ = false;
+    bool childForceExpandHeight_ = false;
     [[nodiscard]] float ChildSize(const RectTransform& child, int axis) const;
     [[nodiscard]] float PaddingAlong(int axis) const;
     bool vertical_;

@@ -47,7 +47,7 @@ void InputField::SetText(std::string_view value) {
 }
 
 void InputField::Refresh() {
-    if (Text* t = textComponent.Get()) t->text = text_;
+    if (Text* t = textComponent.Get()) t->SetText(text_);
     if (GameObject* p = placeholder.Get()) p->SetActive(text_.empty());
 }
 

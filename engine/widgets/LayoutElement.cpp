@@ -4,22 +4,50 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace engine {
 
 void LayoutElement::Fields(FieldVisitor& v) {
-    v.Field("ignoreLayout", ignoreLayout);
-    v.Field("minWidth", minWidth);
-    v.Field("minHeight", minHeight);
-    v.Field("preferredWidth", preferredWidth);
-    v.Field("preferredHeight", preferredHeight);
+    v.Field("ignoreLayout", ignoreLayout_);
+    v.Field("minWidth", minWidth_);
+    v.Field("minHeight", minHeight_);
+    v.Field("preferredWidth", preferredWidth_);
+    v.Field("preferredHeight", preferredHeight_);
+}
+
+void LayoutElement::Changed() {
+    if (auto* r = GetComponent<RectTransform>()) r->MarkReportedSizeDirty();
+}
+
+template <class T>
+void LayoutElement::Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+}
+
+void LayoutElement::SetIgnoreLayout(bool value) {
+    Change(ignoreLayout_, value);
+}
+void LayoutElement::SetMinWidth(float value) {
+    Change(minWidth_, value);
+}
+void LayoutElement::SetMinHeight(float value) {
+    Change(minHeight_, value);
+}
+void LayoutElement::SetPreferredWidth(float value) {
+    Change(preferredWidth_, value);
+}
+void LayoutElement::SetPreferredHeight(float value) {
+    Change(preferredHeight_, value);
 }
 
 float LayoutElement::GetMinSize(int axis) const {
-    return axis == 0 ? minWidth : minHeight;
+    return axis == 0 ? minWidth_ : minHeight_;
 }
 float LayoutElement::GetPreferredSize(int axis) const {
-    return axis == 0 ? preferredWidth : preferredHeight;
+    return axis == 0 ? preferredWidth_ : preferredHeight_;
 }
 
 namespace {
@@ -51,7 +79,7 @@ float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
     const auto* e = object.GetComponent<LayoutElement>();
-    return e && e->enabled() && e->ignoreLayout;
+    return e && e->enabled() && e->ignoreLayout();
 }
 
 }  // namespace engine

@@ -24,18 +24,39 @@ public:
     virtual void SetLayoutVertical() = 0;
 };
 
-// Fixed sizes for an object; a negative value reports nothing for that size.
+// Fixed sizes for an object; a negative value reports nothing for that size. The setters mark
+// the layout of whatever reads the object.
 class LayoutElement final : public Component, public ILayoutElement {
 public:
-    bool ignoreLayout = false;  // layout groups skip the object
-    float minWidth = -1;
-    float minHeight = -1;
-    float preferredWidth = -1;
-    float preferredHeight = -1;
+    [[nodiscard]] bool ignoreLayout() const { return ignoreLayout_; }  // groups skip the object
+    [[nodiscard]] float minWidth() const { return minWidth_; }
+    [[nodiscard]] float minHeight() const { return minHeight_; }
+    [[nodiscard]] float preferredWidth() const { return preferredWidth_; }
+    [[nodiscard]] float preferredHeight() const { return preferredHeight_; }
+    void SetIgnoreLayout(bool value);
+    void SetMinWidth(float value);
+    void SetMinHeight(float value);
+    void SetPreferredWidth(float value);
+    void SetPreferredHeight(float value);
 
     void Fields(FieldVisitor& v) override;
     [[nodiscard]] float GetMinSize(int axis) const override;
     [[nodiscard]] float GetPreferredSize(int axis) const override;
+
+protected:
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
+
+private:
+    void Changed();
+    template <class T>
+    void Change(T& field, T value);
+
+    bool ignoreLayout_ = false;
+    float minWidth_ = -1;
+    float minHeight_ = -1;
+    float preferredWidth_ = -1;
+    float preferredHeight_ = -1;
 };
 
 class LayoutUtility {

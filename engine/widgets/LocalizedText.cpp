@@ -45,8 +45,8 @@ void LocalizedText::RefreshString() {
     if (!text) return;
     if (*g_hook) (*g_hook)(*this, *text);
     if (changeText && !key.empty()) {
-        text->text =
-            arguments.empty() ? Localization::Get(key) : Localization::Format(key, arguments);
+        text->SetText(arguments.empty() ? Localization::Get(key)
+                                        : Localization::Format(key, arguments));
     }
 }
 

@@ -4,16 +4,117 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/LayoutElement.h"
 
 namespace engine {
 
+namespace {
+Static<int> g_markingSuspended{0};
+
+RectTransform* RectOf(const Transform& t) {
+    return t.gameObject().GetComponent<RectTransform>();
+}
+}  // namespace
+
 void RectTransform::Fields(FieldVisitor& v) {
-    v.Field("anchorMin", anchorMin);
-    v.Field("anchorMax", anchorMax);
-    v.Field("anchoredPosition", anchoredPosition);
-    v.Field("sizeDelta", sizeDelta);
-    v.Field("pivot", pivot);
+    v.Field("anchorMin", anchorMin_);
+    v.Field("anchorMax", anchorMax_);
+    v.Field("anchoredPosition", anchoredPosition_);
+    v.Field("sizeDelta", sizeDelta_);
+    v.Field("pivot", pivot_);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    if (value == anchorMin_) return;
+    anchorMin_ = value;
+    MarkLayoutDirty();
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+    if (value == anchorMax_) return;
+    anchorMax_ = value;
+    MarkLayoutDirty();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+}
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (value == anchoredPosition_) return;
+    anchoredPosition_ = value;
+    MarkParentPlacementDirty();
+}
+void RectTransform::SetSizeDelta(Vector2 value) {
+    if (value == sizeDelta_) return;
+    sizeDelta_ = value;
+    MarkLayoutDirty();
+}
+void RectTransform::SetPivot(Vector2 value) {
+    if (value == pivot_) return;
+    pivot_ = value;
+    MarkLayoutDirty();
+}
+
+bool RectTransform::HasLayoutController(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->enabled() && dynamic_cast<const ILayoutController*>(c.get())) return true;
+    }
+    return false;
+}
+
+void RectTransform::SuspendMarking(bool suspended) {
+    *g_markingSuspended += suspended ? 1 : -1;
+}
+
+void RectTransform::MarkLayoutDirty() {
+    // An object that is off is laid out as a whole when it comes on (OnEnable).
+    if (*g_markingSuspended > 0 || !gameObject().activeInHierarchy()) return;
+    // Widen to the topmost ancestor whose layout reads what is below it.
+    RectTransform* root = this;
+    for (RectTransform* p = parentRect(); p && HasLayoutController(p->gameObject());
+         p = p->parentRect()) {
+        root = p;
+    }
+    root->layoutDirty_ = true;
+    // Flag the path up to the canvas; a flagged rectangle's own path is flagged already.
+    // Objects without a rectangle on the way are passed through.
+    for (Transform* t = root->transform().parent(); t; t = t->parent()) {
+        RectTransform* r = RectOf(*t);
+        if (!r) continue;
+        if (r->branchDirty_) return;
+        r->branchDirty_ = true;
+    }
+}
+
+void RectTransform::MarkReportedSizeDirty() {
+    if (*g_markingSuspended > 0 || !gameObject().activeInHierarchy()) return;
+    const RectTransform* parent = parentRect();
+    if (HasLayoutController(gameObject()) ||
+        (parent && HasLayoutController(parent->gameObject()))) {
+        MarkLayoutDirty();
+    }
+}
+
+void RectTransform::MarkParentPlacementDirty() {
+    if (*g_markingSuspended > 0) return;
+    RectTransform* parent = parentRect();
+    if (parent && HasLayoutController(parent->gameObject())) parent->MarkLayoutDirty();
+}
+
+void RectTransform::OnEnable() {
+    // Laid out as a whole when it comes on: it was skipped while it was off.
+    MarkLayoutDirty();
+}
+void RectTransform::OnDisable() {
+    // Its own layout no longer runs; a group above it closes the gap.
+    MarkParentPlacementDirty();
+}
+void RectTransform::OnTransformParentChanged() {
+    MarkLayoutDirty();
+}
+void RectTransform::OnTransformChildrenChanged() {
+    if (HasLayoutController(gameObject())) MarkLayoutDirty();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -31,22 +132,22 @@ bool RectTransform::IsCanvasRoot() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta;
+    Vector2 size = sizeDelta_;
     if (IsCanvasRoot()) {
         size = GetComponent<Canvas>()->ReferenceSize();
     } else if (const RectTransform* parent = parentRect()) {
-        size += (anchorMax - anchorMin) * parent->size();
+        size += (anchorMax_ - anchorMin_) * parent->size();
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Matrix4 RectTransform::LocalMatrix() const {
-    Vector2 pivotPosition = anchoredPosition;
+    Vector2 pivotPosition = anchoredPosition_;
     if (const RectTransform* parent = parentRect()) {
         const Rect pr = parent->rect();
-        const Vector2 anchorLo = pr.min() + anchorMin * pr.size();
-        const Vector2 anchorHi = pr.min() + anchorMax * pr.size();
-        pivotPosition += anchorLo + (anchorHi - anchorLo) * pivot;
+        const Vector2 anchorLo = pr.min() + anchorMin_ * pr.size();
+        const Vector2 anchorHi = pr.min() + anchorMax_ * pr.size();
+        pivotPosition += anchorLo + (anchorHi - anchorLo) * pivot_;
     }
     const Vector3 s = transform().localScale();
     Matrix4 m = glm::translate(Matrix4(1.0f), Vector3(pivotPosition, 0));
@@ -116,21 +217,23 @@ Vector2 RectTransform::ScreenPosition() const {
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     const RectTransform* parent = parentRect();
     if (!parent) {
-        anchoredPosition = screenPoint;
+        SetAnchoredPosition(screenPoint);
         return;
     }
     Vector2 inParent;
     if (!parent->ScreenPointToLocal(screenPoint, inParent)) return;
     // The pivot sits at LocalMatrix's translation; move it by the difference.
     const Vector2 now = Vector2(LocalMatrix()[3]);
-    anchoredPosition += inParent - now;
+    SetAnchoredPosition(anchoredPosition_ + inParent - now);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     const int i = static_cast<int>(axis);
     const RectTransform* parent = parentRect();
-    const float span = parent ? (anchorMax[i] - anchorMin[i]) * parent->size()[i] : 0.0f;
-    sizeDelta[i] = size - span;
+    const float span = parent ? (anchorMax_[i] - anchorMin_[i]) * parent->size()[i] : 0.0f;
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - span;
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetSize(Vector2 size) {

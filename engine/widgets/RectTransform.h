@@ -6,6 +6,15 @@
 // Units are canvas units. On a screen-space canvas the root maps them to screen pixels (origin
 // bottom left, y up) through the canvas scale factor, so "world" corners are screen pixels; on a
 // world-space canvas they are world coordinates of the canvas object's Transform.
+//
+// Layout runs only where something it reads has changed. The setters here, and those of texts,
+// layout elements, layout groups and size fitters, mark the branch that has to be laid out
+// again: the changed rectangle's, widened up to the topmost ancestor whose layout controllers
+// read it (a chain of layout groups and fitters). The marked rectangle and every rectangle above
+// it up to the canvas carry a flag, so a canvas with nothing marked skips layout at once and one
+// with something marked walks only the flagged paths down to the branches to lay out (Canvas.h).
+// Switching objects on or off, re-parenting and reordering children mark through the
+// component hooks. Scale and rotation are not read by layout and mark nothing.
 #pragma once
 
 #include <array>
@@ -36,11 +45,23 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform final : public Component {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent's rectangle
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};  // pivot offset from the anchor reference point
-    Vector2 sizeDelta{100, 100};     // size beyond the anchors' span
-    Vector2 pivot{0.5f, 0.5f};       // 0..1 of the own rectangle
+    // 0..1 of the parent's rectangle.
+    [[nodiscard]] Vector2 anchorMin() const { return anchorMin_; }
+    [[nodiscard]] Vector2 anchorMax() const { return anchorMax_; }
+    // The pivot's offset from the anchors' reference point.
+    [[nodiscard]] Vector2 anchoredPosition() const { return anchoredPosition_; }
+    // The size beyond the anchors' span.
+    [[nodiscard]] Vector2 sizeDelta() const { return sizeDelta_; }
+    // 0..1 of the own rectangle.
+    [[nodiscard]] Vector2 pivot() const { return pivot_; }
+    void SetAnchorMin(Vector2 value);
+    void SetAnchorMax(Vector2 value);
+    void SetAnchors(Vector2 min, Vector2 max);
+    // A position is read by no layout: it marks only when a layout group above places this
+    // rectangle (and will put it back).
+    void SetAnchoredPosition(Vector2 value);
+    void SetSizeDelta(Vector2 value);
+    void SetPivot(Vector2 value);
 
     void Fields(FieldVisitor& v) override;
 
@@ -79,6 +100,36 @@ public:
 
     // Whether a root rectangle is driven by a canvas (its size follows the screen).
     [[nodiscard]] bool IsCanvasRoot() const;
+
+    // Marks this rectangle's branch for layout, with every ancestor whose layout reads it.
+    void MarkLayoutDirty();
+    // What the object reports to layout changed (a text, a layout element): marks only when a
+    // layout controller reads it, its own (a size fitter) or its parent's (a layout group).
+    void MarkReportedSizeDirty();
+    // Whether the object has an enabled layout controller (a layout group, a size fitter).
+    [[nodiscard]] static bool HasLayoutController(const GameObject& object);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
+
+private:
+    friend class Canvas;
+    // Marks the parent's branch when the parent's layout places this rectangle.
+    void MarkParentPlacementDirty();
+    // While a canvas lays out, the writes of its layout controllers mark nothing: they land in
+    // the branch being laid out.
+    static void SuspendMarking(bool suspended);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0, 0};
+    Vector2 sizeDelta_{100, 100};
+    Vector2 pivot_{0.5f, 0.5f};
+    bool layoutDirty_ = false;  // this branch is to be laid out again
+    bool branchDirty_ = false;  // some rectangle below is to be laid out again
 };
 
 }  // namespace engine

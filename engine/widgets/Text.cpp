@@ -7,42 +7,84 @@ namespace engine {
 
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
-    v.Field("text", text);
-    v.Field("font", font);
-    v.Field("fontSize", fontSize);
-    v.Field("alignment", alignment);
-    v.Field("wrap", wrap);
-    v.Field("richText", richText);
-    v.Field("autoSize", autoSize);
-    v.Field("minSize", minSize);
-    v.Field("maxSize", maxSize);
-    v.Field("lineSpacing", lineSpacing);
+    v.Field("text", text_);
+    v.Field("font", font_);
+    v.Field("fontSize", fontSize_);
+    v.Field("alignment", alignment_);
+    v.Field("wrap", wrap_);
+    v.Field("richText", richText_);
+    v.Field("autoSize", autoSize_);
+    v.Field("minSize", minSize_);
+    v.Field("maxSize", maxSize_);
+    v.Field("lineSpacing", lineSpacing_);
     v.Field("material", material);
+}
+
+void Text::ReportedSizeChanged() {
+    if (auto* r = GetComponent<RectTransform>()) r->MarkReportedSizeDirty();
+}
+
+template <class T>
+void Text::Change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    ReportedSizeChanged();
+}
+
+void Text::SetText(std::string value) {
+    Change(text_, std::move(value));
+}
+void Text::SetFont(FontRef value) {
+    Change(font_, std::move(value));
+}
+void Text::SetFontSize(float value) {
+    Change(fontSize_, value);
+}
+void Text::SetAlignment(TextAnchor value) {
+    Change(alignment_, value);
+}
+void Text::SetWrap(bool value) {
+    Change(wrap_, value);
+}
+void Text::SetRichText(bool value) {
+    Change(richText_, value);
+}
+void Text::SetAutoSize(bool value) {
+    Change(autoSize_, value);
+}
+void Text::SetMinSize(float value) {
+    Change(minSize_, value);
+}
+void Text::SetMaxSize(float value) {
+    Change(maxSize_, value);
+}
+void Text::SetLineSpacing(float value) {
+    Change(lineSpacing_, value);
 }
 
 TextLayoutSettings Text::Settings(const Rect& rect, float scale) const {
     TextLayoutSettings s;
-    s.fontSize = fontSize * scale;
+    s.fontSize = fontSize_ * scale;
     s.unitScale = scale;
     s.color = color;
-    s.bold = font.bold;
-    const int a = static_cast<int>(alignment);
+    s.bold = font_.bold;
+    const int a = static_cast<int>(alignment_);
     s.horizontal = static_cast<HorizontalAlignment>(a % 3);
     s.vertical = static_cast<VerticalAlignment>(a / 3);
     s.rect = {rect.x, rect.y, rect.width, rect.height};
-    s.wrap = wrap;
-    s.lineSpacing = lineSpacing;
-    s.richText = richText;
-    s.autoSize = autoSize;
-    s.minSize = minSize * scale;
-    s.maxSize = maxSize * scale;
+    s.wrap = wrap_;
+    s.lineSpacing = lineSpacing_;
+    s.richText = richText_;
+    s.autoSize = autoSize_;
+    s.minSize = minSize_ * scale;
+    s.maxSize = maxSize_ * scale;
     return s;
 }
 
 TextLayoutResult Text::Measure() const {
     const RectTransform* r = GetComponent<RectTransform>();
     const Rect rect = r ? r->rect() : Rect{};
-    return TextLayout::Layout(text, Settings(rect, 1.0f), UiFonts::Face(font.face));
+    return TextLayout::Layout(text_, Settings(rect, 1.0f), UiFonts::Face(font_.face));
 }
 
 Vector2 Text::PreferredSize() const {
@@ -50,11 +92,11 @@ Vector2 Text::PreferredSize() const {
     const Rect rect = r ? r->rect() : Rect{};
     TextLayoutSettings settings = Settings(rect, 1.0f);
     settings.color = Color::White();  // the colour never changes the size; a fade must not measure
-    const Font& face = UiFonts::Face(font.face);
+    const Font& face = UiFonts::Face(font_.face);
     MeasureCache& m = measured_;
-    if (!m.valid || m.face != &face || m.text != text || !(m.settings == settings)) {
-        m.size = TextLayout::Layout(text, settings, face).preferredSize;
-        m.text = text;
+    if (!m.valid || m.face != &face || m.text != text_ || !(m.settings == settings)) {
+        m.size = TextLayout::Layout(text_, settings, face).preferredSize;
+        m.text = text_;
         m.settings = settings;
         m.face = &face;
         m.valid = true;
@@ -63,19 +105,19 @@ Vector2 Text::PreferredSize() const {
 }
 
 void Text::Populate(UiDrawList& out, float opacity) {
-    if (text.empty()) return;
+    if (text_.empty()) return;
     const RectTransform& r = rectTransform();
     const Rect screen = r.ScreenRect();
     const float unitHeight = r.height();
     if (unitHeight <= 0 || screen.height <= 0) return;
     const float scale = screen.height / unitHeight;
-    const Font& face = UiFonts::Face(font.face);
+    const Font& face = UiFonts::Face(font_.face);
     GlyphAtlas& atlas = UiFonts::Atlas();
     const TextLayoutSettings settings = Settings(screen, scale);
-    if (!cache_.valid || cache_.face != &face || cache_.atlas != &atlas || cache_.text != text ||
+    if (!cache_.valid || cache_.face != &face || cache_.atlas != &atlas || cache_.text != text_ ||
         !(cache_.settings == settings)) {
-        cache_.layout = TextLayout::Layout(text, settings, face, &atlas);
-        cache_.text = text;
+        cache_.layout = TextLayout::Layout(text_, settings, face, &atlas);
+        cache_.text = text_;
         cache_.settings = settings;
         cache_.face = &face;
         cache_.atlas = &atlas;

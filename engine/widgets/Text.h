@@ -28,21 +28,32 @@ enum class TextAnchor : std::int32_t {
 
 class Text final : public Graphic, public ILayoutElement {
 public:
-    std::string text;
-    FontRef font;         // empty face: the selected language's default face
-    float fontSize = 36;  // canvas units per em
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;
-    bool richText = true;
-    bool autoSize = false;  // best fit between minSize and maxSize
-    float minSize = 18;
-    float maxSize = 72;
-    float lineSpacing = 1;
     std::string material;  // text effect name in the font manifest; empty: none
+
+    // What the layout reads. The setters mark the layout when something reads the text's size.
+    [[nodiscard]] const std::string& text() const { return text_; }
+    [[nodiscard]] const FontRef& font() const { return font_; }  // empty face: the language's
+    [[nodiscard]] float fontSize() const { return fontSize_; }   // canvas units per em
+    [[nodiscard]] TextAnchor alignment() const { return alignment_; }
+    [[nodiscard]] bool wrap() const { return wrap_; }
+    [[nodiscard]] bool richText() const { return richText_; }
+    [[nodiscard]] bool autoSize() const { return autoSize_; }  // best fit, minSize to maxSize
+    [[nodiscard]] float minSize() const { return minSize_; }
+    [[nodiscard]] float maxSize() const { return maxSize_; }
+    [[nodiscard]] float lineSpacing() const { return lineSpacing_; }
+    void SetText(std::string value);
+    void SetFont(FontRef value);
+    void SetFontSize(float value);
+    void SetAlignment(TextAnchor value);
+    void SetWrap(bool value);
+    void SetRichText(bool value);
+    void SetAutoSize(bool value);
+    void SetMinSize(float value);
+    void SetMaxSize(float value);
+    void SetLineSpacing(float value);
 
     void Fields(FieldVisitor& v) override;
 
-    void SetText(std::string value) { text = std::move(value); }
     void Populate(UiDrawList& out, float opacity) override;
 
     // Layout in the own rectangle, in canvas units (measuring; no atlas).
@@ -52,8 +63,26 @@ public:
     [[nodiscard]] float GetMinSize(int) const override { return 0; }
     [[nodiscard]] float GetPreferredSize(int axis) const override { return PreferredSize()[axis]; }
 
+protected:
+    void OnEnable() override { ReportedSizeChanged(); }
+    void OnDisable() override { ReportedSizeChanged(); }
+
 private:
     [[nodiscard]] TextLayoutSettings Settings(const Rect& rect, float scale) const;
+    void ReportedSizeChanged();
+    template <class T>
+    void Change(T& field, T value);
+
+    std::string text_;
+    FontRef font_;
+    float fontSize_ = 36;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = true;
+    bool richText_ = true;
+    bool autoSize_ = false;
+    float minSize_ = 18;
+    float maxSize_ = 72;
+    float lineSpacing_ = 1;
 
     // The last screen layout: text that has not changed on a rect that has not moved is not laid
     // out again, so a steady interface draws without allocating.

@@ -18,8 +18,8 @@ void LanguageManager::Awake() {
     engine::LocalizedText::SetTextSetHook([](engine::LocalizedText& localized, engine::Text& text) {
         const LanguageManager* manager = Instance();
         if (!manager) return;
-        text.font = manager->GetFontAsset(static_cast<TypesOfText>(localized.typeOfText), "")
-                        .value_or(engine::FontRef{});
+        text.SetFont(manager->GetFontAsset(static_cast<TypesOfText>(localized.typeOfText), "")
+                         .value_or(engine::FontRef{}));
         const auto style = static_cast<CustomFontStyle>(localized.customStyle);
         if (style != CustomFontStyle::NONE) manager->SetCustomStyleToText(style, text);
     });

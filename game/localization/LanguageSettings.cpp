@@ -15,7 +15,7 @@ void LanguageSettings::Fields(engine::FieldVisitor& v) {
 
 void LanguageSettings::Start() {
     if (LanguageManager* m = LanguageManager::Instance(); m && text)
-        text->text = m->DisplayName(language);
+        text->SetText(m->DisplayName(language));
 }
 
 void LanguageSettings::SetLanguage() {

@@ -24,14 +24,14 @@ void UI_LanguageSelector::Start() {
     LanguageManager* m = LanguageManager::Instance();
     if (!m) return;
     ApplyColor(m->GetCurrentLanguageIndex());
-    if (currentLangText) currentLangText->text = m->DisplayName(m->GetCurrentLanguage());
+    if (currentLangText) currentLangText->SetText(m->DisplayName(m->GetCurrentLanguage()));
 }
 
 void UI_LanguageSelector::Set(LanguageSettings& value) {
     value.SetLanguage();
     LanguageManager* m = LanguageManager::Instance();
     if (!m) return;
-    if (currentLangText) currentLangText->text = m->DisplayName(value.language);
+    if (currentLangText) currentLangText->SetText(m->DisplayName(value.language));
     ApplyColor(m->GetCurrentLanguageIndex());
 }
 

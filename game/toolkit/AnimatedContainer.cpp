@@ -85,7 +85,7 @@ Vector2 AnimatedContainer::GetTargetPosition() {
 void AnimatedContainer::SetDirection(Direction newDirection, bool overrideCurrentPosition) {
     targetPosition = ParkedPosition(newDirection);
     if (overrideCurrentPosition) {
-        if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = targetPosition;
+        if (engine::RectTransform* r = RectTransform()) r->SetAnchoredPosition(targetPosition);
     }
 }
 
@@ -96,7 +96,7 @@ void AnimatedContainer::Initialize() {
     (void)Parent();
     if (useMovement) {
         SetDirection(direction, false);
-        if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = {0, 0};
+        if (engine::RectTransform* r = RectTransform()) r->SetAnchoredPosition({0, 0});
         transform().SetLocalScale({1, 1, 1});
     }
     if (!alreadyStarted_) {
@@ -112,7 +112,7 @@ void AnimatedContainer::Show() {
     alreadyStarted_ = true;
     gameObject().SetActive(true);
     if (useMovement) {
-        if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = {0, 0};
+        if (engine::RectTransform* r = RectTransform()) r->SetAnchoredPosition({0, 0});
     }
     SetValue(1, curveIn, curveInScale, alphaCurveIn);
     isOpen_ = true;
@@ -122,7 +122,7 @@ void AnimatedContainer::Show() {
 void AnimatedContainer::Hide() {
     alreadyStarted_ = true;
     if (useMovement) {
-        if (engine::RectTransform* r = RectTransform()) r->anchoredPosition = targetPosition;
+        if (engine::RectTransform* r = RectTransform()) r->SetAnchoredPosition(targetPosition);
     }
     if (useScale) transform().SetLocalScale({targetScale.x, targetScale.y, 0});
     if (useAlpha) Group()->alpha = 0;
@@ -197,7 +197,7 @@ engine::Routine AnimatedContainer::Animate(Vector2 toPosition, Vector2 toScale, 
                                            const engine::AnimationCurve* alpha, Action end) {
     inAnimation_ = true;
     engine::RectTransform* r = RectTransform();
-    const Vector2 startPosition = r ? r->anchoredPosition : Vector2(0, 0);
+    const Vector2 startPosition = r ? r->anchoredPosition() : Vector2(0, 0);
     const Vector2 startScale = Vector2(transform().localScale());
     // The fade starts from the opposite end, whatever the current opacity is.
     const float startAlpha = 1 - toAlpha;
@@ -207,7 +207,8 @@ engine::Routine AnimatedContainer::Animate(Vector2 toPosition, Vector2 toScale, 
                                                         : engine::Time::deltaTime();
         t = duration > 0 ? t + dt / duration : 1.0f;
         if (useMovement && r)
-            r->anchoredPosition = startPosition + (toPosition - startPosition) * move->Evaluate(t);
+            r->SetAnchoredPosition(startPosition +
+                                   (toPosition - startPosition) * move->Evaluate(t));
         if (useScale) {
             const Vector2 s = startScale + (toScale - startScale) * scale->Evaluate(t);
             transform().SetLocalScale({s.x, s.y, 0});
@@ -233,8 +234,8 @@ void AnimatedContainer::SetValue(float currentFill, const engine::AnimationCurve
     const Vector2 parked = GetTargetPosition();
     if (useMovement) {
         if (engine::RectTransform* r = RectTransform())
-            r->anchoredPosition =
-                parked + (Vector2(0, 0) - parked) * movementCurve.Evaluate(currentFill);
+            r->SetAnchoredPosition(parked +
+                                   (Vector2(0, 0) - parked) * movementCurve.Evaluate(currentFill));
     }
     if (useScale) {
         const float s = scaleCurve.Evaluate(currentFill);

@@ -42,12 +42,12 @@ void Framerate::Awake() {
     canvas.sortingOrder = 32000;
     engine::GameObject& label = engine::GameObject::Create("Label", canvasObject.transform());
     auto& rect = label.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0, 1};
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0, 1});
     auto& text = label.AddComponent<engine::Text>();
     text.color = engine::Color{0, 0, 0.5f, 1};
-    text.alignment = engine::TextAnchor::UpperLeft;
+    text.SetAlignment(engine::TextAnchor::UpperLeft);
     text.raycastTarget = false;
     label_ = &label;
     text_ = &text;
@@ -78,11 +78,11 @@ void Framerate::Update() {
     const float height =
         static_cast<float>(static_cast<int>(engine::Canvas::ScreenSize().y) * 2 / 100);
     auto* rect = label_->GetComponent<engine::RectTransform>();
-    rect->sizeDelta = {0, height * unitsPerPixel};
-    text_->fontSize = height * unitsPerPixel;
+    rect->SetSizeDelta({0, height * unitsPerPixel});
+    text_->SetFontSize(height * unitsPerPixel);
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.1f ms (%.0f fps)", deltaTime * 1000.0,
                   deltaTime > 0 ? 1.0 / deltaTime : 0.0);
-    if (text_->text != buffer) text_->SetText(buffer);
+    if (text_->text() != buffer) text_->SetText(buffer);
 #endif
 }

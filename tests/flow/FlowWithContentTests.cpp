@@ -394,16 +394,16 @@ TEST_F(RealGame, BonusCountdownStopsWhilePausedAndEndsInAWinWithoutReplay) {
     EXPECT_FLOAT_EQ(bonus->Timer().CountdownValue(), running) << "paused, the countdown waits";
     auto* timerText = UI::Canvas::Canvas_Gameplay::Instance()->timerText.Get();
     ASSERT_NE(timerText, nullptr);
-    EXPECT_EQ(timerText->text, UI::Canvas::Canvas_Gameplay::FormatTime(running));
+    EXPECT_EQ(timerText->text(), UI::Canvas::Canvas_Gameplay::FormatTime(running));
     bonus->GoToPlaying();
     ASSERT_TRUE(RunUntil([] { return WinState::Instance() != nullptr; }, 40));
     EXPECT_TRUE(WinState::Instance()->IsBonusLevel());
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1) << "a bonus level does not advance the level";
     EXPECT_FALSE(UI::Canvas::Win::Instance()->restartBtn->activeSelf());
     // Nobody is the last one standing after a bonus level: its time ran out.
-    EXPECT_EQ(UI::Canvas::Win::Instance()->message->TargetText()->text,
+    EXPECT_EQ(UI::Canvas::Win::Instance()->message->TargetText()->text(),
               engine::Localization::Get("bonus_win_message"));
-    EXPECT_EQ(timerText->text, "<mspace=48>00:00</mspace>");
+    EXPECT_EQ(timerText->text(), "<mspace=48>00:00</mspace>");
 }
 
 }  // namespace

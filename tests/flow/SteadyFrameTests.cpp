@@ -1,11 +1,13 @@
-// Steady frames of the real game allocate nothing on the C++ heap: the level and the menu,
-// headless and in the window on the offscreen driver (the GL driver allocates with malloc and
-// is not counted). An interface that lays itself out again each frame, or a per-frame list
-// built anew, shows up here as a count above zero.
+// Steady frames of the real game allocate nothing on the C++ heap and lay out no interface: the
+// level and the menu, headless and in the window on the offscreen driver (the GL driver
+// allocates with malloc and is not counted). A per-frame list built anew shows up here as an
+// allocation count above zero; a widget that marks its layout every frame (a setter called with
+// a changing value where a layout reads it) as a layout count above zero.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -82,6 +84,13 @@ TEST_P(SteadyFrames, HeadlessFramesAllocateNothing) {
     EXPECT_EQ(allocations, 0u);
 }
 
+TEST_P(SteadyFrames, HeadlessFramesLayOutNothing) {
+    Reach(GetParam());
+    const std::uint64_t before = engine::Canvas::LayoutRuns();
+    engine.StepFrames(30, 1.0f / 60);
+    EXPECT_EQ(engine::Canvas::LayoutRuns(), before);
+}
+
 TEST_P(SteadyFrames, WindowFramesAllocateNothing) {
     // The window runs on real frame times: on a loaded machine a long frame can bring more
     // running dust alive than ever before, and the frame's particle list then grows once. The
@@ -96,6 +105,7 @@ TEST_P(SteadyFrames, WindowFramesAllocateNothing) {
     Reach(GetParam());
     std::optional<render_test::AllocationCounter> counter;
     std::size_t allocations = 0;
+    std::uint64_t layoutsBefore = 0, layouts = 0;
     int frame = 0;
     engine::WindowLoopOptions window;
     window.frames = 40;
@@ -104,16 +114,21 @@ TEST_P(SteadyFrames, WindowFramesAllocateNothing) {
     const auto result = engine::RunWindowLoop(
         engine, window, nullptr,
         [&] {
-            if (++frame == 26) counter.emplace();
+            if (++frame == 26) {
+                counter.emplace();
+                layoutsBefore = engine::Canvas::LayoutRuns();
+            }
             if (frame == 40 && counter) {
                 allocations = counter->Count();
                 counter.reset();
+                layouts = engine::Canvas::LayoutRuns() - layoutsBefore;
             }
             return true;
         },
         error);
     ASSERT_EQ(result, engine::WindowLoopResult::Done) << error;
     EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(layouts, 0u) << "branches laid out in the steady window frames";
 }
 
 // Test logs name the case instead of printing its bytes.

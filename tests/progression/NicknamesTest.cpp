@@ -84,7 +84,7 @@ TEST(Nicknames, NameTagsTakeANameEachActivationAndTheColoursInTurn) {
     engine::Text& plain = tag(false);
     EXPECT_EQ(plain.color, engine::Color::White());
     EXPECT_EQ(Nicknames::AutoUsername::NameColorIndex(), 1) << "a plain tag does not advance it";
-    EXPECT_TRUE(plain.text == "Ada" || plain.text == "Bo") << plain.text;
+    EXPECT_TRUE(plain.text() == "Ada" || plain.text() == "Bo") << plain.text();
 
     // Each activation draws again; with no colours a tag keeps its own.
     game.tunables->enemyNickColors.clear();
@@ -94,7 +94,7 @@ TEST(Nicknames, NameTagsTakeANameEachActivationAndTheColoursInTurn) {
     for (int i = 0; i < 40; ++i) {
         again.gameObject().SetActive(false);
         again.gameObject().SetActive(true);
-        names.insert(again.text);
+        names.insert(again.text());
     }
     EXPECT_EQ(names, (std::set<std::string>{"Ada", "Bo"}));
 }

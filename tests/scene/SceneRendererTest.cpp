@@ -255,8 +255,8 @@ TEST_F(SceneRendererTest, InterfaceImagesAndTextBecomeQuadsOnSharedTextures) {
     unknown.sprite = "no_such_sprite";
     auto& text =
         scenetest::RectAt(root, "Label", {10, 200}, {300, 60}).gameObject().AddComponent<Text>();
-    text.text = "Hi";
-    text.fontSize = 40;
+    text.SetText("Hi");
+    text.SetFontSize(40);
 
     SceneRenderer scene(renderer);
     scene.BuildFrame(frame, {400, 300});
@@ -372,7 +372,7 @@ TEST_F(SceneRendererTest, SteadyInterfaceAllocatesNothingOnceWarm) {
             scenetest::RectAt(root, "Text" + std::to_string(i), {10, 50.0f + 30 * i}, {300, 28})
                 .gameObject()
                 .AddComponent<Text>();
-        text.text = "Level " + std::to_string(i + 1) + ": a line of text";
+        text.SetText("Level " + std::to_string(i + 1) + ": a line of text");
     }
     SceneRenderer scene(renderer);
     scene.BuildFrame(frame, {400, 300});

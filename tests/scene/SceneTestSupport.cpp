@@ -23,10 +23,10 @@ engine::RectTransform& RectAt(engine::Transform& parent, const std::string& name
                               engine::Vector2 min, engine::Vector2 size) {
     engine::GameObject& go = engine::GameObject::Create(name, parent);
     auto& r = go.AddComponent<engine::RectTransform>();
-    r.anchorMin = r.anchorMax = {0, 0};
-    r.pivot = {0, 0};
-    r.anchoredPosition = min;
-    r.sizeDelta = size;
+    r.SetAnchors({0, 0}, {0, 0});
+    r.SetPivot({0, 0});
+    r.SetAnchoredPosition(min);
+    r.SetSizeDelta(size);
     return r;
 }
 

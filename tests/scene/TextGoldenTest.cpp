@@ -46,9 +46,9 @@ TEST_P(TextGolden, LineMatchesItsGolden) {
         auto& text = scenetest::RectAt(canvas.transform(), "Label", {0, 0}, Vector2(kSize))
                          .gameObject()
                          .AddComponent<Text>();
-        text.text = line.text;
-        text.font = UiFonts::Choice(line.language, "exo_medium");
-        text.fontSize = 30;
+        text.SetText(line.text);
+        text.SetFont(UiFonts::Choice(line.language, "exo_medium"));
+        text.SetFontSize(30);
         text.color = {1.0f, 0.9f, 0.4f, 1};
 
         SceneRenderer scene(gl);

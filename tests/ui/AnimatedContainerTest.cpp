@@ -17,7 +17,7 @@ float Alpha(AnimatedContainer& c) {
     return c.GetComponent<engine::CanvasGroup>()->alpha;
 }
 Vector2 Position(AnimatedContainer& c) {
-    return c.RectTransform()->anchoredPosition;
+    return c.RectTransform()->anchoredPosition();
 }
 engine::Vector3 Scale(AnimatedContainer& c) {
     return c.transform().localScale();

@@ -93,7 +93,7 @@ std::string Drawn(const UI::UI_LevelsCounter& strip, std::string* numbers) {
                 out += 'B';
                 break;
         }
-        if (!n->ShowsIcon()) *numbers += (numbers->empty() ? "" : " ") + n->text->text;
+        if (!n->ShowsIcon()) *numbers += (numbers->empty() ? "" : " ") + n->text->text();
     }
     return out;
 }
@@ -180,11 +180,11 @@ TEST_F(EndScreensWidgets, TheGameplayScreenTitlesTheLevelAndCrossesOutTheDead) {
     }
 
     engine::Text& title = *screen.levelText;
-    EXPECT_EQ(title.text, engine::Localization::Get("level") + " 1");
+    EXPECT_EQ(title.text(), engine::Localization::Get("level") + " 1");
     LanguageManager::Instance()->SetCurrentLanguage("es");
-    EXPECT_EQ(title.text, "Nivel 1");
+    EXPECT_EQ(title.text(), "Nivel 1");
     Canvas_Gameplay::SetBonusLevel();
-    EXPECT_EQ(title.text, "Nivel " + engine::Localization::Get("bonus"));
+    EXPECT_EQ(title.text(), "Nivel " + engine::Localization::Get("bonus"));
     EXPECT_FALSE(screen.containerPlayers->activeSelf());
 }
 
@@ -210,7 +210,7 @@ TEST_F(EndScreensWidgets, DoubleCoinsAddsTheLevelsCoinsOnceWithOneEventAndItsMes
     Run(30);
     auto& line = *engine::FindObjectByPath(std::string(kWin) + "CoinsContainer");
     EXPECT_TRUE(line.activeSelf());
-    EXPECT_EQ(At<engine::Text>(std::string(kWin) + "CoinsContainer/Amount").text, "+12");
+    EXPECT_EQ(At<engine::Text>(std::string(kWin) + "CoinsContainer/Amount").text(), "+12");
     const int before = Inventory::PlayerInventory::GetCoin();
     std::string error;
     ASSERT_TRUE(
@@ -219,7 +219,7 @@ TEST_F(EndScreensWidgets, DoubleCoinsAddsTheLevelsCoinsOnceWithOneEventAndItsMes
     EXPECT_EQ(Inventory::PlayerInventory::GetCoin(), before + 12);
     // The overlay's counter follows the inventory.
     EXPECT_EQ(
-        At<engine::Text>("OverlayCanvas/Main/MainContainer/CoinsSlot/CoinsContainer/Count").text,
+        At<engine::Text>("OverlayCanvas/Main/MainContainer/CoinsSlot/CoinsContainer/Count").text(),
         std::to_string(before + 12));
     EXPECT_FALSE(line.activeSelf()) << "the offer goes once taken";
     Win::Instance()->CoinsVideoReward();  // a second request gives nothing
@@ -236,7 +236,7 @@ TEST_F(EndScreensWidgets, DoubleCoinsAddsTheLevelsCoinsOnceWithOneEventAndItsMes
     auto* message = dynamic_cast<UI::ModalWindows::Windows::TextOnlyModalWindow*>(
         ModalWindowsController::Instance()->ActiveModals().back());
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->content->text, engine::Localization::Get("coins_duplicated"));
+    EXPECT_EQ(message->content->text(), engine::Localization::Get("coins_duplicated"));
 
     // A level without coins shows no coin line.
     Win::Initialize(0);

@@ -162,7 +162,7 @@ TEST_F(InterfaceContent, EveryLocalizedTextFitsItsRectangleWholeWordsInEveryLang
             const engine::TextLayoutResult layout = l->TargetText()->Measure();
             EXPECT_FALSE(layout.brokeInsideWord)
                 << l->gameObject().GetPath() << " (" << l->key << ") splits a word in "
-                << language.code << ": \"" << l->TargetText()->text << "\"";
+                << language.code << ": \"" << l->TargetText()->text() << "\"";
             EXPECT_FALSE(layout.overflows)
                 << l->gameObject().GetPath() << " (" << l->key << ") overflows in " << language.code
                 << ": " << layout.size.x << "x" << layout.size.y << " in "
@@ -178,7 +178,7 @@ TEST_F(InterfaceContent, TheQualityLabelFollowsTheChoiceAndTheLanguageWhileTheSe
     const auto* label =
         engine::FindObjectByPath("Canvas/Settings/MainContainer/Panel/Quality/Current");
     ASSERT_NE(label, nullptr);
-    const auto text = [&] { return label->GetComponent<engine::Text>()->text; };
+    const auto text = [&] { return label->GetComponent<engine::Text>()->text(); };
     std::string error;
     ASSERT_TRUE(engine::ClickButtonAt("Canvas/Settings/MainContainer/Panel/Quality/High", error))
         << error;
@@ -266,8 +266,8 @@ TEST_F(InterfaceContent, LanguageButtonsFollowTheSupportedOrder) {
     ASSERT_TRUE(
         engine::ClickButtonAt("Canvas/Settings/MainContainer/Panel/Language/Buttons/zh", error))
         << error;
-    EXPECT_EQ(title->text, engine::Localization::Tables().Get("settings", "zh"));
-    EXPECT_EQ(selector->currentLangText->text, "中文");
+    EXPECT_EQ(title->text(), engine::Localization::Tables().Get("settings", "zh"));
+    EXPECT_EQ(selector->currentLangText->text(), "中文");
 }
 
 TEST_F(InterfaceContent, ModalTemplatesArePairedAndOpen) {

@@ -120,20 +120,20 @@ TEST_F(LanguageFonts, LocalizedTextsTakeTheFontAndStyleOfTheCurrentLanguage) {
     engine::Text& title =
         Localized("win", TypesOfText::LUCKIEST, CustomFontStyle::LUCKIEST_OUTLINE);
     engine::Text& body = Localized("lose_message", TypesOfText::EXO_MEDIUM, CustomFontStyle::NONE);
-    EXPECT_EQ(title.font, (engine::FontRef{"latin_luckiest", true}));
+    EXPECT_EQ(title.font(), (engine::FontRef{"latin_luckiest", true}));
     EXPECT_EQ(title.material, "luckiest_outline");  // the last matching style wins
-    EXPECT_EQ(body.font, (engine::FontRef{"latin", false}));
+    EXPECT_EQ(body.font(), (engine::FontRef{"latin", false}));
     EXPECT_EQ(body.material, "kept");  // NONE keeps the material
 
     manager->SetCurrentLanguage("es");
-    EXPECT_EQ(title.text, engine::Localization::Tables().Get("win", "es"));
-    EXPECT_EQ(title.font, (engine::FontRef{"spanish_luckiest", true}));
+    EXPECT_EQ(title.text(), engine::Localization::Tables().Get("win", "es"));
+    EXPECT_EQ(title.font(), (engine::FontRef{"spanish_luckiest", true}));
     EXPECT_EQ(title.material, "spanish_outline");
 
     // No entry for Chinese: no font (the text falls back to its language's default face).
     manager->SetCurrentLanguage("zh");
     EXPECT_EQ(manager->GetFontAsset(TypesOfText::LUCKIEST, ""), std::nullopt);
-    EXPECT_EQ(title.font, engine::FontRef{});
+    EXPECT_EQ(title.font(), engine::FontRef{});
     EXPECT_EQ(manager->GetFontAsset(TypesOfText::EXO_BLACK, "es"),
               (engine::FontRef{"spanish", true}));
 }
@@ -159,8 +159,8 @@ TEST_F(LanguageFonts, SelectorSwitchesTheLanguageAndColoursTheButtons) {
     engine::Text& play = Localized("play", TypesOfText::LUCKIEST, CustomFontStyle::NONE);
     row.gameObject().SetActive(true);
     Frames(1);
-    EXPECT_EQ(selector.currentLangText->text, "English");
-    EXPECT_EQ(buttons[2]->text->text, "中文");
+    EXPECT_EQ(selector.currentLangText->text(), "English");
+    EXPECT_EQ(buttons[2]->text->text(), "中文");
     auto colour = [](LanguageSettings* s) {
         return s->button->GetComponent<engine::Image>()->color;
     };
@@ -168,10 +168,10 @@ TEST_F(LanguageFonts, SelectorSwitchesTheLanguageAndColoursTheButtons) {
     EXPECT_EQ(colour(buttons[3]), selector.unselectedColor);
 
     buttons[3]->button->OnPointerClick({});
-    EXPECT_EQ(selector.currentLangText->text, "한국어");
+    EXPECT_EQ(selector.currentLangText->text(), "한국어");
     EXPECT_EQ(colour(buttons[3]), selector.selectedColor);
     EXPECT_EQ(colour(buttons[0]), selector.unselectedColor);
-    EXPECT_EQ(play.text, "플레이");
+    EXPECT_EQ(play.text(), "플레이");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLanguage", -1), 3);
 }
 

@@ -25,10 +25,10 @@ TEST_F(UiTest, FlexibleGroupsTakeTheSumOfTheirChildren) {
     for (const Case c : {Case{3, 320}, Case{1, 100}, Case{0, 0}}) {
         auto& row = Rect("Row", {999, 50});
         auto& h = row.gameObject().AddComponent<FlexibleHorizontalLayoutGroup>();
-        h.spacing = 10;
+        h.SetSpacing(10);
         auto& column = Rect("Column", {50, 999});
         auto& v = column.gameObject().AddComponent<FlexibleVerticalLayoutGroup>();
-        v.spacing = 10;
+        v.SetSpacing(10);
         for (int i = 0; i < c.children; ++i) {
             Rect("Cell", row.transform(), {100, 40});
             Rect("Cell", column.transform(), {40, 100});
@@ -44,7 +44,7 @@ TEST_F(UiTest, FlexibleGroupsTakeTheSumOfTheirChildren) {
 
 TEST_F(UiTest, BetterFitterSumsAlongItsGroupsOrientationWithoutSpacing) {
     auto& row = Rect("Row", {10, 10});
-    row.gameObject().AddComponent<engine::HorizontalLayoutGroup>().spacing = 25;
+    row.gameObject().AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(25);
     auto& rowFit = row.gameObject().AddComponent<BetterContentSizeFitter>();
     auto& bare = Rect("Bare", {10, 10});  // no group: vertical
     auto& bareFit = bare.gameObject().AddComponent<BetterContentSizeFitter>();
@@ -61,14 +61,14 @@ TEST_F(UiTest, BetterFitterSumsAlongItsGroupsOrientationWithoutSpacing) {
 TEST_F(UiTest, RefreshSettlesInnerLayoutsBeforeOuterOnes) {
     auto& outer = Rect("Outer", {10, 10});
     outer.gameObject().SetActive(false);
-    outer.gameObject().AddComponent<FlexibleVerticalLayoutGroup>().spacing = 5;
+    outer.gameObject().AddComponent<FlexibleVerticalLayoutGroup>().SetSpacing(5);
     auto& row = Rect("Row", outer.transform(), {10, 40});
-    row.gameObject().AddComponent<FlexibleHorizontalLayoutGroup>().spacing = 10;
+    row.gameObject().AddComponent<FlexibleHorizontalLayoutGroup>().SetSpacing(10);
     for (int i = 0; i < 3; ++i) Rect("Cell", row.transform(), {100, 40});
     auto& label = Rect("Fitted", outer.transform(), {10, 10});
     label.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     auto& fit = label.gameObject().AddComponent<engine::ContentSizeFitter>();
-    fit.verticalFit = engine::FitMode::PreferredSize;
+    fit.SetVerticalFit(engine::FitMode::PreferredSize);
     Rect("Line", label.transform(), {10, 30});
     outer.gameObject().AddComponent<ContentFitterRefresh>();
     outer.gameObject().SetActive(true);  // created now: the branch settles at once

@@ -27,12 +27,12 @@ using Core::ModalWindowsController;
 
 engine::Text& Label(engine::Transform& parent, const std::string& name) {
     engine::GameObject& go = engine::GameObject::Create(name, parent);
-    go.AddComponent<engine::RectTransform>().sizeDelta = {600, 100};
+    go.AddComponent<engine::RectTransform>().SetSizeDelta({600, 100});
     return go.AddComponent<engine::Text>();
 }
 engine::Button& ButtonIn(engine::Transform& parent, const std::string& name) {
     engine::GameObject& go = engine::GameObject::Create(name, parent);
-    go.AddComponent<engine::RectTransform>().sizeDelta = {200, 100};
+    go.AddComponent<engine::RectTransform>().SetSizeDelta({200, 100});
     go.AddComponent<engine::Image>();
     return go.AddComponent<engine::Button>();
 }
@@ -56,7 +56,7 @@ protected:
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::Canvas>().sortingOrder = 10;
         panelObject = &engine::GameObject::Create("Panel", root.transform());
-        panelObject->AddComponent<engine::RectTransform>().sizeDelta = {800, 600};
+        panelObject->AddComponent<engine::RectTransform>().SetSizeDelta({800, 600});
         panelObject->AddComponent<engine::CanvasGroup>();
         return root;
     }
@@ -119,7 +119,7 @@ TEST_F(ModalTest, QueuedMessagesOpenOneAfterAnotherInOneReusedWindow) {
     ASSERT_EQ(Controller().ActiveModals().size(), 1u);
     EXPECT_EQ(Controller().QueuedCount(), 2u);
     auto* first = &Top<Windows::TextOnlyModalWindow>();
-    EXPECT_EQ(first->content->text, "one");
+    EXPECT_EQ(first->content->text(), "one");
     EXPECT_TRUE(first->gameObject().activeInHierarchy());
     EXPECT_TRUE(log.Contains("DequeueWindow(TextOnlyModalMessage)"));
 
@@ -132,7 +132,7 @@ TEST_F(ModalTest, QueuedMessagesOpenOneAfterAnotherInOneReusedWindow) {
         Seconds(0.3f);
         ASSERT_EQ(Controller().ActiveModals().size(), 1u);
         EXPECT_EQ(&Top<Windows::TextOnlyModalWindow>(), first);  // pooled and reused
-        EXPECT_EQ(first->content->text, next);
+        EXPECT_EQ(first->content->text(), next);
     }
     Seconds(0.4f);
     first->Close();
@@ -156,7 +156,7 @@ TEST_F(ModalTest, ShowOpensOnTopAndOnlyTheTopWindowMayClose) {
     ASSERT_EQ(Controller().ActiveModals().size(), 2u);
     auto* above = &Top<Windows::TextOnlyModalWindow>();
     EXPECT_NE(above, below);  // the pool had no free window of the kind
-    EXPECT_EQ(above->content->text, "on top");
+    EXPECT_EQ(above->content->text(), "on top");
 
     EXPECT_EQ(testsupport::ErrorOf([&] { ModalWindowsController::Close(*below); }),
               "Error: Esta intentando cerrar una ventana que no es la actual");
@@ -169,7 +169,7 @@ TEST_F(ModalTest, TitleIsHiddenWhenEmpty) {
         std::make_shared<Messages::TextOnlyModalMessage>("Heading", "Body", nullptr));
     auto& w = Top<Windows::TextOnlyModalWindow>();
     EXPECT_TRUE(w.title->gameObject().activeSelf());
-    EXPECT_EQ(w.title->text, "Heading");
+    EXPECT_EQ(w.title->text(), "Heading");
     w.Close();
     Seconds(0.4f);
     ModalWindowsController::Enqueue(Text("No heading"));
@@ -184,7 +184,7 @@ TEST_F(ModalTest, PauseTimeStopsTheGameWhileTheWindowIsShown) {
     auto& w = Top<Windows::TextWithImageWindow>();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     EXPECT_EQ(w.image->sprite, "tutorial_drag");
-    EXPECT_EQ(w.text->text, "Drag anywhere");
+    EXPECT_EQ(w.text->text(), "Drag anywhere");
     Seconds(0.4f);  // real time: the panel opens while the game stands still
     EXPECT_TRUE(w.mainContainer->IsOpen());
     EXPECT_FALSE(w.mainContainer->InAnimation());
@@ -205,8 +205,8 @@ TEST_F(ModalTest, DialogueButtonsRunTheirActionsAndClose) {
         return &Top<Windows::DialogueModalWindow>();
     };
     auto* w = ask();
-    EXPECT_EQ(w->accept->text, "Yes");
-    EXPECT_EQ(w->cancel->text, "No");
+    EXPECT_EQ(w->accept->text(), "Yes");
+    EXPECT_EQ(w->cancel->text(), "No");
     w->acceptButton->OnPointerClick({});
     Seconds(0.4f);
     ask()->cancelButton->OnPointerClick({});

@@ -29,7 +29,7 @@ Switches Build() {
     shown.AddComponent<RecordingVideo_Canvas>().inverse = true;
     auto& moved = engine::GameObject::Create("Moved");
     auto& rect = moved.AddComponent<engine::RectTransform>();
-    rect.anchoredPosition = {12, 34};
+    rect.SetAnchoredPosition({12, 34});
     moved.AddComponent<RecordingVideo_CorrectRectY>().yValue = -250;
     auto& off = engine::GameObject::Create("Off");
     off.AddComponent<RecordingVideo_GameObject>();
@@ -50,12 +50,12 @@ TEST(RecordingVideo, SwitchesActAtTheirStartOnlyWhileRecording) {
             ASSERT_NE(hiddenGroup, nullptr);
             EXPECT_EQ(hiddenGroup->alpha, 0.0f);
             EXPECT_EQ(s.shown->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
-            EXPECT_EQ(s.moved->anchoredPosition, engine::Vector2(12, -250));
+            EXPECT_EQ(s.moved->anchoredPosition(), engine::Vector2(12, -250));
             EXPECT_FALSE(s.off->activeSelf());
         } else {
             EXPECT_EQ(hiddenGroup, nullptr);
             EXPECT_EQ(s.shown->GetComponent<engine::CanvasGroup>()->alpha, 0.3f);
-            EXPECT_EQ(s.moved->anchoredPosition, engine::Vector2(12, 34));
+            EXPECT_EQ(s.moved->anchoredPosition(), engine::Vector2(12, 34));
             EXPECT_TRUE(s.off->activeSelf());
         }
     }

@@ -94,7 +94,7 @@ TEST_F(ScreenTest, TransitionCoversAndUncoversTheScreen) {
     engine::GameObject& go =
         engine::GameObject::Create("ScreenTransition", canvasObject->transform());
     go.SetActive(false);
-    go.AddComponent<engine::RectTransform>().sizeDelta = {1080, 1920};
+    go.AddComponent<engine::RectTransform>().SetSizeDelta({1080, 1920});
     AnimatedContainer& left = Panel("Left", go.transform(), [](AnimatedContainer& c) {
         c.direction = AnimatedContainer::Direction::Left;
     });
@@ -113,7 +113,7 @@ TEST_F(ScreenTest, TransitionCoversAndUncoversTheScreen) {
     Seconds(0.4f);
     EXPECT_EQ(uncovered, 1);
     EXPECT_FALSE(left.gameObject().activeSelf());
-    EXPECT_EQ(right.RectTransform()->anchoredPosition, engine::Vector2(400, 0));
+    EXPECT_EQ(right.RectTransform()->anchoredPosition(), engine::Vector2(400, 0));
     int covered = 0;
     ScreenTransition::Close([&] { ++covered; });
     Seconds(0.4f);
@@ -132,7 +132,7 @@ TEST_F(ScreenTest, MainRaisesSettingsAndCountsOverlappingKeyPickups) {
     auto& keyImage = key.gameObject().AddComponent<engine::Image>();
     key.gameObject().SetActive(false);
     engine::RectTransform& counter = Rect("KeyCounter", root.transform(), {50, 50});
-    counter.anchoredPosition = {400, 800};
+    counter.SetAnchoredPosition({400, 800});
     Main& main = root.gameObject().AddComponent<Main>();
     main.mainContainer = &panel;
     main.settingsBtn = &settings.gameObject();

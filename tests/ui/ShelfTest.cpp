@@ -79,7 +79,7 @@ TEST_F(ShelfTest, OneButtonPerProductInAFourColumnGridNamedAfterIt) {
     auto pos = [&](int i) {
         return buttons[static_cast<std::size_t>(i)]
             ->GetComponent<engine::RectTransform>()
-            ->anchoredPosition;
+            ->anchoredPosition();
     };
     EXPECT_FLOAT_EQ(pos(0).y, pos(3).y);
     EXPECT_LT(pos(0).x, pos(3).x);
@@ -90,7 +90,7 @@ TEST_F(ShelfTest, OneButtonPerProductInAFourColumnGridNamedAfterIt) {
     EXPECT_EQ(Button("Sky").bg->sprite, Button("Sky").equippedBg);
     EXPECT_FALSE(Button("Sky").iconBtn->interactable);
     EXPECT_TRUE(Button("Coral").btn->gameObject().activeSelf());
-    EXPECT_EQ(Button("Coral").text->text, "20");
+    EXPECT_EQ(Button("Coral").text->text(), "20");
 }
 
 TEST_F(ShelfTest, BuyingTakesThePriceOwnsAndWearsAndTooFewCoinsChangesNothing) {

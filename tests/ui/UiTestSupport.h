@@ -37,7 +37,7 @@ protected:
                                 engine::Vector2 size) {
         engine::GameObject& go = engine::GameObject::Create(name, parent);
         auto& r = go.AddComponent<engine::RectTransform>();
-        r.sizeDelta = size;
+        r.SetSizeDelta(size);
         return r;
     }
     engine::RectTransform& Rect(const std::string& name, engine::Vector2 size) {
@@ -48,7 +48,7 @@ protected:
                              const std::function<void(AnimatedContainer&)>& configure = {}) {
         engine::GameObject& go = engine::GameObject::Create(name, parent);
         go.SetActive(false);  // so the fields can be set before its creation step
-        go.AddComponent<engine::RectTransform>().sizeDelta = {400, 300};
+        go.AddComponent<engine::RectTransform>().SetSizeDelta({400, 300});
         go.AddComponent<engine::CanvasGroup>();
         auto& c = go.AddComponent<AnimatedContainer>();
         if (configure) configure(c);

@@ -47,11 +47,11 @@ TEST_F(WidgetTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
     };
     for (const Case& c : cases) {
         auto& r = Rect("R", {0, 0}, {0, 0});
-        r.anchorMin = c.anchorMin;
-        r.anchorMax = c.anchorMax;
-        r.pivot = c.pivot;
-        r.anchoredPosition = c.position;
-        r.sizeDelta = c.sizeDelta;
+        r.SetAnchorMin(c.anchorMin);
+        r.SetAnchorMax(c.anchorMax);
+        r.SetPivot(c.pivot);
+        r.SetAnchoredPosition(c.position);
+        r.SetSizeDelta(c.sizeDelta);
         const engine::Rect s = r.ScreenRect();
         EXPECT_NEAR(s.x, c.expectMin.x, 0.01f);
         EXPECT_NEAR(s.y, c.expectMin.y, 0.01f);
@@ -98,7 +98,7 @@ TEST_F(WidgetTest, WorldSpaceCanvasesProjectThroughTheCamera) {
     marker.transform().SetPosition({2, 3, 4});
     marker.transform().SetLocalScale({0.01f, 0.01f, 0.01f});  // 100 canvas units per metre
     auto& root = marker.AddComponent<engine::RectTransform>();
-    root.sizeDelta = {200, 100};
+    root.SetSizeDelta({200, 100});
     marker.AddComponent<engine::Canvas>().renderMode = engine::CanvasRenderMode::WorldSpace;
     auto& icon = Rect("Icon", marker.transform(), {50, 0}, {20, 20});
     EXPECT_FLOAT_EQ(marker.GetComponent<engine::Canvas>()->scaleFactor(), 1);

@@ -27,8 +27,8 @@ engine::LocalizationTables SmallTables() {
 TEST_F(WidgetTest, TextGlyphsScaleWithTheCanvasAndEffectsDrawUnderneath) {
     auto& label = Rect("Label", {0, 0}, {600, 200});
     auto& text = label.gameObject().AddComponent<engine::Text>();
-    text.text = "Win";
-    text.fontSize = 80;
+    text.SetText("Win");
+    text.SetFontSize(80);
     engine::UiDrawList full;
     text.Populate(full, 1);
     ASSERT_EQ(full.items.size(), 3u);
@@ -56,40 +56,40 @@ TEST_F(WidgetTest, LocalizedTextFollowsTheLanguageAndRunsTheHookFirst) {
     engine::LogCapture log;
     std::vector<std::string> hookSaw;
     engine::LocalizedText::SetTextSetHook([&](engine::LocalizedText& l, engine::Text& t) {
-        hookSaw.push_back(l.key + ":" + t.text);
+        hookSaw.push_back(l.key + ":" + t.text());
     });
     auto& label = Rect("Label", {0, 0}, {600, 200});
     auto& text = label.gameObject().AddComponent<engine::Text>();
     auto& localized = label.gameObject().AddComponent<engine::LocalizedText>();
     localized.SetKey("play");
-    EXPECT_EQ(text.text, "Play");
+    EXPECT_EQ(text.text(), "Play");
 
     auto& countObject = Rect("Count", {0, 0}, {600, 200});
     auto& count = countObject.gameObject().AddComponent<engine::Text>();
     auto& countLocalized = countObject.gameObject().AddComponent<engine::LocalizedText>();
     countLocalized.key = "got";
     countLocalized.SetArguments({"5", "coins"});
-    EXPECT_EQ(count.text, "You got 5 coins!");
+    EXPECT_EQ(count.text(), "You got 5 coins!");
 
     auto& fixedObject = Rect("Fixed", {0, 0}, {600, 200});
     auto& fixed = fixedObject.gameObject().AddComponent<engine::Text>();
-    fixed.text = "Nick";
+    fixed.SetText("Nick");
     auto& fixedLocalized = fixedObject.gameObject().AddComponent<engine::LocalizedText>();
     fixedLocalized.changeText = false;
     fixedLocalized.SetKey("play");
 
     hookSaw.clear();
     ASSERT_TRUE(engine::Localization::SetSelectedLanguage("ko"));
-    EXPECT_EQ(text.text, "플레이");
-    EXPECT_EQ(count.text, "5 coins!");
-    EXPECT_EQ(fixed.text, "Nick");
+    EXPECT_EQ(text.text(), "플레이");
+    EXPECT_EQ(count.text(), "5 coins!");
+    EXPECT_EQ(fixed.text(), "Nick");
     EXPECT_EQ(hookSaw,
               (std::vector<std::string>{"play:Play", "got:You got 5 coins!", "play:Nick"}));
 
     // A key the language lacks falls back to English, reported once.
     localized.SetKey("only_en");
     localized.RefreshString();
-    EXPECT_EQ(text.text, "Only");
+    EXPECT_EQ(text.text(), "Only");
     int reports = 0;
     for (const auto& line : log.Lines()) reports += line.find("only_en") != std::string::npos;
     EXPECT_EQ(reports, 1);
@@ -97,8 +97,8 @@ TEST_F(WidgetTest, LocalizedTextFollowsTheLanguageAndRunsTheHookFirst) {
     // A disabled text stops following.
     localized.SetEnabled(false);
     engine::Localization::SetSelectedLanguage("es");
-    EXPECT_EQ(text.text, "Only");
-    EXPECT_EQ(count.text, "¡5 coins!");
+    EXPECT_EQ(text.text(), "Only");
+    EXPECT_EQ(count.text(), "¡5 coins!");
     EXPECT_FALSE(engine::Localization::SetSelectedLanguage("fr"));
     EXPECT_EQ(engine::Localization::SelectedLanguage().code, "es");
 }
@@ -124,7 +124,7 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextInEveryLanguage) {
     engine::InputField::SubmitText("中文");
     engine::InputField::SubmitText("한국");
     EXPECT_EQ(input.text(), "Añ中文한국");
-    EXPECT_EQ(text.text, "Añ中文한국");
+    EXPECT_EQ(text.text(), "Añ中文한국");
     EXPECT_FALSE(hint.gameObject().activeSelf());
     engine::InputField::SubmitBackspace();  // one code point, not one byte
     EXPECT_EQ(input.text(), "Añ中文한");

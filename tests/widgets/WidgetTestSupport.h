@@ -35,9 +35,9 @@ protected:
                                 engine::Vector2 anchor = {0.5f, 0.5f}) {
         engine::GameObject& go = engine::GameObject::Create(name, parent);
         auto& r = go.AddComponent<engine::RectTransform>();
-        r.anchorMin = r.anchorMax = anchor;
-        r.anchoredPosition = position;
-        r.sizeDelta = size;
+        r.SetAnchors(anchor, anchor);
+        r.SetAnchoredPosition(position);
+        r.SetSizeDelta(size);
         return r;
     }
     engine::RectTransform& Rect(const std::string& name, engine::Vector2 position,

@@ -20,21 +20,21 @@ TreeOverlay& TreeOverlay::Create() {
 
     auto& panel = engine::GameObject::Create("Panel", root.transform());
     auto& rect = panel.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0.35f};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0.35f});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
     auto& back = panel.AddComponent<engine::Image>();
     back.color = {0, 0, 0, 0.7f};
     back.raycastTarget = false;  // the game underneath keeps its touches
 
     auto& label = engine::GameObject::Create("Text", panel.transform());
     auto& labelRect = label.AddComponent<engine::RectTransform>();
-    labelRect.anchorMin = {0, 0};
-    labelRect.anchorMax = {1, 1};
-    labelRect.sizeDelta = {-40, -40};
+    labelRect.SetAnchorMin({0, 0});
+    labelRect.SetAnchorMax({1, 1});
+    labelRect.SetSizeDelta({-40, -40});
     auto& text = label.AddComponent<engine::Text>();
-    text.fontSize = 26;
-    text.alignment = engine::TextAnchor::UpperLeft;
+    text.SetFontSize(26);
+    text.SetAlignment(engine::TextAnchor::UpperLeft);
     text.color = engine::Color::White();
     text.raycastTarget = false;
 
@@ -75,7 +75,7 @@ void TreeOverlay::ShowNext() {
 
 const std::string& TreeOverlay::Shows() const {
     static const std::string none;
-    return text_ ? text_->text : none;
+    return text_ ? text_->text() : none;
 }
 
 void TreeOverlay::Refresh() {

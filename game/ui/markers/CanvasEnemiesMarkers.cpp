@@ -12,9 +12,9 @@ void ApplyEdgePlacement(engine::GameObject& marker, const EdgeMarkerPlacement& p
                         float pixelsPerUnit, bool rotate) {
     auto* rect = marker.GetComponent<engine::RectTransform>();
     if (!rect) return;
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {0, 0};
-    rect->anchoredPosition = place.position / pixelsPerUnit;
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetAnchoredPosition(place.position / pixelsPerUnit);
     rect->transform().SetLocalScale(engine::Vector3(place.scale, place.scale, 1));
     rect->transform().SetLocalEulerAngles({0, 0, rotate ? place.angle : 0.0f});
 }

@@ -137,7 +137,7 @@ void CanvasPowerShot::LateUpdate() {
     if (!ProjectThroughMainCamera(holder->transform().position() + worldOffset, p)) return;
     auto* rect = bar->GetComponent<engine::RectTransform>();
     if (!rect) return;
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {0, 0};
-    rect->anchoredPosition = engine::Vector2(p.x, p.y) / PixelsPerUnit(*this);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetAnchoredPosition(engine::Vector2(p.x, p.y) / PixelsPerUnit(*this));
 }

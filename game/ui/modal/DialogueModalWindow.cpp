@@ -24,10 +24,10 @@ void DialogueModalWindow::Awake() {
 
 void DialogueModalWindow::Initialize(std::shared_ptr<Messages::DialogueModalMessage> modalMessage) {
     message_ = std::move(modalMessage);
-    if (title) title->text = message_->title;
-    if (content) content->text = message_->content;
-    if (accept) accept->text = message_->accept;
-    if (cancel) cancel->text = message_->cancel;
+    if (title) title->SetText(message_->title);
+    if (content) content->SetText(message_->content);
+    if (accept) accept->SetText(message_->accept);
+    if (cancel) cancel->SetText(message_->cancel);
 }
 
 void DialogueModalWindow::Accept() {

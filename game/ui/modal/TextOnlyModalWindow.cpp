@@ -23,9 +23,9 @@ void TextOnlyModalWindow::Initialize(std::shared_ptr<Messages::TextOnlyModalMess
     if (engine::Text* t = title.Get()) {
         const bool hasTitle = !message_->title.empty();
         t->gameObject().SetActive(hasTitle);
-        if (hasTitle) t->text = message_->title;
+        if (hasTitle) t->SetText(message_->title);
     }
-    if (engine::Text* c = content.Get()) c->text = message_->body;
+    if (engine::Text* c = content.Get()) c->SetText(message_->body);
 }
 
 void TextOnlyModalWindow::Close() {

@@ -26,7 +26,7 @@ void TextWithImageWindow::Initialize(std::shared_ptr<Messages::TextWithImageMess
     if (message->pauseTime) TimeManager::Pause();
     message_ = std::move(message);
     if (image) image->sprite = message_->sprite;
-    if (text) text->text = message_->body;
+    if (text) text->SetText(message_->body);
 }
 
 void TextWithImageWindow::Close() {

@@ -23,7 +23,7 @@ void RecordingVideo_Canvas::Start() {
 void RecordingVideo_CorrectRectY::Start() {
     if (!Recording()) return;
     if (auto* rect = GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition.y = static_cast<float>(yValue);
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, static_cast<float>(yValue)});
     }
 }
 

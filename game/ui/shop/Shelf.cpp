@@ -70,11 +70,11 @@ void Shelf::Place(UI_ShopButton& button, int index) const {
     const int column = index % columns;
     const int row = index / columns;
     const float centre = static_cast<float>(columns - 1) * 0.5f;
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = cellSize;
-    rect->anchoredPosition = {(static_cast<float>(column) - centre) * (cellSize.x + spacing.x),
-                              -topPadding - static_cast<float>(row) * (cellSize.y + spacing.y)};
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta(cellSize);
+    rect->SetAnchoredPosition({(static_cast<float>(column) - centre) * (cellSize.x + spacing.x),
+                               -topPadding - static_cast<float>(row) * (cellSize.y + spacing.y)});
 }
 
 void Shelf::OnSelected(const Product& product) {
