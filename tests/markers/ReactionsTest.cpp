@@ -72,7 +72,7 @@ protected:
         return Vector2(p.x, p.y) / PixelsPerUnit(*emojis);
     }
     static Vector2 PlaceOf(const Canvas_Emoji& bubble) {
-        return bubble.GetComponent<engine::RectTransform>()->anchoredPosition;
+        return bubble.GetComponent<engine::RectTransform>()->anchoredPosition();
     }
 
     CanvasEmojis* emojis = nullptr;
@@ -192,7 +192,7 @@ TEST_F(Reactions, TheMonstersBubbleOpensWhileItWaitsAndClosesWhenTheChaseStarts)
     Vector3 p;
     ASSERT_TRUE(
         ProjectThroughMainCamera(monster->transform().position() + follower->worldOffset, p));
-    const Vector2 placed = follower->GetComponent<engine::RectTransform>()->anchoredPosition;
+    const Vector2 placed = follower->GetComponent<engine::RectTransform>()->anchoredPosition();
     EXPECT_NEAR(placed.x, p.x / PixelsPerUnit(*follower), 0.5f);
     EXPECT_NEAR(placed.y, p.y / PixelsPerUnit(*follower), 0.5f);
 

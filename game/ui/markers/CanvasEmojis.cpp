@@ -98,9 +98,9 @@ void CanvasEmojis::Place(Entry& entry, float pixelsPerUnit) {
     if (bubble->activeSelf() != shown) bubble->SetActive(shown);
     if (!shown) return;
     if (auto* rect = bubble->GetComponent<engine::RectTransform>()) {
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {0, 0};
-        rect->anchoredPosition = engine::Vector2(p.x, p.y) / pixelsPerUnit;
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetAnchoredPosition(engine::Vector2(p.x, p.y) / pixelsPerUnit);
     }
 }
 

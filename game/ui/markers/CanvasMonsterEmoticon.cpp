@@ -47,8 +47,8 @@ void CanvasMonsterEmoticon::LateUpdate() {
     if (!ProjectThroughMainCamera(monster->transform().position() + worldOffset, p) || p.z <= 0)
         return;
     if (auto* rect = GetComponent<engine::RectTransform>()) {
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {0, 0};
-        rect->anchoredPosition = engine::Vector2(p.x, p.y) / PixelsPerUnit(*this);
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetAnchoredPosition(engine::Vector2(p.x, p.y) / PixelsPerUnit(*this));
     }
 }
