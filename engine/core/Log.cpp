@@ -62,6 +62,9 @@ bool Log::Enabled() {
 void Log::SetConsoleEnabled(bool enabled) {
     State().console = enabled;
 }
+bool Log::ConsoleEnabled() {
+    return State().console;
+}
 
 int Log::AddSink(Sink sink) {
     auto& s = State();

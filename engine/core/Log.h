@@ -28,6 +28,7 @@ public:
 
     // The console sink writes info to stdout and warnings and errors to stderr.
     static void SetConsoleEnabled(bool enabled);
+    static bool ConsoleEnabled();
 
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

@@ -16,6 +16,7 @@
 #include "game/ai/behaviour/RootNode.h"
 #include "game/ai/nodes/ChaseBallHolder.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ using State = BehaviourTreeSystem::Runtime::Core::Node::State;
 
 class ChaseBallHolderTest : public gameplay_test::GameplayTest {
 protected:
+    testsupport::QuietConsole quiet_;
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Log::SetConsoleEnabled(false);
         engine::PhysicsLayers::Set({"Default", "Ground"});
         GameObject& level = GameObject::Create("Level");
         GameObject& floor = GameObject::Create("Floor", level.transform());
@@ -43,7 +44,6 @@ protected:
         surface.settings.agentRadius = 0.5f;
         Steps(1);
     }
-    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
     void Steps(int n) { Frames(n, engine.time().fixedDeltaTime); }
 
     // The follower: an agent, its own holder and a runner whose whole tree is the node.
@@ -83,7 +83,7 @@ TEST_F(ChaseBallHolderTest, WalksToTheHolderStandsWithinReachAndNamesTheHolderOn
     EXPECT_EQ(node.Execute(), State::Failure);  // the ball is not in play yet
     Give(ball, holder);
 
-    engine::LogCapture log;
+    testsupport::CapturedLog log;
     State s = State::Running;
     int ticks = 0;
     for (; ticks < 600 && s == State::Running; ++ticks) {
@@ -98,9 +98,7 @@ TEST_F(ChaseBallHolderTest, WalksToTheHolderStandsWithinReachAndNamesTheHolderOn
         Steps(1);
     }
     EXPECT_GT(Gap(holder), 2.0f);
-    int following = 0;
-    for (const auto& line : log.Lines()) following += line == "Following:Holder" ? 1 : 0;
-    EXPECT_EQ(following, 1);
+    EXPECT_EQ(log.CountExact("Following:Holder"), 1);
 }
 
 TEST_F(ChaseBallHolderTest, FailsWhileTheBallFliesOrIsItsOwn) {

@@ -16,6 +16,7 @@
 #include "game/characters/Enemy.h"
 #include "game/gameplay/Targetable.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -29,12 +30,11 @@ using State = Node::State;
 
 class PassNodesTest : public gameplay_test::GameplayTest {
 protected:
+    testsupport::QuietConsole quiet_;
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Log::SetConsoleEnabled(false);
         engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
     }
-    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
     static void Body(GameObject& o) {
         auto& s = o.AddComponent<engine::SphereCollider>();

@@ -62,8 +62,8 @@ public:
 
 class AnimatorTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     AnimatorTest() {
-        Log::SetConsoleEnabled(false);
         idle = Slide("Idle", 0, 0, 1, true);
         walk = Slide("Walk", 0, 2, 1, true);
         run = Slide("Run", 0, 4, 1, true);
@@ -81,7 +81,6 @@ protected:
             {"Win", "Dance", {{"dance", "Equals", 3}}, true, 1, 0},
         };
     }
-    ~AnimatorTest() override { Log::SetConsoleEnabled(true); }
 
     Animator& Make() {
         GameObject& root = GameObject::Create("Character");
@@ -100,7 +99,7 @@ protected:
     AnimatorController controller;
     Transform* body = nullptr;
     Receiver* receiver = nullptr;
-    LogCapture log;
+    testsupport::CapturedLog log;
 };
 
 TEST_F(AnimatorTest, ParametersReadBackByTypeAndUnknownNamesWarnOnce) {
@@ -116,10 +115,7 @@ TEST_F(AnimatorTest, ParametersReadBackByTypeAndUnknownNamesWarnOnce) {
     a.SetFloat("velocity", 3);
     a.SetFloat("velocity", 4);
     EXPECT_EQ(a.GetFloat("velocity"), 0.0f);
-    int warnings = 0;
-    for (const auto& l : log.Lines())
-        warnings += l.find("'velocity' does not exist") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.Count("'velocity' does not exist"), 1);
 }
 
 TEST_F(AnimatorTest, TransitionsFollowConditionsAndTriggersAreConsumed) {
@@ -205,9 +201,7 @@ TEST_F(AnimatorTest, ClipEventsCallTheNamedMethodOncePerPass) {
     a.Play("Move");
     a.Evaluate(0.6f);
     a.Evaluate(1.0f);
-    int warnings = 0;
-    for (const auto& l : log.Lines()) warnings += l.find("'Footstep'") != std::string::npos;
-    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(log.Count("'Footstep'"), 2);
 }
 
 TEST_F(AnimatorTest, RestartGoesBackToTheFirstStateAndTheDefaults) {

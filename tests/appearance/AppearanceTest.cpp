@@ -15,6 +15,7 @@
 #include "game/gameplay/appearance/CharacterAnimatorController.h"
 #include "game/gameplay/appearance/CharacterSkinController.h"
 #include "game/gameplay/appearance/RenderersIndex.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace Quorvel::Rigs::BoneEquipment;
@@ -25,8 +26,8 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class Appearance : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     Appearance() {
-        engine::Log::SetConsoleEnabled(false);
         app::SetUpGame(engine_, BRISKO_CONTENT_DIR, data_.Path());
         rig = &engine::Prefabs::Instantiate("characters/CharacterRig");
         skins = rig->GetComponent<CharacterSkinController>();
@@ -35,7 +36,6 @@ protected:
         classic = &engine::AssetDatabase::Load<CharacterSkin>("Skin_Classic");
         skins->myDefaultSkin = classic;
     }
-    ~Appearance() override { engine::Log::SetConsoleEnabled(true); }
 
     // The mounted extras' mesh names, sorted.
     std::multiset<std::string> Mounted() const {

@@ -19,6 +19,7 @@
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/toolkit/pool/Poolable.h"
 #include "game/toolkit/pool/SetPooler.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -28,8 +29,8 @@ using engine::Vector3;
 
 class EnemiesSpawnerTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     EnemiesSpawnerTest() {
-        engine::Log::SetConsoleEnabled(false);
         RegisterPoolTypes();
         const auto path = temp_.Path() / "prefabs/Walker.json";
         std::filesystem::create_directories(path.parent_path());
@@ -51,7 +52,6 @@ protected:
             point.transform().SetPosition({static_cast<float>(i) * 10, 0, 0});
         }
     }
-    ~EnemiesSpawnerTest() override { engine::Log::SetConsoleEnabled(true); }
 
     EnemiesSpawner& Spawner(bool fixed, int count) {
         auto& object = GameObject::Create("Spawner");

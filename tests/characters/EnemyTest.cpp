@@ -11,6 +11,7 @@
 #include "game/characters/Player.h"
 #include "game/gameplay/Targetable.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -19,13 +20,12 @@ using engine::Vector3;
 
 class EnemyTest : public gameplay_test::GameplayTest {
 protected:
+    testsupport::QuietConsole quiet_;
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Log::SetConsoleEnabled(false);
         engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
         level = &GameObject::Create("Level");
     }
-    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
     static void Collider(GameObject& o) {
         auto& s = o.AddComponent<engine::SphereCollider>();

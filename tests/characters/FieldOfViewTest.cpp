@@ -28,8 +28,8 @@ constexpr float kFrame = 1.0f / 50;
 
 class FieldOfViewTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     FieldOfViewTest() {
-        engine::Log::SetConsoleEnabled(false);
         engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
         owner = &GameObject::Create("Owner");
         Character(*owner, "Characters");
@@ -49,7 +49,6 @@ protected:
         });
         cone->OnReady.Subscribe([this] { ++readies; });
     }
-    ~FieldOfViewTest() override { engine::Log::SetConsoleEnabled(true); }
 
     static void Character(GameObject& o, const std::string& layer) {
         auto& s = o.AddComponent<engine::SphereCollider>();

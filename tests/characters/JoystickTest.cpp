@@ -35,8 +35,8 @@ constexpr float kFrame = 1.0f / 60;
 // knob's range is 100 pixels on each axis.
 class JoystickTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     JoystickTest() {
-        engine::Log::SetConsoleEnabled(false);
         engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         GeneralGameplayManager::SetShowJoystick(true);
         joystick = &characterstest::MakeJoystick();
@@ -47,7 +47,6 @@ protected:
         joystick->OnJoystickRelease.Subscribe([this] { ++releases; });
         Frames(1);
     }
-    ~JoystickTest() override { engine::Log::SetConsoleEnabled(true); }
 
     void Frames(int n) { engine.StepFrames(n, kFrame); }
     void Down(Vector2 p) {

@@ -19,6 +19,7 @@
 #include "game/ui/canvas/MainMenu.h"
 #include "tests/characters/CharacterTestSupport.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ using engine::Vector3;
 
 class PlayerTest : public gameplay_test::GameplayTest {
 protected:
+    testsupport::QuietConsole quiet_;
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Log::SetConsoleEnabled(false);
         engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
         joystick = &characterstest::MakeJoystick();
 
@@ -62,7 +63,6 @@ protected:
         object.SetActive(true);
         Frames(1);
     }
-    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
     static void Collider(GameObject& o) {
         auto& s = o.AddComponent<engine::SphereCollider>();

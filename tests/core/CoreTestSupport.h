@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace coretest {
 
@@ -115,8 +116,7 @@ struct CaseName {
 
 class CoreTest : public ::testing::Test {
 protected:
-    CoreTest() { engine::Log::SetConsoleEnabled(false); }
-    ~CoreTest() override { engine::Log::SetConsoleEnabled(true); }
+    testsupport::QuietConsole quiet_;
 
     // A root object in the active scene carrying one Probe named like the object.
     Probe& MakeProbe(const std::string& name) {

@@ -40,6 +40,7 @@
 #include "game/ui/canvas/Settings.h"
 #include "game/ui/canvas/Shop.h"
 #include "game/ui/canvas/Win.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace GameStates;
@@ -48,8 +49,7 @@ namespace {
 
 class RealGame : public ::testing::Test {
 protected:
-    RealGame() { engine::Log::SetConsoleEnabled(false); }
-    ~RealGame() override { engine::Log::SetConsoleEnabled(true); }
+    testsupport::QuietConsole quiet_;
     void Boot() {
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, data);
         engine.Boot(app::FirstScenePath());

@@ -33,6 +33,7 @@
 #include "game/states/LoseState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/WinState.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TutorialMessage.h"
 
@@ -42,8 +43,7 @@ namespace {
 
 class LevelDecision : public ::testing::Test {
 protected:
-    LevelDecision() { engine::Log::SetConsoleEnabled(false); }
-    ~LevelDecision() override { engine::Log::SetConsoleEnabled(true); }
+    testsupport::QuietConsole quiet_;
 
     bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {

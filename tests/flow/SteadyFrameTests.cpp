@@ -25,6 +25,7 @@
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
 #include "tests/render/AllocationCounter.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace GameStates;
@@ -36,8 +37,7 @@ enum class Screen { Level, Running, Menu };
 
 class SteadyFrames : public ::testing::TestWithParam<Screen> {
 protected:
-    SteadyFrames() { engine::Log::SetConsoleEnabled(false); }
-    ~SteadyFrames() override { engine::Log::SetConsoleEnabled(true); }
+    testsupport::QuietConsole quiet_;
 
     void Boot() {
         engine::Canvas::SetScreenSize({540, 960});

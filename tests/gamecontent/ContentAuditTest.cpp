@@ -12,6 +12,7 @@
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -36,11 +37,9 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
 
 app::ContentAudit Audit(const fs::path& content, const fs::path& data) {
     engine::Engine engine;
-    engine::Log::SetConsoleEnabled(false);
+    const testsupport::QuietConsole quiet;
     app::SetUpGame(engine, content, data);
-    app::ContentAudit audit = app::AuditContent();
-    engine::Log::SetConsoleEnabled(true);
-    return audit;
+    return app::AuditContent();
 }
 
 TEST(ContentAudit, TheShippedContentPassesWithOneSummaryLine) {

@@ -29,9 +29,9 @@ namespace {
 
 class KillableTest : public GameplayTest {
 protected:
+    testsupport::QuietConsole quiet_;
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::Log::SetConsoleEnabled(false);
         RegisterPoolTypes();
         RegisterGameplayTypes();
         Write("prefabs/Tomb.json", R"({ "name": "Tomb", "components": [
@@ -40,7 +40,6 @@ protected:
               R"({ "name": "Burst", "components": [ { "type": "Poolable" } ] })");
         engine::ContentBoot::Start(temp_.Path());
     }
-    void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 
     void Write(const std::string& relative, const std::string& text) {
         const auto path = temp_.Path() / relative;

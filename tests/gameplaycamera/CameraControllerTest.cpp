@@ -9,6 +9,7 @@
 #include "engine/scene/SceneCamera.h"
 #include "game/gameplay/camera/CameraController.h"
 #include "game/gameplay/camera/CameraTarget.h"
+#include "tests/support/ErrorCapture.h"
 
 using namespace engine;
 
@@ -18,8 +19,8 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class CameraControllerTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     CameraControllerTest() {
-        Log::SetConsoleEnabled(false);
         RegisterCameraTypes();  // the intermediate camera is a duplicate of the gameplay one
         GameObject& cam = GameObject::Create("Main Camera");
         cam.AddComponent<SceneCamera>();
@@ -46,7 +47,6 @@ protected:
         controller->targetGroup = group;
         host.SetActive(true);
     }
-    ~CameraControllerTest() override { Log::SetConsoleEnabled(true); }
 
     static VirtualCamera& MakeCamera(GameObject& parent, const char* name, Vector3 at) {
         GameObject& o = GameObject::Create(name, parent.transform());

@@ -31,15 +31,14 @@ namespace {
 
 class PoolTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     PoolTest() {
-        engine::Log::SetConsoleEnabled(false);
         RegisterPoolTypes();
         Write("prefabs/Tomb.json",
               R"({ "name": "Tomb", "components": [ { "type": "Poolable" } ] })");
         Write("prefabs/Spark.json", R"({ "name": "Spark" })");
         engine::ContentBoot::Start(temp_.Path());
     }
-    ~PoolTest() override { engine::Log::SetConsoleEnabled(true); }
 
     void Write(const std::string& relative, const std::string& text) {
         const auto path = temp_.Path() / relative;

@@ -50,7 +50,7 @@ TEST_F(InventoryTest, OnlyChangesThatAskForItRequestASave) {
         game.log.Clear();
         game.inventory->requestAutoSaveOnModify = c.requestAutoSaveOnModify;
         PlayerInventory::Modify("Coin", 1, c.autoSaveAfter);
-        EXPECT_EQ(game.CountLines("Save request"), c.saveRequests)
+        EXPECT_EQ(game.log.Count("Save request"), c.saveRequests)
             << c.requestAutoSaveOnModify << c.autoSaveAfter;
     }
     EXPECT_EQ(PlayerInventory::GetCoin(), 3) << "the count changes whatever the save does";
@@ -67,7 +67,7 @@ TEST_F(InventoryTest, ClaimUsesThePairsIdStringAndAddCoinsAsksForASave) {
 
     game.inventory->AddCoins(6);
     EXPECT_EQ(PlayerInventory::GetCoin(), 10);
-    EXPECT_EQ(game.CountLines(" Save request <color=yellow> Denied </color>"), 1);
+    EXPECT_EQ(game.log.Count(" Save request <color=yellow> Denied </color>"), 1);
 }
 
 TEST_F(InventoryTest, LoadReplacesTheCountsOnlyWhenItemsIsThere) {

@@ -32,7 +32,7 @@ TEST_F(PetsTest, APetCostsTenCoinsAndOneSaveWritesBothChanges) {
         EXPECT_EQ(product.icon, "pet_Owl");
         EXPECT_EQ(product.TryBuy(), c.bought) << c.coins;
         EXPECT_EQ(PetsManager::IsOwned(2), c.bought);
-        EXPECT_EQ(game.CountLines("Save request"), c.bought ? 1 : 0);
+        EXPECT_EQ(game.log.Count("Save request"), c.bought ? 1 : 0);
     }
     std::string bytes;
     ASSERT_TRUE(engine::ReadWholeFile(game.SavePath(), bytes));

@@ -21,6 +21,7 @@
 #include "game/progression/skins/CharacterSkin.h"
 #include "game/progression/skins/SkinManager.h"
 #include "game/saving/GameDataManager.h"
+#include "tests/support/ErrorCapture.h"
 
 template <class T>
 std::unique_ptr<T> NamedAsset(const std::string& name) {
@@ -36,7 +37,7 @@ struct ProgressionGame {
     static inline const std::vector<std::string> kPets = {"Pup", "Kit", "Owl", "Fox"};
 
     engine::Engine engine;
-    engine::LogCapture log;
+    testsupport::CapturedLog log;
     std::unique_ptr<Inventory::ItemId> coin = NamedAsset<Inventory::ItemId>("Coin");
     std::unique_ptr<Inventory::ItemId> key = NamedAsset<Inventory::ItemId>("Key");
     std::vector<std::unique_ptr<CharacterSkin>> skinAssets;
@@ -90,10 +91,5 @@ struct ProgressionGame {
 
     [[nodiscard]] std::filesystem::path SavePath() const {
         return engine::Engine::Current().config().DataFolder() / GameDataManager::FileName;
-    }
-    [[nodiscard]] int CountLines(const std::string& text) const {
-        int n = 0;
-        for (const auto& line : log.Lines()) n += line.find(text) != std::string::npos;
-        return n;
     }
 };

@@ -140,7 +140,7 @@ TEST_F(SaveSystemTest, UnforcedSavesWaitForAutoSaveAndForcedSavesDoNot) {
             EXPECT_TRUE(game->log.Contains("<color=yellow>    |||     </color> AutoSave:True"));
         }
         GameDataManager::Save(c.force);
-        EXPECT_EQ(game->CountLines(c.line), 1) << c.line;
+        EXPECT_EQ(game->log.Count(c.line), 1) << c.line;
         EXPECT_EQ(fs::exists(game->SavePath()), c.written) << c.line;
         if (c.written) {
             EXPECT_TRUE(game->log.Contains("File saved at:" + game->SavePath().string()));
@@ -156,7 +156,7 @@ TEST_F(SaveSystemTest, RecordingVideoWritesAndLogsNothing) {
     GameDataManager::Save(false);
     PlayerInventory::Modify("Coin", 5, true);
     EXPECT_FALSE(fs::exists(game->SavePath()));
-    EXPECT_EQ(game->CountLines("Save request"), 0);
+    EXPECT_EQ(game->log.Count("Save request"), 0);
 }
 
 TEST_F(SaveSystemTest, AWrittenFileRestoresEveryMemberOfEveryRootKey) {
@@ -249,15 +249,8 @@ TEST_F(SaveSystemTest, WhatThisVersionCannotReadSurvivesARoundTrip) {
     game->StartMainGame();
     EXPECT_EQ(GameDataManager::CurrentLevel(), 3) << "progress kept";
     EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::Loaded);
-    int futureLines = 0, newerLines = 0;
-    for (const std::string& line : game->log.Lines()) {
-        futureLines +=
-            line.find("root key \"FutureThing\" belongs to no part") != std::string::npos;
-        newerLines +=
-            line.find("root key \"Skins\" has \"VERSION\" 99, newer") != std::string::npos;
-    }
-    EXPECT_EQ(futureLines, 1);
-    EXPECT_EQ(newerLines, 1);
+    EXPECT_EQ(game->log.Count("root key \"FutureThing\" belongs to no part"), 1);
+    EXPECT_EQ(game->log.Count("root key \"Skins\" has \"VERSION\" 99, newer"), 1);
 
     GameDataManager::AdvanceLevel();
     GameDataManager::Save(true);
@@ -328,8 +321,8 @@ TEST_F(SaveSystemTest, AnOutOfRangeMemberKeepsItsDefaultAndCostsNothingElse) {
         Restart();
         game->StartMainGame();
         EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::Loaded);
-        EXPECT_EQ(game->CountLines(c.logged), 1);
-        EXPECT_EQ(game->CountLines("outside"), 1) << "one line, for the bad member only";
+        EXPECT_EQ(game->log.Count(c.logged), 1);
+        EXPECT_EQ(game->log.Count("outside"), 1) << "one line, for the bad member only";
         EXPECT_EQ(GeneralGameplayManager::PlayerName(), "Ana");
         EXPECT_EQ(PlayerInventory::GetKeys(), 3);
 
@@ -473,7 +466,7 @@ TEST_F(SaveSystemTest, ABadFileThatCannotBeMovedAsideIsNeitherOverwrittenNorEras
         EXPECT_EQ(GameDataManager::LastLoadResult().status, SaveSystem::LoadStatus::BadFileKept);
         EXPECT_FALSE(Pets::PetsManager::IsOwned(0));
         PlayerInventory::Modify("Coin", 1, true);
-        EXPECT_EQ(game->CountLines("Save request: <color=red>  Failed </color>"), 1);
+        EXPECT_EQ(game->log.Count("Save request: <color=red>  Failed </color>"), 1);
         GameDataManager::Erase();
         EXPECT_TRUE(game->log.Contains("Not erasing '" + game->SavePath().string()));
         EXPECT_EQ(ReadBytes(game->SavePath()), bytes);
@@ -494,10 +487,10 @@ TEST_F(SaveSystemTest, AFailedWriteIsReportedAndTheNextSaveWritesTheState) {
     engine::Engine::Current().config().dataFolder = folder / "blocker" / "data";
     GameDataManager::SetIsAutoSaveEnabled(true);
     PlayerInventory::Modify("Coin", 3, true);
-    EXPECT_EQ(game->CountLines(
+    EXPECT_EQ(game->log.Count(
                   "Save request: <color=red>  Failed </color> | ForceSave:False AutoSave:True"),
               1);
-    EXPECT_EQ(game->CountLines("Success"), 0);
+    EXPECT_EQ(game->log.Count("Success"), 0);
 
     engine::Engine::Current().config().dataFolder = dataFolder;
     GameDataManager::Save();

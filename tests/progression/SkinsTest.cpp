@@ -62,7 +62,7 @@ TEST_F(SkinsTest, UnlockRaisesTheEventEquipsWhenAskedAndAsksForASave) {
     EXPECT_EQ(unlocked, std::vector<std::string>{"Mint"});
     EXPECT_EQ(SkinManager::ActiveSkin(), game.skinAssets[2].get());
     EXPECT_EQ(selected, std::vector<CharacterSkin*>{game.skinAssets[2].get()});
-    EXPECT_EQ(game.CountLines("Save request"), 1);
+    EXPECT_EQ(game.log.Count("Save request"), 1);
     EXPECT_THROW(SkinManager::Unlock(9), engine::GameError);
     EXPECT_EQ(SkinManager::GetNotOwnedIndexes(), (std::vector<int>{1, 3, 4}));
 }
@@ -145,8 +145,8 @@ TEST_F(SkinsTest, LoadSkipsUnknownIdsAndKeepsWhatItCannotRead) {
     EXPECT_EQ(SkinManager::GetNotOwnedIndexes(), (std::vector<int>{0, 1, 3, 4}));
     EXPECT_EQ(SkinManager::CurrentUnlockingSkinIndex(), 3);
     EXPECT_EQ(SkinManager::ActiveSkin(), game.skinAssets[1].get()) << "unknown active id ignored";
-    EXPECT_EQ(game.CountLines("Index of skin with Gone not found"), 2);
-    EXPECT_EQ(game.CountLines("Index of Skin with ID:Gone not found"), 1);
+    EXPECT_EQ(game.log.Count("Index of skin with Gone not found"), 2);
+    EXPECT_EQ(game.log.Count("Index of Skin with ID:Gone not found"), 1);
 
     // A target beyond a catalogue that shrank is no index: the next read draws a valid one.
     game.skins->Load({{"CurrentUnlockSkinId", 12}});
@@ -161,7 +161,7 @@ TEST_F(SkinsTest, IdToIndexCachesOnlyWhatItFinds) {
     game.log.Clear();
     EXPECT_EQ(game.skins->IdToIndex("Nope"), -1);
     EXPECT_EQ(game.skins->IdToIndex("Nope"), -1);
-    EXPECT_EQ(game.CountLines("Index of skin with Nope not found"), 2) << "nothing cached";
+    EXPECT_EQ(game.log.Count("Index of skin with Nope not found"), 2) << "nothing cached";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneRenderer.h"
 #include "engine/widgets/Image.h"
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(GlFrames, RepeatedFramesOfAnUnchangedSceneAreIdentical) {
     std::string error;
     RenderWindow* window = scenetest::OffscreenWindow(kSize, error);
     ASSERT_NE(window, nullptr) << error;
-    Log::SetConsoleEnabled(false);
+    const testsupport::QuietConsole quiet;
     Engine engine;
     MeshData disc;
     {
@@ -65,7 +66,6 @@ TEST(GlFrames, RepeatedFramesOfAnUnchangedSceneAreIdentical) {
         EXPECT_TRUE(shots[2].pixels == shots[0].pixels);
     }
     gl.Shutdown();
-    Log::SetConsoleEnabled(true);
 }
 
 }  // namespace

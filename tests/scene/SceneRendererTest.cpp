@@ -53,8 +53,8 @@ SpriteImage Solid(int size, Color c, int border = 0) {
 
 class SceneRendererTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     SceneRendererTest() {
-        Log::SetConsoleEnabled(false);
         Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         RegisterSceneTypes();
         SceneAssets::SetMeshSource(
@@ -71,7 +71,6 @@ protected:
         std::string error;
         renderer.Init(error);
     }
-    ~SceneRendererTest() override { Log::SetConsoleEnabled(true); }
 
     MeshRenderer& Renderer(const std::string& name, const Vector3& position,
                            std::vector<MaterialSettings> materials = {{}},

@@ -15,6 +15,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiFonts.h"
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_P(TextGolden, LineMatchesItsGolden) {
     std::string error;
     RenderWindow* window = scenetest::OffscreenWindow(kSize, error);
     ASSERT_NE(window, nullptr) << error;
-    Log::SetConsoleEnabled(false);
+    const testsupport::QuietConsole quiet;
     Engine engine;
     Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
     GlRenderer gl;
@@ -71,7 +72,6 @@ TEST_P(TextGolden, LineMatchesItsGolden) {
         EXPECT_TRUE(diff.empty()) << diff;
     }
     gl.Shutdown();
-    Log::SetConsoleEnabled(true);
 }
 
 // Test logs name the case instead of printing its bytes.

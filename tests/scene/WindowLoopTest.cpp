@@ -15,6 +15,7 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/PngFile.h"
 #include "engine/widgets/InputField.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using namespace engine;
 
 class WindowRun : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     WindowRun() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // Video and the GL library stay loaded for the whole program, so that the runs' windows
@@ -29,9 +31,7 @@ protected:
         static const bool loaded =
             SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
         EXPECT_TRUE(loaded) << SDL_GetError();
-        Log::SetConsoleEnabled(false);
     }
-    ~WindowRun() override { Log::SetConsoleEnabled(true); }
     Engine engine;
 };
 

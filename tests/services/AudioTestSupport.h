@@ -21,7 +21,7 @@ namespace audiotest {
 class AudioFixture : public testing::Test {
 protected:
     engine::Engine engine;
-    engine::LogCapture log;
+    testsupport::CapturedLog log;
 
     void SetUp() override {
         engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;

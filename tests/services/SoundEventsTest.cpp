@@ -60,11 +60,8 @@ TEST_F(SoundEvents, AnEventTheBankLacksPlaysNothingAndIsLoggedOncePerPath) {
     EXPECT_FALSE(typo.IsPlaying());
     EXPECT_TRUE(Audio().Voices().empty());
     auto lines = [&](const std::string& path) {
-        int n = 0;
-        for (const std::string& line : log.Lines()) {
-            n += line == "Sound event \"" + path + "\" is not in the sound bank; playing nothing";
-        }
-        return n;
+        return log.CountExact("Sound event \"" + path +
+                              "\" is not in the sound bank; playing nothing");
     };
     EXPECT_EQ(lines("event:/SFX/Nope"), 1);
     EXPECT_EQ(lines("event:/UI/Gone"), 1);

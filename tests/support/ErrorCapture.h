@@ -26,14 +26,19 @@ std::string ErrorOf(F&& call) {
     return std::string(kNoError);
 }
 
-// Keeps the console quiet while it lives (the lines still reach every capture); for tests whose
-// expected errors and warnings would otherwise fill the test output.
+// Keeps the console quiet while it lives, then gives it back as it was (the lines still reach
+// every capture); for tests whose expected errors and warnings would otherwise fill the output.
 class QuietConsole {
 public:
-    QuietConsole() { engine::Log::SetConsoleEnabled(false); }
-    ~QuietConsole() { engine::Log::SetConsoleEnabled(true); }
+    QuietConsole() : wasOn_(engine::Log::ConsoleEnabled()) {
+        engine::Log::SetConsoleEnabled(false);
+    }
+    ~QuietConsole() { engine::Log::SetConsoleEnabled(wasOn_); }
     QuietConsole(const QuietConsole&) = delete;
     QuietConsole& operator=(const QuietConsole&) = delete;
+
+private:
+    bool wasOn_;
 };
 
 // The log lines written while it lives, the console quiet meanwhile.

@@ -14,12 +14,12 @@
 #include "game/states/GameplayState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
 class GameInProcess : public ::testing::Test {
 protected:
-    GameInProcess() { engine::Log::SetConsoleEnabled(false); }
-    ~GameInProcess() override { engine::Log::SetConsoleEnabled(true); }
+    testsupport::QuietConsole quiet_;
 
     // `beforeFirstFrame` runs once the settings assets are live and before any scene plays.
     void Boot(const std::function<void()>& beforeFirstFrame = nullptr) {

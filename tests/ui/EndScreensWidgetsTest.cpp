@@ -31,6 +31,7 @@
 #include "game/ui/progress/UI_LevelNumber.h"
 #include "game/ui/progress/UI_LevelsCounter.h"
 #include "game/ui/progress/WinsCounter.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TutorialMessage.h"
 
@@ -46,14 +47,13 @@ constexpr const char* kWin = "Canvas/Win/MainContainer/";
 
 class EndScreensWidgets : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     EndScreensWidgets() {
-        engine::Log::SetConsoleEnabled(false);
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder.Path());
         engine.Boot(app::FirstScenePath());
         for (int i = 0; i < 20 * 60 && !GameStates::GameplayState::Instance(); ++i) Run(1);
         DismissTutorialMessage(engine);
     }
-    ~EndScreensWidgets() override { engine::Log::SetConsoleEnabled(true); }
     void Run(int frames) { engine.StepFrames(frames, 1.0f / 60); }
     template <class T>
     T& At(const std::string& path) {

@@ -49,6 +49,7 @@
 #include "game/ui/modal/TextWithImageMessage.h"
 #include "game/ui/rewards/ChestsClaim.h"
 #include "game/ui/rewards/VideoRewardForSkinOffer.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -59,8 +60,8 @@ using namespace UI::Canvas;
 
 class InterfaceContent : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     InterfaceContent() {
-        engine::Log::SetConsoleEnabled(false);
         engine::Engine::Current().config().dataFolder = data.Path();
         RegisterUiTypes();
         RegisterLocalizationTypes();
@@ -82,7 +83,6 @@ protected:
         engine::SceneManager::LoadScene("scenes/Interface");
         engine.Step(kFrame);
     }
-    ~InterfaceContent() override { engine::Log::SetConsoleEnabled(true); }
     void Seconds(float s) { engine.StepFrames(static_cast<int>(s / kFrame + 0.5f), kFrame); }
 
     TempFolder data;

@@ -16,6 +16,7 @@
 #include "game/localization/LanguageSettings.h"
 #include "game/localization/LocalizationSetup.h"
 #include "game/localization/UI_LanguageSelector.h"
+#include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -24,8 +25,8 @@ namespace {
 
 // One run of the game's language side: an engine with the real tables and a language manager.
 struct GameRun {
+    testsupport::QuietConsole quiet_;
     explicit GameRun(const std::filesystem::path& data) {
-        engine::Log::SetConsoleEnabled(false);
         engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         engine::Engine::Current().config().dataFolder = data;
         RegisterUiTypes();
@@ -33,7 +34,6 @@ struct GameRun {
         manager = &engine::GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
         engine.Step(kFrame);  // the manager's start
     }
-    ~GameRun() { engine::Log::SetConsoleEnabled(true); }
     engine::Engine engine;
     engine::LogCapture log;
     LanguageManager* manager = nullptr;

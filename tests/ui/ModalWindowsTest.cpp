@@ -103,7 +103,7 @@ protected:
     }
 
     std::unique_ptr<Core::ModalWindowManager> manager;
-    engine::LogCapture log;
+    testsupport::CapturedLog log;
 };
 
 std::shared_ptr<Messages::TextOnlyModalMessage> Text(const std::string& body,
@@ -235,9 +235,7 @@ TEST_F(ModalTest, AssetEntriesNeedARunningController) {
     engine::DestroyImmediate(Controller().gameObject());
     manager->Enqueue(Text("nobody listens"));
     manager->Show(Text("nobody listens"));
-    int errors = 0;
-    for (const auto& line : log.Lines()) errors += line == "Only in playmode";
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(log.CountExact("Only in playmode"), 2);
 }
 
 }  // namespace

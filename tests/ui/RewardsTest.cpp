@@ -72,7 +72,7 @@ protected:
             std::find_if(chests.begin(), chests.end(), [](UI_Chest* c) { return c->Count() == 1; });
         return it == chests.end() ? nullptr : *it;
     }
-    int ForcedSaves() const { return game.CountLines("ForceSave:True"); }
+    int ForcedSaves() const { return game.log.Count("ForceSave:True"); }
 };
 
 TEST_F(RewardsTest, TheRoomDealsEightCoinChestsAndOneSkinAndEachOpeningCostsAKey) {

@@ -99,7 +99,7 @@ TEST_F(ShelfTest, BuyingTakesThePriceOwnsAndWearsAndTooFewCoinsChangesNothing) {
     Button("Mint").Pressed();  // 30: too few
     EXPECT_EQ(PlayerInventory::GetCoin(), 25);
     EXPECT_FALSE(SkinManager::IsOwned(2));
-    EXPECT_EQ(game.CountLines("{this} No enough coin for Mint. 30 required"), 1);
+    EXPECT_EQ(game.log.Count("{this} No enough coin for Mint. 30 required"), 1);
 
     // The purchase rebuilds the shelf from inside the press (its update event), so the pressed
     // button gets a new action while the old one still runs.
@@ -107,7 +107,7 @@ TEST_F(ShelfTest, BuyingTakesThePriceOwnsAndWearsAndTooFewCoinsChangesNothing) {
     EXPECT_EQ(PlayerInventory::GetCoin(), 5);
     EXPECT_TRUE(SkinManager::IsOwned(1));
     EXPECT_EQ(SkinManager::ActiveSkin(), game.skinAssets[1].get());
-    EXPECT_EQ(game.CountLines(" Coral bought"), 1);
+    EXPECT_EQ(game.log.Count(" Coral bought"), 1);
     EXPECT_TRUE(Button("Coral").IsOwnedShown());
     EXPECT_EQ(Button("Coral").bg->sprite, Button("Coral").equippedBg);
 

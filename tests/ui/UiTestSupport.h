@@ -16,6 +16,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "game/toolkit/AnimatedContainer.h"
 #include "game/ui/UiSetup.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace uitest {
 
@@ -23,15 +24,14 @@ inline constexpr float kFrame = 1.0f / 60;
 
 class UiTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     UiTest() {
-        engine::Log::SetConsoleEnabled(false);
         engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         RegisterUiTypes();
         canvasObject = &engine::GameObject::Create("Canvas");
         canvasObject->AddComponent<engine::RectTransform>();
         canvasObject->AddComponent<engine::Canvas>();
     }
-    ~UiTest() override { engine::Log::SetConsoleEnabled(true); }
 
     engine::RectTransform& Rect(const std::string& name, engine::Transform& parent,
                                 engine::Vector2 size) {

@@ -14,20 +14,20 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "tests/support/ErrorCapture.h"
 
 namespace widgettest {
 
 class WidgetTest : public ::testing::Test {
 protected:
+    testsupport::QuietConsole quiet_;
     WidgetTest() {
-        engine::Log::SetConsoleEnabled(false);
         engine::Engine::Current().config().contentRoot = BRISKO_CONTENT_DIR;
         engine::Canvas::SetScreenSize({1080, 1920});
         canvasObject = &engine::GameObject::Create("Canvas");
         canvasObject->AddComponent<engine::RectTransform>();
         canvas = &canvasObject->AddComponent<engine::Canvas>();
     }
-    ~WidgetTest() override { engine::Log::SetConsoleEnabled(true); }
 
     // A rectangle with both anchors at `anchor`, its pivot at the centre.
     engine::RectTransform& Rect(const std::string& name, engine::Transform& parent,
