@@ -19,7 +19,8 @@ namespace {
 using namespace e2e;
 using Json = nlohmann::ordered_json;
 
-// A fresh start: the first level's message closed, a tap, a drag that passes, Space to win.
+// A fresh start: the first level's message closed, a tap, a drag that passes, the window's focus
+// lost (the level pauses with the settings) and back, the settings closed, Space to win.
 const char* kLevelScript =
     "wait-until-state GameplayState 20\n"
     "wait 1\n"
@@ -33,7 +34,12 @@ const char* kLevelScript =
     "touch-move 250 420\n"
     "wait 0.8\n"
     "touch-up\n"
-    "wait 2\n"
+    "wait 1\n"
+    "focus-lost\n"
+    "wait 1\n"
+    "focus-gained\n"
+    "click Canvas/Settings/MainContainer/Panel/CloseButton\n"
+    "wait 1\n"
     "key-press space\n"
     "wait 3\n"
     "quit\n";
@@ -93,6 +99,11 @@ TEST(Replay, AScriptedLevelReplaysToTheSameEventLogAndSave) {
         Record(data, io, {"--headless", "--seed", "7", "--script", ScriptFile(io, kLevelScript)});
     EXPECT_NE(recorded.events.find(R"("status":"complete")"), std::string::npos)
         << "the script wins its level: " << recorded.events;
+    // The settings' close button is there only if the replay lost the focus too.
+    const std::string recording = ReadAll(io.path() / "run.rec");
+    EXPECT_NE(recording.find(R"("input":"focus-lost")"), std::string::npos);
+    EXPECT_NE(recording.find(R"("path":"Canvas/Settings/MainContainer/Panel/CloseButton")"),
+              std::string::npos);
     const Outcome replayed = Replay(io);
     ExpectSameOutcome(recorded, replayed);
     EXPECT_NE(replayed.result.out.find("replay: "), std::string::npos) << replayed.result.out;
