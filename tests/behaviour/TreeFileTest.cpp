@@ -24,6 +24,7 @@
 #include "game/ai/behaviour/TreeLint.h"
 #include "game/ai/behaviour/Wait.h"
 #include "tests/behaviour/BehaviourTestSupport.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,9 +40,7 @@ using BehaviourTreeSystem::Runtime::Decorators::Repeat;
 class TreeFileTest : public ::testing::Test {
 protected:
     void Write(const std::string& name, const std::string& fields) {
-        const auto path = folder_.Path() / "assets" / "ai" / "trees" / (name + ".json");
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << R"({"type": "BehaviourTree", "fields": )" + fields + "}";
+        testsupport::WriteAsset(folder_.Path(), "ai/trees", name, "BehaviourTree", fields);
     }
     void Boot() {
         RegisterBehaviourTypes();
@@ -157,9 +156,7 @@ TEST_F(TreeFileTest, TheManagerPicksARandomEnemyTreeOrTheDefault) {
     const char* tree = R"({"rootNode": {"type": "RootNode", "child": {"type": "Log"}}})";
     for (const char* name : {"A", "B", "C", "D"}) Write(name, tree);
     auto writeManager = [&](const std::string& name, const std::string& fields) {
-        const auto path = folder_.Path() / "assets" / "managers" / (name + ".json");
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << R"({"type": "BehaviourTreesManager", "fields": )" + fields + "}";
+        testsupport::WriteAsset(folder_.Path(), "managers", name, "BehaviourTreesManager", fields);
     };
     writeManager("Random",
                  R"({"enemyBehaviourTrees": ["A", "B", "C"], "defaultBehaviourTree": "D"})");

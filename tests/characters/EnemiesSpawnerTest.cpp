@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/content/ContentBoot.h"
@@ -19,6 +18,7 @@
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/toolkit/pool/Poolable.h"
 #include "game/toolkit/pool/SetPooler.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,13 +32,9 @@ protected:
     testsupport::QuietConsole quiet_;
     EnemiesSpawnerTest() {
         RegisterPoolTypes();
-        const auto path = temp_.Path() / "prefabs/Walker.json";
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << R"({ "name": "Walker", "components": [ { "type": "Poolable" } ] })";
+        testsupport::WritePrefab(temp_.Path(), "Walker", R"([ { "type": "Poolable" } ])");
         engine::ContentBoot::Start(temp_.Path());
-        tunables = std::make_unique<GeneralGameplayManager>();
-        tunables->SetName("GeneralGameplayManager");
-        tunables->InitializeSingleton();
+        tunables = testsupport::MakeSingleton<GeneralGameplayManager>("GeneralGameplayManager");
 
         auto& host = GameObject::Create("Pool");
         host.SetActive(false);

@@ -21,16 +21,14 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/TempFolder.h"
 
 namespace content_test {
 
 using ::TempFolder;
 
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::WriteFile;
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -18,6 +18,7 @@
 #include "game/bases/RuntimeScriptableSingletonInitializer.h"
 #include "game/bases/ScriptableSettings.h"
 #include "game/flow/ScenesManager.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 
 namespace {
@@ -36,12 +37,7 @@ public:
 class OtherManager : public RuntimeScriptableSingleton<OtherManager> {};
 class NeverListed : public RuntimeScriptableSingleton<NeverListed> {};
 
-template <class T>
-std::unique_ptr<T> MakeAsset(const std::string& name) {
-    auto a = std::make_unique<T>();
-    a->SetName(name);
-    return a;
-}
+using testsupport::MakeAsset;
 
 class SingletonTest : public ::testing::Test {
 protected:

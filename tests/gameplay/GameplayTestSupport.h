@@ -16,6 +16,7 @@
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/Killable.h"
 #include "game/saving/GameDataManager.h"
+#include "tests/support/AssetFactory.h"
 
 namespace gameplay_test {
 
@@ -28,12 +29,8 @@ protected:
     std::unique_ptr<GameDataManager> save;
 
     void SetUp() override {
-        tunables = std::make_unique<GeneralGameplayManager>();
-        tunables->SetName("GeneralGameplayManager");
-        tunables->InitializeSingleton();
-        save = std::make_unique<GameDataManager>();
-        save->SetName("GameDataManager");
-        save->InitializeSingleton();
+        tunables = testsupport::MakeSingleton<GeneralGameplayManager>("GeneralGameplayManager");
+        save = testsupport::MakeSingleton<GameDataManager>("GameDataManager");
     }
 
     // A character at `position`: a Killable and a BallHolder whose ball point is 1 unit up.
@@ -61,14 +58,6 @@ protected:
     void Frames(int n, float dt = kFrame) { engine.StepFrames(n, dt); }
 };
 
-// Reads `json` into the component's fields as a content file would.
-inline void ReadFields(engine::Component& component, const std::string& json) {
-    const auto fields = engine::Json::parse(json);
-    engine::JsonFieldReader reader(
-        fields, {"test.json", "Object", "Component"},
-        [](const engine::Json&, engine::ReferenceSlot, const std::string&) {});
-    component.Fields(reader);
-    reader.Finish();
-}
+using testsupport::ReadFields;
 
 }  // namespace gameplay_test

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "game/toolkit/pool/PoolSetup.h"
 #include "game/toolkit/pool/SetPooler.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,17 +34,10 @@ protected:
         GameplayTest::SetUp();
         RegisterPoolTypes();
         RegisterGameplayTypes();
-        Write("prefabs/Tomb.json", R"({ "name": "Tomb", "components": [
-            { "type": "Poolable" }, { "type": "Tomb" } ] })");
-        Write("prefabs/Burst.json",
-              R"({ "name": "Burst", "components": [ { "type": "Poolable" } ] })");
+        testsupport::WritePrefab(temp_.Path(), "Tomb",
+                                 R"([ { "type": "Poolable" }, { "type": "Tomb" } ])");
+        testsupport::WritePrefab(temp_.Path(), "Burst", R"([ { "type": "Poolable" } ])");
         engine::ContentBoot::Start(temp_.Path());
-    }
-
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = temp_.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
     }
     SetPooler& Pool(const std::string& prefab) {
         auto& host = engine::GameObject::Create(prefab + "Pool");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/content/ContentBoot.h"
 #include "engine/content/Prefabs.h"
@@ -20,6 +19,7 @@
 #include "game/toolkit/pool/SelfPoolable.h"
 #include "game/toolkit/pool/SetPooler.h"
 #include "game/toolkit/pool/StringKeyedPooler.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,16 +34,9 @@ protected:
     testsupport::QuietConsole quiet_;
     PoolTest() {
         RegisterPoolTypes();
-        Write("prefabs/Tomb.json",
-              R"({ "name": "Tomb", "components": [ { "type": "Poolable" } ] })");
-        Write("prefabs/Spark.json", R"({ "name": "Spark" })");
+        testsupport::WritePrefab(temp_.Path(), "Tomb", R"([ { "type": "Poolable" } ])");
+        testsupport::WritePrefab(temp_.Path(), "Spark");
         engine::ContentBoot::Start(temp_.Path());
-    }
-
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = temp_.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
     }
     static GameObject& Tomb() { return engine::Prefabs::Template("Tomb"); }
     void Frame() { engine_.Step(1.0f / 60.0f); }

@@ -37,16 +37,16 @@ TEST(Nicknames, ImportKeepsUniqueCellsOfTheListedColumnsInFirstSeenOrder) {
 
 TEST(Nicknames, TheManagerPrefersThePoolGivenDirectly) {
     engine::Engine engine;
-    auto direct = NamedAsset<RandomStringPool>("Direct");
+    auto direct = MakeAsset<RandomStringPool>("Direct");
     direct->values = {"Ada"};
-    auto other = NamedAsset<RandomStringPool>("Other");
+    auto other = MakeAsset<RandomStringPool>("Other");
     other->values = {"Bo"};
-    auto manager = NamedAsset<NicknamesManager>("NicknamesManager");
+    auto manager = MakeAsset<NicknamesManager>("NicknamesManager");
     manager->defaultStringPoolSO = other.get();
     manager->InitializeSingleton();
     EXPECT_EQ(NicknamesManager::GetUsername(), "Bo");
 
-    auto second = NamedAsset<NicknamesManager>("NicknamesManager2");
+    auto second = MakeAsset<NicknamesManager>("NicknamesManager2");
     second->defaultStringPool = direct.get();
     second->defaultStringPoolSO = other.get();
     EXPECT_EQ(second->Pool().GetRandom(), "Ada");
@@ -54,16 +54,16 @@ TEST(Nicknames, TheManagerPrefersThePoolGivenDirectly) {
     EXPECT_TRUE(NicknamesManager::HasIRandomStringPool(other.get()));
     EXPECT_FALSE(NicknamesManager::HasIRandomStringPool(manager.get()));
 
-    auto empty = NamedAsset<NicknamesManager>("Empty");
+    auto empty = MakeAsset<NicknamesManager>("Empty");
     EXPECT_THROW((void)empty->Pool(), engine::GameError);
 }
 
 TEST(Nicknames, NameTagsTakeANameEachActivationAndTheColoursInTurn) {
     TempFolder folder;
     ProgressionGame game(folder.Path());
-    auto pool = NamedAsset<RandomStringPool>("Pool");
+    auto pool = MakeAsset<RandomStringPool>("Pool");
     pool->values = {"Ada", "Bo"};
-    auto manager = NamedAsset<NicknamesManager>("NicknamesManager");
+    auto manager = MakeAsset<NicknamesManager>("NicknamesManager");
     manager->defaultStringPool = pool.get();
     manager->InitializeSingleton();
     const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};

@@ -21,14 +21,10 @@
 #include "game/progression/skins/CharacterSkin.h"
 #include "game/progression/skins/SkinManager.h"
 #include "game/saving/GameDataManager.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 
-template <class T>
-std::unique_ptr<T> NamedAsset(const std::string& name) {
-    auto asset = std::make_unique<T>();
-    asset->SetName(name);
-    return asset;
-}
+using testsupport::MakeAsset;
 
 struct ProgressionGame {
     // Skins of the test catalogue, in order; the first is the default skin.
@@ -38,26 +34,26 @@ struct ProgressionGame {
 
     engine::Engine engine;
     testsupport::CapturedLog log;
-    std::unique_ptr<Inventory::ItemId> coin = NamedAsset<Inventory::ItemId>("Coin");
-    std::unique_ptr<Inventory::ItemId> key = NamedAsset<Inventory::ItemId>("Key");
+    std::unique_ptr<Inventory::ItemId> coin = MakeAsset<Inventory::ItemId>("Coin");
+    std::unique_ptr<Inventory::ItemId> key = MakeAsset<Inventory::ItemId>("Key");
     std::vector<std::unique_ptr<CharacterSkin>> skinAssets;
     std::vector<std::unique_ptr<Pets::Pet>> petAssets;
-    std::unique_ptr<GameDataManager> data = NamedAsset<GameDataManager>("GameDataManager");
+    std::unique_ptr<GameDataManager> data = MakeAsset<GameDataManager>("GameDataManager");
     std::unique_ptr<Inventory::PlayerInventory> inventory =
-        NamedAsset<Inventory::PlayerInventory>("PlayerInventory");
-    std::unique_ptr<Skins::SkinManager> skins = NamedAsset<Skins::SkinManager>("SkinManager");
-    std::unique_ptr<Pets::PetsManager> pets = NamedAsset<Pets::PetsManager>("PetsManager");
+        MakeAsset<Inventory::PlayerInventory>("PlayerInventory");
+    std::unique_ptr<Skins::SkinManager> skins = MakeAsset<Skins::SkinManager>("SkinManager");
+    std::unique_ptr<Pets::PetsManager> pets = MakeAsset<Pets::PetsManager>("PetsManager");
     std::unique_ptr<GameRewardsManager> rewards =
-        NamedAsset<GameRewardsManager>("GameRewardsManager");
+        MakeAsset<GameRewardsManager>("GameRewardsManager");
     std::unique_ptr<GeneralGameplayManager> tunables =
-        NamedAsset<GeneralGameplayManager>("GeneralGameplayManager");
+        MakeAsset<GeneralGameplayManager>("GeneralGameplayManager");
 
     explicit ProgressionGame(const std::filesystem::path& dataFolder, bool initialize = true) {
         engine::Engine::Current().config().dataFolder = dataFolder;
         inventory->coinId = coin.get();
         inventory->keysID = key.get();
         for (const auto& [name, price] : kSkins) {
-            skinAssets.push_back(NamedAsset<CharacterSkin>(name));
+            skinAssets.push_back(MakeAsset<CharacterSkin>(name));
             skinAssets.back()->price = price;
             skinAssets.back()->iconBody = "icon_" + name;
             skins->skins.emplace_back(skinAssets.back().get());
@@ -65,7 +61,7 @@ struct ProgressionGame {
         skins->defaultSkin = skinAssets[0].get();
         skins->defaultEnemySkin = skinAssets[1].get();
         for (const auto& name : kPets) {
-            petAssets.push_back(NamedAsset<Pets::Pet>(name));
+            petAssets.push_back(MakeAsset<Pets::Pet>(name));
             petAssets.back()->icon = "pet_" + name;
             pets->_pets.emplace_back(petAssets.back().get());
         }

@@ -49,6 +49,7 @@
 #include "game/ui/modal/TextWithImageMessage.h"
 #include "game/ui/rewards/ChestsClaim.h"
 #include "game/ui/rewards/VideoRewardForSkinOffer.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
@@ -77,9 +78,7 @@ protected:
         engine::RegisterAnimTypes();
         engine::ContentBoot::Start(BRISKO_CONTENT_DIR);
         // The settings screen binds its controls to the player's preferences.
-        tunables = std::make_unique<GeneralGameplayManager>();
-        tunables->SetName("GeneralGameplayManager");
-        tunables->InitializeSingleton();
+        tunables = testsupport::MakeSingleton<GeneralGameplayManager>("GeneralGameplayManager");
         engine::SceneManager::LoadScene("scenes/Interface");
         engine.Step(kFrame);
     }

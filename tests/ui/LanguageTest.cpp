@@ -16,6 +16,7 @@
 #include "game/localization/LanguageSettings.h"
 #include "game/localization/LocalizationSetup.h"
 #include "game/localization/UI_LanguageSelector.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
@@ -92,10 +93,9 @@ protected:
         };
         english = asset("latin", "luckiest_outline");
         spanish = asset("spanish", "spanish_outline");
-        fonts = std::make_unique<FontsData>();
-        fonts->SetName("FontsData");
-        fonts->fontsByLanguage = {{"en", english.get()}, {"es", spanish.get()}};
-        fonts->InitializeSingleton();
+        fonts = testsupport::MakeSingleton<FontsData>("FontsData", [&](FontsData& f) {
+            f.fontsByLanguage = {{"en", english.get()}, {"es", spanish.get()}};
+        });
         manager = &engine::GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
         Frames(1);
     }

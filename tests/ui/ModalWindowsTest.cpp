@@ -16,6 +16,7 @@
 #include "game/ui/modal/TextOnlyModalWindow.h"
 #include "game/ui/modal/TextWithImageMessage.h"
 #include "game/ui/modal/TextWithImageWindow.h"
+#include "tests/support/AssetFactory.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -40,9 +41,7 @@ engine::Button& ButtonIn(engine::Transform& parent, const std::string& name) {
 class ModalTest : public UiTest {
 protected:
     ModalTest() {
-        manager = std::make_unique<Core::ModalWindowManager>();
-        manager->SetName("ModalWindowManager");
-        manager->InitializeSingleton();
+        manager = testsupport::MakeSingleton<Core::ModalWindowManager>("ModalWindowManager");
         manager->pairs.push_back({Messages::TextOnlyModalMessage::kTypeName, &TextOnlyTemplate()});
         manager->pairs.push_back({Messages::DialogueModalMessage::kTypeName, &DialogueTemplate()});
         manager->pairs.push_back({Messages::TextWithImageMessage::kTypeName, &ImageTemplate()});

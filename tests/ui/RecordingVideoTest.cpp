@@ -11,6 +11,7 @@
 #include "game/ui/recording/RecordingVideo_Canvas.h"
 #include "game/ui/recording/RecordingVideo_CorrectRectY.h"
 #include "game/ui/recording/RecordingVideo_GameObject.h"
+#include "tests/support/AssetFactory.h"
 
 namespace {
 
@@ -39,10 +40,9 @@ Switches Build() {
 TEST(RecordingVideo, SwitchesActAtTheirStartOnlyWhileRecording) {
     for (const bool recording : {true, false}) {
         engine::Engine engine;
-        auto tunables = std::make_unique<GeneralGameplayManager>();
-        tunables->SetName("GeneralGameplayManager");
-        tunables->isRecordingVideo = recording;
-        tunables->InitializeSingleton();
+        auto tunables = testsupport::MakeSingleton<GeneralGameplayManager>(
+            "GeneralGameplayManager",
+            [&](GeneralGameplayManager& t) { t.isRecordingVideo = recording; });
         const Switches s = Build();
         engine.Step(1.0f / 60);
         const auto* hiddenGroup = s.hidden->GetComponent<engine::CanvasGroup>();

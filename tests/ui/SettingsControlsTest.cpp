@@ -18,6 +18,7 @@
 #include "game/ui/settings/BtnExternalLink.h"
 #include "game/ui/settings/ToggleTick.h"
 #include "game/ui/settings/ToggleTwoButtons.h"
+#include "tests/support/AssetFactory.h"
 
 namespace {
 
@@ -113,9 +114,7 @@ TEST(ToggleTwoButtons, ColoursTheSideOfTheCurrentState) {
 
 TEST(SettingsVibration, SuccessAfterEnablingWarningBeforeDisabling) {
     engine::Engine engine;
-    auto tunables = std::make_unique<GeneralGameplayManager>();
-    tunables->SetName("GeneralGameplayManager");
-    tunables->InitializeSingleton();
+    auto tunables = testsupport::MakeSingleton<GeneralGameplayManager>("GeneralGameplayManager");
     std::vector<std::string> played;
     engine::Haptics::OnPlayed().Subscribe([&](engine::HapticPattern p) {
         played.push_back(std::string(engine::Haptics::Name(p)) +
