@@ -23,6 +23,7 @@
 #include "game/ai/nodes/NavAgentRandomEvadePosition.h"
 #include "game/ai/nodes/NavAgentRandomPosition.h"
 #include "game/gameplay/Targetable.h"
+#include "tests/ainodes/TargetStandIns.h"
 
 namespace {
 
@@ -34,18 +35,8 @@ using engine::GameObject;
 using engine::Vector3;
 using State = Node::State;
 
-class FleeFrom : public engine::Component, public IGetNavAgentTarget {
-public:
-    engine::Transform* target = nullptr;
-    [[nodiscard]] engine::Transform* GetNavAgentTarget() const override { return target; }
-};
-class ChaseList : public engine::Component, public IGetNavAgentTargets {
-public:
-    std::vector<engine::Transform*> targets;
-    [[nodiscard]] const std::vector<engine::Transform*>& GetNavAgentTargets() const override {
-        return targets;
-    }
-};
+using ainodestest::ChaseList;
+using ainodestest::FleeFrom;
 
 float Flat(const Vector3& a, const Vector3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);

@@ -5,9 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/ai/behaviour/BehaviourTree.h"
 #include "game/ai/behaviour/BehaviourTreeRunner.h"
 #include "game/ai/behaviour/RootNode.h"
@@ -15,7 +12,7 @@
 #include "game/ai/nodes/ShootBallNode.h"
 #include "game/characters/Enemy.h"
 #include "game/gameplay/Targetable.h"
-#include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/characters/CharacterTestSupport.h"
 #include "tests/support/ErrorCapture.h"
 
 namespace {
@@ -28,43 +25,15 @@ using engine::GameObject;
 using engine::Vector3;
 using State = Node::State;
 
-class PassNodesTest : public gameplay_test::GameplayTest {
+class PassNodesTest : public characterstest::FieldTest {
 protected:
     testsupport::QuietConsole quiet_;
-    void SetUp() override {
-        GameplayTest::SetUp();
-        engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
-    }
-
-    static void Body(GameObject& o) {
-        auto& s = o.AddComponent<engine::SphereCollider>();
-        s.SetRadius(0.4f);
-        s.SetLayer("Characters");
-        o.AddComponent<Killable>();
-        o.AddComponent<Targetable>();
-    }
     // A computer-driven character looking along +z with a 90 degree cone of radius 6, and a
     // runner whose tree is HasTargetsInFOV over ShootBallNode.
     Enemy& MakeEnemy(Vector3 at) {
-        auto& object = GameObject::Create("Shooter");
-        object.SetActive(false);
-        object.transform().SetPosition(at);
-        Body(object);
-        auto& holder = object.AddComponent<BallHolder>();
-        auto& coneObject = GameObject::Create("Cone", object.transform());
-        coneObject.SetActive(false);
-        auto& cone = coneObject.AddComponent<FieldOfView>();
-        cone.viewRadius = 6;
-        cone.viewAngle = 90;
-        cone.growDuration = 0.05f;
-        cone.targetLayer = engine::LayerMask::Of({"Characters"});
-        cone.obstaclesLayer = engine::LayerMask::Of({"Obstacles"});
-        cone.currentOwner = &object.transform();
-        auto& enemy = object.AddComponent<Enemy>();
-        enemy.ballHolder = &holder;
-        enemy.fieldOfView = &cone;
-        runner = &object.AddComponent<BehaviourTreeRunner>();
-        object.SetActive(true);
+        Enemy& enemy = FieldTest::MakeEnemy("Shooter", at, {6, 90}, nullptr, [&](GameObject& o) {
+            runner = &o.AddComponent<BehaviourTreeRunner>();
+        });
         runner->SetEnabled(false);  // the test ticks the tree itself
         asset = std::make_unique<BehaviourTree>();
         auto condition = std::make_unique<HasTargetsInFOV>();
@@ -74,15 +43,6 @@ protected:
         asset->rootNode = std::move(root);
         runner->Set(*asset);
         return enemy;
-    }
-    BallHolder& Mate(const std::string& name, Vector3 at) {
-        auto& object = GameObject::Create(name);
-        object.SetActive(false);
-        object.transform().SetPosition(at);
-        Body(object);
-        auto& holder = object.AddComponent<BallHolder>();
-        object.SetActive(true);
-        return holder;
     }
     HasTargetsInFOV& Condition() const {
         return static_cast<HasTargetsInFOV&>(*runner->CurrentTree()->rootNode->ChildAt(0));

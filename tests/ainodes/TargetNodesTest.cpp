@@ -17,6 +17,7 @@
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/toolkit/ISetAsEvadeTarget.h"
+#include "tests/ainodes/TargetStandIns.h"
 
 namespace {
 
@@ -27,18 +28,8 @@ using BehaviourTreeSystem::Runtime::Core::Node;
 using BehaviourTreeSystem::Runtime::Core::NodeOf;
 using State = Node::State;
 
-class FleeFrom : public engine::Component, public IGetNavAgentTarget {
-public:
-    engine::Transform* target = nullptr;
-    [[nodiscard]] engine::Transform* GetNavAgentTarget() const override { return target; }
-};
-class ChaseList : public engine::Component, public IGetNavAgentTargets {
-public:
-    std::vector<engine::Transform*> targets;
-    [[nodiscard]] const std::vector<engine::Transform*>& GetNavAgentTargets() const override {
-        return targets;
-    }
-};
+using ainodestest::ChaseList;
+using ainodestest::FleeFrom;
 class EvadeSwitch : public engine::Component, public ISetAsEvadeTarget {
 public:
     std::vector<bool> calls;

@@ -1,15 +1,25 @@
 // Shared pieces of the character tests: the floating joystick on a 1080x1920 canvas (a 200x200
-// base, so with stickOffset 2 the knob's range is 100 pixels a side) and finger helpers.
+// base, so with stickOffset 2 the knob's range is 100 pixels a side) and finger helpers, and a
+// field of characters built in code (computer-driven ones with their view cones, and mates).
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "game/characters/Enemy.h"
 #include "game/characters/JoystickManager.h"
+#include "game/characters/Player.h"
+#include "game/gameplay/Targetable.h"
+#include "tests/gameplay/GameplayTestSupport.h"
 
 namespace characterstest {
 
@@ -45,5 +55,72 @@ inline JoystickManager& MakeJoystick() {
     area.SetActive(true);
     return joystick;
 }
+
+// A character's view cone: its radius and angle.
+struct ViewCone {
+    float radius = 8;
+    float angle = 360;
+};
+
+// A level core test whose characters stand on the "Characters" layer with "Obstacles" blocking
+// their view.
+class FieldTest : public gameplay_test::GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
+    }
+
+    // An inactive character at `at` (under `parent` when given) with its body: a sphere collider
+    // of radius 0.4 on "Characters", a Killable, a Targetable and a BallHolder.
+    static BallHolder& Body(const std::string& name, engine::Vector3 at,
+                            engine::Transform* parent) {
+        auto& o =
+            parent ? engine::GameObject::Create(name, *parent) : engine::GameObject::Create(name);
+        o.SetActive(false);
+        o.transform().SetPosition(at);
+        auto& s = o.AddComponent<engine::SphereCollider>();
+        s.SetRadius(0.4f);
+        s.SetLayer("Characters");
+        o.AddComponent<Killable>();
+        o.AddComponent<Targetable>();
+        return o.AddComponent<BallHolder>();
+    }
+
+    // A computer-driven character at `at` (under `parent` when given): a body and a view cone on a
+    // child "Cone" that grows in 0.05 s. `more` adds components before it starts.
+    static Enemy& MakeEnemy(const std::string& name, engine::Vector3 at, ViewCone view = {},
+                            engine::Transform* parent = nullptr,
+                            const std::function<void(engine::GameObject&)>& more = nullptr) {
+        BallHolder& holder = Body(name, at, parent);
+        engine::GameObject& object = holder.gameObject();
+        auto& coneObject = engine::GameObject::Create("Cone", object.transform());
+        coneObject.SetActive(false);
+        auto& cone = coneObject.AddComponent<FieldOfView>();
+        cone.viewRadius = view.radius;
+        cone.viewAngle = view.angle;
+        cone.growDuration = 0.05f;
+        cone.targetLayer = engine::LayerMask::Of({"Characters"});
+        cone.obstaclesLayer = engine::LayerMask::Of({"Obstacles"});
+        cone.currentOwner = &object.transform();
+        auto& enemy = object.AddComponent<Enemy>();
+        enemy.ballHolder = &holder;
+        enemy.fieldOfView = &cone;
+        if (more) more(object);
+        object.SetActive(true);
+        return enemy;
+    }
+    // Another character at `at` (under `parent` when given): a body, and the user's character
+    // when `player`.
+    static BallHolder& Mate(const std::string& name, engine::Vector3 at, bool player = false,
+                            engine::Transform* parent = nullptr) {
+        BallHolder& holder = Body(name, at, parent);
+        engine::GameObject& object = holder.gameObject();
+        holder.isPlayer = player;
+        if (player) object.AddComponent<Player>();
+        object.SetActive(true);
+        return holder;
+    }
+};
 
 }  // namespace characterstest

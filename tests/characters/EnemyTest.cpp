@@ -3,14 +3,11 @@
 // pass decision's chance of choosing the user on the seeded draw.
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/Player.h"
 #include "game/gameplay/Targetable.h"
-#include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/characters/CharacterTestSupport.h"
 #include "tests/support/ErrorCapture.h"
 
 namespace {
@@ -18,55 +15,18 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class EnemyTest : public gameplay_test::GameplayTest {
+class EnemyTest : public characterstest::FieldTest {
 protected:
     testsupport::QuietConsole quiet_;
     void SetUp() override {
-        GameplayTest::SetUp();
-        engine::PhysicsLayers::Set({"Default", "Obstacles", "Characters"});
+        FieldTest::SetUp();
         level = &GameObject::Create("Level");
     }
-
-    static void Collider(GameObject& o) {
-        auto& s = o.AddComponent<engine::SphereCollider>();
-        s.SetRadius(0.4f);
-        s.SetLayer("Characters");
-    }
     Enemy& MakeEnemy(const std::string& name, Vector3 position) {
-        auto& object = GameObject::Create(name, level->transform());
-        object.SetActive(false);
-        object.transform().SetPosition(position);
-        Collider(object);
-        object.AddComponent<Killable>();
-        object.AddComponent<Targetable>();
-        auto& holder = object.AddComponent<BallHolder>();
-        auto& coneObject = GameObject::Create("Cone", object.transform());
-        coneObject.SetActive(false);
-        auto& cone = coneObject.AddComponent<FieldOfView>();
-        cone.viewRadius = 8;
-        cone.viewAngle = 360;
-        cone.growDuration = 0.05f;
-        cone.targetLayer = engine::LayerMask::Of({"Characters"});
-        cone.obstaclesLayer = engine::LayerMask::Of({"Obstacles"});
-        cone.currentOwner = &object.transform();
-        auto& enemy = object.AddComponent<Enemy>();
-        enemy.ballHolder = &holder;
-        enemy.fieldOfView = &cone;
-        object.SetActive(true);
-        return enemy;
+        return FieldTest::MakeEnemy(name, position, {}, &level->transform());
     }
     BallHolder& Mate(const std::string& name, Vector3 position, bool player = false) {
-        auto& object = GameObject::Create(name, level->transform());
-        object.SetActive(false);
-        object.transform().SetPosition(position);
-        Collider(object);
-        object.AddComponent<Killable>();
-        object.AddComponent<Targetable>();
-        auto& holder = object.AddComponent<BallHolder>();
-        holder.isPlayer = player;
-        if (player) object.AddComponent<Player>();
-        object.SetActive(true);
-        return holder;
+        return FieldTest::Mate(name, position, player, &level->transform());
     }
 
     GameObject* level = nullptr;

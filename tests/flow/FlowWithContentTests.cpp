@@ -41,28 +41,15 @@
 #include "game/ui/canvas/Shop.h"
 #include "game/ui/canvas/Win.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/GameInProcess.h"
 #include "tests/support/TempFolder.h"
 
 using namespace GameStates;
 
 namespace {
 
-class RealGame : public ::testing::Test {
+class RealGame : public GameInProcess {
 protected:
-    testsupport::QuietConsole quiet_;
-    void Boot() {
-        app::SetUpGame(engine, BRISKO_CONTENT_DIR, data);
-        engine.Boot(app::FirstScenePath());
-    }
-    // Steps 1/60 s frames until `done` holds or `seconds` of frames have run.
-    bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine.Step(1.0f / 60);
-        }
-        return done();
-    }
-    void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60), 1.0f / 60); }
     std::string LevelScene() const {
         const auto& scenes = ScenesManager::Instance().ActiveScenes();
         const auto it = scenes.find("Level");
@@ -71,10 +58,7 @@ protected:
     // Reaches the menu over level `index`: first start, then the saved level set by hand.
     void ReachMenuAt(int index) {
         Boot();
-        ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
-        for (int i = 0; i < index; ++i) GameDataManager::AdvanceLevel();
-        MainGameState::Instance()->GoToMainMenu(true);
-        ASSERT_TRUE(RunUntil([] { return MainMenuState::Instance() != nullptr; }));
+        GameInProcess::ReachMenuAt(index);
         Run(0.5f);  // the menu's panels finish opening
     }
 
@@ -90,9 +74,7 @@ protected:
         EXPECT_EQ(GameplayState::Instance()->IsBossLevel(), accept);
     }
 
-    TempFolder folder;
     const std::filesystem::path& data = folder.Path();
-    engine::Engine engine;
     engine::LogCapture log;
 };
 

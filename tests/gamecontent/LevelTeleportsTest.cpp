@@ -27,10 +27,7 @@ float FlatDistance(Vector3 a, Vector3 b) {
 class LevelTeleports : public GameInProcess {
 protected:
     void SetUp() override {
-        Boot();
-        ReachMenuAt(5);
-        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
-        ASSERT_TRUE(RunUntil([] { return GameStates::GameplayState::Instance() != nullptr; }));
+        PlayLevelAt(5);
         engine::Scene* level = engine::SceneManager::GetSceneByName("Level06");
         ASSERT_NE(level, nullptr);
         for (const char* name : {"Pad1A", "Pad1B"}) {

@@ -27,10 +27,7 @@ namespace {
 class MarkersInLevel : public GameInProcess {
 protected:
     void PlayLevelThree() {
-        Boot();
-        ReachMenuAt(2);
-        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
-        ASSERT_TRUE(RunUntil([] { return GameStates::GameplayState::Instance() != nullptr; }));
+        PlayLevelAt(2);
         Run(0.5f);
         ASSERT_NE(Player::Instance(), nullptr);
         ASSERT_GE(Enemy::AllActive().size(), 3u);

@@ -147,10 +147,7 @@ TEST_F(Fixture, ABezelArrowTurnsOnTheGroundAndStaysPutWithATargetStraightAbove) 
 class ChargeBar : public GameInProcess {
 protected:
     void PlayLevelThree() {
-        Boot();
-        ReachMenuAt(2);
-        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
-        ASSERT_TRUE(RunUntil([] { return GameStates::GameplayState::Instance() != nullptr; }));
+        PlayLevelAt(2);
         Run(0.2f);
         engine::Scene* ui = engine::SceneManager::GetSceneByName("Interface");
         ASSERT_NE(ui, nullptr);

@@ -33,10 +33,7 @@ class Pickups : public GameInProcess {
 protected:
     // Level 3 in play, the user's character standing where it starts.
     void PlayLevelThree() {
-        Boot();
-        ReachMenuAt(2);
-        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
-        ASSERT_TRUE(RunUntil([] { return GameStates::GameplayState::Instance() != nullptr; }));
+        PlayLevelAt(2);
         level = engine::SceneManager::GetSceneByPath(
             ScenesManager::Instance().GetLevelPath(2, true) + ".json");
         if (!level) level = engine::SceneManager::GetSceneByName("Level03");

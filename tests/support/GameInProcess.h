@@ -14,6 +14,7 @@
 #include "game/states/GameplayState.h"
 #include "game/states/MainGameState.h"
 #include "game/states/MainMenuState.h"
+#include "game/ui/canvas/MainMenu.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,6 +44,13 @@ protected:
         for (int i = 0; i < index; ++i) GameDataManager::AdvanceLevel();
         GameStates::MainGameState::Instance()->GoToMainMenu(true);
         ASSERT_TRUE(RunUntil([] { return GameStates::MainMenuState::Instance() != nullptr; }));
+    }
+    // Boots, reaches the menu over level `index` and plays it: the level's gameplay state is up.
+    void PlayLevelAt(int index) {
+        Boot();
+        ReachMenuAt(index);
+        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
+        ASSERT_TRUE(RunUntil([] { return GameStates::GameplayState::Instance() != nullptr; }));
     }
 
     TempFolder folder;

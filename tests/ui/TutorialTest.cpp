@@ -27,13 +27,6 @@ protected:
     static void MoveJoystick() {
         JoystickManager::Instance()->OnJoystickMove.Invoke(engine::Vector3{1, 0, 0});
     }
-    // The menu over level `index`, then Play.
-    void PlayLevel(int index) {
-        Boot();
-        ReachMenuAt(index);
-        UI::Canvas::MainMenu::Instance()->PlayButtonPressed();
-        ASSERT_TRUE(RunUntil([] { return GameStates::GameplayState::Instance() != nullptr; }));
-    }
 };
 
 TEST_F(TutorialTest, AFreshStartHoldsTheFirstLevelUnderItsMessageThenShowsTheJoystickHint) {
@@ -51,7 +44,7 @@ TEST_F(TutorialTest, AFreshStartHoldsTheFirstLevelUnderItsMessageThenShowsTheJoy
 }
 
 TEST_F(TutorialTest, ALaterLevelShowsOnlyTheJoystickHintUntilTheFirstMove) {
-    PlayLevel(3);
+    PlayLevelAt(3);
     Run(1.5f);
     EXPECT_FALSE(Screen().MessageOpen());
     EXPECT_TRUE(Shown(Screen().joystickTutorial));
