@@ -15,6 +15,7 @@
 #include "game/ai/behaviour/BehaviourTreeRunner.h"
 #include "game/ai/behaviour/RootNode.h"
 #include "game/ai/nodes/ChaseBallHolder.h"
+#include "tests/ainodes/NavFloor.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/support/ErrorCapture.h"
 
@@ -32,16 +33,7 @@ protected:
     testsupport::QuietConsole quiet_;
     void SetUp() override {
         GameplayTest::SetUp();
-        engine::PhysicsLayers::Set({"Default", "Ground"});
-        GameObject& level = GameObject::Create("Level");
-        GameObject& floor = GameObject::Create("Floor", level.transform());
-        floor.transform().SetPosition({0, -0.5f, 0});
-        auto& box = floor.AddComponent<engine::BoxCollider>();
-        box.SetSize({20, 1, 20});
-        box.SetLayer("Ground");
-        auto& surface = level.AddComponent<engine::NavMeshSurface>();
-        surface.walkableLayers = engine::LayerMask::Of({"Ground"});
-        surface.settings.agentRadius = 0.5f;
+        ainodestest::MakeNavFloor(20);
         Steps(1);
     }
     void Steps(int n) { Frames(n, engine.time().fixedDeltaTime); }

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "game/ai/agents/EnemyNavMeshMovement.h"
+#include "tests/ainodes/NavFloor.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 
 namespace {
@@ -25,16 +26,7 @@ protected:
     void SetUp() override {
         GameplayTest::SetUp();
         engine::Random::Seed(5);
-        engine::PhysicsLayers::Set({"Default", "Ground"});
-        GameObject& level = GameObject::Create("Level");
-        GameObject& floor = GameObject::Create("Floor", level.transform());
-        floor.transform().SetPosition({0, -0.5f, 0});
-        auto& box = floor.AddComponent<engine::BoxCollider>();
-        box.SetSize({30, 1, 30});
-        box.SetLayer("Ground");
-        auto& surface = level.AddComponent<engine::NavMeshSurface>();
-        surface.walkableLayers = engine::LayerMask::Of({"Ground"});
-        surface.settings.agentRadius = 0.5f;
+        ainodestest::MakeNavFloor(30);
         Steps(1);
     }
     void Steps(int n) { Frames(n, engine.time().fixedDeltaTime); }
