@@ -28,6 +28,7 @@ namespace {
 // before the screen under them, the boss offer is accepted, a loss is replayed.
 constexpr const char* kButtons[] = {
     "TextWithImageWindow/MainContainer/Panel/OkButton",
+    "Canvas/BossLevel/MainContainer/Panel/AcceptButton",
     "Canvas/Win/MainContainer/SkinOfferContainer/Panel/NoThanksButton",
     "Canvas/CanvasSkinUnlocked/MainContainer/ContinueButton",
     "Canvas/Win/MainContainer/ChestsContainer/KeysOffer/NoThanksButton",
@@ -43,7 +44,6 @@ constexpr const char* kButtons[] = {
     "Canvas/Win/MainContainer/ChestsContainer/Grid/Chest9",
     "Canvas/Win/MainContainer/ContinueButton",
     "Canvas/Lose/MainContainer/ReplayButton",
-    "Canvas/BossLevel/MainContainer/Panel/AcceptButton",
     "Canvas/MainMenu/MainContainer/PlayButton",
 };
 
@@ -57,6 +57,7 @@ constexpr float kPassRange = 6.0f;        // the view cone reaches a little furt
 constexpr double kLevelTimeout = 900;     // real seconds: a level that never ends stops the run
 constexpr float kDragPixels = 90.0f;      // how far the finger is dragged from where it went down
 constexpr float kMinPassDistance = 1.0f;  // closer than this a character is not aimed at
+constexpr double kStuckPress = 1.0;       // seconds of a drag that moves nothing before a new one
 
 bool StateActive(const char* type) {
     for (const auto* s : GameStateMachineCore::GameStatesManager::ActiveStates()) {
@@ -228,6 +229,16 @@ void Autoplay::Steer(double unscaledTime) {
     }
     const double now = engine::Time::time();
     const engine::Vector3 here = player->transform().position();
+    // A press that no control took (it came down while a closing panel still covered the
+    // screen) leaves the character standing: lift the finger and press again, as a player does.
+    if (!touching_ || FlatDistance(here, lastAt_) > 0.01f) {
+        lastAt_ = here;
+        stillSince_ = now;
+    } else if (now - stillSince_ > kStuckPress) {
+        Release();
+        stillSince_ = now;
+        return;
+    }
     const Monster* monster = Monster::Instance();
     const bool monsterSeen = monster && monster->gameObject().activeInHierarchy();
     const engine::Vector3 monsterAt = monsterSeen ? monster->transform().position() : here;

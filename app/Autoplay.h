@@ -79,6 +79,8 @@ private:
     double holdFor_ = 0;                // how long to keep this ball, drawn when it comes
     const void* aimAt_ = nullptr;       // the holder aimed at; only compared, never followed
     std::vector<const void*> skipped_;  // holders given up as targets for this ball
+    engine::Vector3 lastAt_{0.0f};      // where the user's character stood at the last look
+    double stillSince_ = 0;             // game time since which it stands there while touching
     double aimingSince_ = -1;  // game time the turn toward a target began, -1 when not aiming
 
     std::vector<AutoplayLevel> played_;
