@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -159,6 +160,7 @@ void Autoplay::OnLevelStart() {
         level.kind = "normal";
     }
     level_ = std::move(level);
+    openedChests_.clear();
     levelStart_ = engine::Time::time();
     levelStartUnscaled_ = engine::Time::unscaledTime();
     holdingSince_ = aimingSince_ = -1;
@@ -208,8 +210,17 @@ void Autoplay::Release() {
 
 void Autoplay::PressButtons() {
     for (const char* path : kButtons) {
+        // An opened chest stays pressable: each chest is pressed once, then the next one.
+        const bool chest = std::string_view(path).find("/Grid/Chest") != std::string_view::npos;
+        if (chest &&
+            std::find(openedChests_.begin(), openedChests_.end(), path) != openedChests_.end()) {
+            continue;
+        }
         std::string ignored;
-        if (engine::ClickButtonAt(path, ignored)) return;  // one press a look
+        if (engine::ClickButtonAt(path, ignored)) {
+            if (chest) openedChests_.push_back(path);
+            return;  // one press a look
+        }
     }
 }
 
@@ -343,6 +354,16 @@ bool Autoplay::Poll(double unscaledTime) {
     const bool bonus = StateActive("BonusLevelState");
     if (bonus && !inBonus_ && !level_) OnLevelStart();
     inBonus_ = bonus;
+    if (level_) {
+        idleSince_.reset();
+    } else if (!idleSince_) {
+        idleSince_ = unscaledTime;
+    } else if (unscaledTime - *idleSince_ > kLevelTimeout) {
+        // A screen whose way on the bot does not find would otherwise hold the run for ever.
+        if (report_.is_open()) report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
+        throw std::runtime_error("autoplay: no level began within " + Fixed(kLevelTimeout, 0) +
+                                 " s after level " + std::to_string(played_.size()));
+    }
     if (level_ && unscaledTime >= nextSteer_) {
         nextSteer_ = unscaledTime + kSteerInterval;
         Steer(unscaledTime);

@@ -64,6 +64,7 @@ private:
     bool subscribed_ = false;
     bool finished_ = false;
     std::optional<double> quitAt_;
+    std::optional<double> idleSince_;  // unscaled time since which no level is in play
     double nextButtonTry_ = 0;
     double nextSteer_ = 0;
 
@@ -82,6 +83,8 @@ private:
     engine::Vector3 lastAt_{0.0f};      // where the user's character stood at the last look
     double stillSince_ = 0;             // game time since which it stands there while touching
     double aimingSince_ = -1;  // game time the turn toward a target began, -1 when not aiming
+
+    std::vector<const char*> openedChests_;  // chests pressed since the level began
 
     std::vector<AutoplayLevel> played_;
     engine::ScopedSubscription<> start_;
