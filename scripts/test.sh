@@ -24,3 +24,8 @@ for preset in dev asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+# A few autoplayed levels in one sanitizer-build process. Memory growth over so few levels is
+# mostly the first loads of each scene, so only a gross leak fails here; the 5 MB limit holds
+# for long runs (scripts/soak.sh 10000).
+echo "== short soak"
+SOAK_MAX_GROWTH_KB=32768 ./scripts/soak.sh 4 1
