@@ -187,11 +187,15 @@ TEST_F(Reactions, TheMonstersBubbleOpensWhileItWaitsAndClosesWhenTheChaseStarts)
     EXPECT_TRUE(panel->IsOpen());
     engine.Step(1.0f / 60);
     Vector3 p;
-    ASSERT_TRUE(
-        ProjectThroughMainCamera(monster->transform().position() + follower->worldOffset, p));
+    // Over the head of a monster still growing out of the ground.
+    const Vector3 head = follower->HeadPoint(*monster);
+    EXPECT_GT(head.y, monster->transform().position().y);
+    EXPECT_LT(head.y - monster->transform().position().y, follower->worldOffset.y);
+    ASSERT_TRUE(ProjectThroughMainCamera(head, p));
     const Vector2 placed = follower->GetComponent<engine::RectTransform>()->anchoredPosition();
-    EXPECT_NEAR(placed.x, p.x / PixelsPerUnit(*follower), 0.5f);
-    EXPECT_NEAR(placed.y, p.y / PixelsPerUnit(*follower), 0.5f);
+    // (The monster grows at the end of the frame, after the bubble was placed: a frame's growth.)
+    EXPECT_NEAR(placed.x, p.x / PixelsPerUnit(*follower), 2);
+    EXPECT_NEAR(placed.y, p.y / PixelsPerUnit(*follower), 2);
 
     ASSERT_TRUE(RunUntil([monster] { return monster->IsChasing(); }, 5));
     EXPECT_FALSE(panel->IsOpen());

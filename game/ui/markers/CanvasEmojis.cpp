@@ -23,9 +23,12 @@ void CanvasEmojis::Awake() {
 }
 
 void CanvasEmojis::OnDestroy() {
+    // The bubbles go with this object; the characters that outlive it keep no pointer to them.
     for (Entry& entry : entries_) {
-        if (entry.bound) Release(entry);
+        BallHolder* holder = entry.holder.Get();
+        if (holder && holder->myEmoji.Get() == entry.emoji.Get()) holder->myEmoji = {};
     }
+    entries_.clear();
 }
 
 bool CanvasEmojis::IsOurs(const engine::Component* emoji) const {

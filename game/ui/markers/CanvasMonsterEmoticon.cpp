@@ -29,6 +29,12 @@ void CanvasMonsterEmoticon::Bind() {
     if (monster && !monster->emoticonContainer) monster->emoticonContainer = panel;
 }
 
+engine::Vector3 CanvasMonsterEmoticon::HeadPoint(const Monster& monster) const {
+    // The offset grows with the body: the monster rises small, and a boss stands taller.
+    const engine::Transform& body = monster.transform();
+    return body.position() + worldOffset * body.lossyScale().y;
+}
+
 Monster* CanvasMonsterEmoticon::Followed() const {
     Monster* monster = Monster::Instance();
     const AnimatedContainer* panel = container.Get();
@@ -44,8 +50,7 @@ void CanvasMonsterEmoticon::LateUpdate() {
         return;
     }
     engine::Vector3 p;
-    if (!ProjectThroughMainCamera(monster->transform().position() + worldOffset, p) || p.z <= 0)
-        return;
+    if (!ProjectThroughMainCamera(HeadPoint(*monster), p) || p.z <= 0) return;
     if (auto* rect = GetComponent<engine::RectTransform>()) {
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});

@@ -2,7 +2,8 @@
 // only grows and fades, never slides) is handed to each level's monster as its emoticon bubble
 // when the level starts, unless the level's content gave the monster one of its own; the monster
 // opens it while it waits to chase and closes it when the chase begins. While the panel shows,
-// this object sits at the main camera's projection of a point above the monster. The panel is
+// this object sits at the main camera's projection of a point above the monster's head (the
+// offset scaled with the monster's size). The panel is
 // hidden at every level start and whenever no monster of ours is there to follow.
 #pragma once
 
@@ -17,7 +18,7 @@ class Monster;
 class CanvasMonsterEmoticon final : public engine::Component {
 public:
     engine::Ref<AnimatedContainer> container;
-    engine::Vector3 worldOffset{0, 3.2f, 0};  // above the monster's position
+    engine::Vector3 worldOffset{0, 2.2f, 0};  // above the monster's position, at its full size 1
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -25,6 +26,8 @@ public:
     void Bind();
     // The monster whose bubble this panel is now, or null.
     [[nodiscard]] Monster* Followed() const;
+    // The screen point's source above the monster's head, for its size now.
+    [[nodiscard]] engine::Vector3 HeadPoint(const Monster& monster) const;
 
 protected:
     void Awake() override;
