@@ -114,6 +114,20 @@ void AudioMixer::Play(uint64_t id) {
     }
 }
 
+std::vector<DeviceClip> AudioMixer::LongSounds(double seconds) {
+    std::vector<DeviceClip> out;
+    for (const EventDescription& e : bank_.Events()) {
+        std::shared_ptr<const SoundClip> clip = ClipFor(e);
+        if (clip->Duration() < seconds) continue;
+        const float pitch = std::clamp(e.pitch, kMinRate, kMaxRate);
+        const bool listed = std::any_of(out.begin(), out.end(), [&](const DeviceClip& c) {
+            return c.clip == clip && c.pitch == pitch;
+        });
+        if (!listed) out.push_back({std::move(clip), pitch});
+    }
+    return out;
+}
+
 void AudioMixer::AttachOutput(std::unique_ptr<AudioOutput> output) {
     if (output_ || !output) return;
     output_ = std::move(output);

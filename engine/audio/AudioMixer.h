@@ -34,6 +34,8 @@ public:
     // Plays through `output` from now on; voices already playing start on it (from their
     // beginning: the device was not there when they began).
     void AttachOutput(std::unique_ptr<AudioOutput> output);
+    // The bank's sounds of at least `seconds`, each at the rate its event starts it with.
+    [[nodiscard]] std::vector<DeviceClip> LongSounds(double seconds);
     [[nodiscard]] int ChannelCount() const { return output_ ? output_->ChannelCount() : 0; }
 
     // Buses, by index into the bank's bus list (master = 0).

@@ -4,11 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SoundClip.h"
 
 namespace engine {
+
+// A clip an output may convert ahead of its first start, at the rate it will start with.
+struct DeviceClip {
+    std::shared_ptr<const SoundClip> clip;
+    float pitch = 1.0f;
+};
 
 class AudioOutput {
 public:

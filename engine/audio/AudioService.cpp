@@ -66,7 +66,9 @@ AudioSettings DeviceSettings(bool withDevice) {
 }  // namespace
 
 void OpenAudioDevice() {
-    if (AudioSystem* system = AudioService::Find()) system->OpenDevice(DeviceSettings(true));
+    if (AudioSystem* system = AudioService::Find()) {
+        system->OpenDeviceInBackground(DeviceSettings(true));
+    }
 }
 
 void SetUpAudio(Engine& engine, bool withDevice) {

@@ -39,7 +39,8 @@ public:
 // look up their buses at start-up.
 void SetUpAudio(Engine& engine, bool withDevice);
 // Opens the default device for the run's audio system set up without one (the window run calls
-// it once its first frame is on screen); no effect when there is no system or it has a device.
+// it once its first frame is on screen), in the background: a later frame's audio update moves
+// the voices onto it. No effect when there is no system or it has a device.
 void OpenAudioDevice();
 
 }  // namespace engine

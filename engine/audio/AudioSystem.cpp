@@ -9,18 +9,25 @@
 namespace engine {
 
 namespace {
+// Sounds at least this long (the music) are converted for the device while it opens in the
+// background; a short one converts in well under a millisecond when it first plays, and
+// converting them all ahead would hold memory for sounds a run may never play.
+constexpr double kConvertWhileOpeningSeconds = 5.0;
+
+void TellNoDevice(const std::function<void(const std::string&)>& log, const std::string& error) {
+    const std::string line =
+        "audio: cannot open the audio device (" + error + "); running without sound";
+    if (log) {
+        log(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
 std::unique_ptr<AudioOutput> OpenDeviceOutput(const AudioSettings& settings) {
     std::string error;
     auto output = SdlMixerOutput::Open(settings.initialChannels, error);
-    if (!output) {
-        const std::string line =
-            "audio: cannot open the audio device (" + error + "); running without sound";
-        if (settings.log) {
-            settings.log(line);
-        } else {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-    }
+    if (!output) TellNoDevice(settings.log, error);
     return output;
 }
 }  // namespace
@@ -32,8 +39,29 @@ AudioSystem::AudioSystem(SoundBank bank, const AudioSettings& settings) {
 }
 
 void AudioSystem::OpenDevice(const AudioSettings& settings) {
-    if (HasDevice()) return;
+    if (HasDevice() || opening_) return;
     mixer_->AttachOutput(OpenDeviceOutput(settings));
+}
+
+void AudioSystem::OpenDeviceInBackground(const AudioSettings& settings) {
+    if (HasDevice() || opening_) return;
+    std::string error;
+    opening_ = SdlMixerOutput::OpenInBackground(
+        settings.initialChannels, mixer_->LongSounds(kConvertWhileOpeningSeconds), error);
+    if (!opening_) TellNoDevice(settings.log, error);
+    openingLog_ = settings.log;
+}
+
+void AudioSystem::FinishOpening() {
+    if (!opening_ || !opening_->Ready()) return;
+    std::string error;
+    std::unique_ptr<SdlMixerOutput> output = opening_->Take(error);
+    opening_.reset();
+    if (output) {
+        mixer_->AttachOutput(std::move(output));
+    } else {
+        TellNoDevice(openingLog_, error);
+    }
 }
 
 AudioSystem::~AudioSystem() = default;
@@ -84,6 +112,7 @@ bool AudioSystem::IsPaused() const {
 }
 
 void AudioSystem::Update(double seconds) {
+    FinishOpening();
     mixer_->Update(seconds);
 }
 

@@ -23,6 +23,7 @@
 namespace engine {
 
 class AudioMixer;
+class SdlMixerOpening;
 
 enum class AudioOutputMode {
     None,    // no device: headless runs and tests
@@ -50,6 +51,11 @@ public:
     // its first frame, so start-up does not wait for it); voices already playing move onto it.
     // Falls back to no device with one log line, as at construction. No effect with a device.
     void OpenDevice(const AudioSettings& settings);
+    // The same on another thread, with the long sounds converted for the device there too:
+    // Update moves the playing voices onto the device once it is open, so no frame waits for
+    // the device or the theme's conversion. No effect with a device or one being opened.
+    void OpenDeviceInBackground(const AudioSettings& settings);
+    [[nodiscard]] bool OpeningDevice() const { return opening_ != nullptr; }
     [[nodiscard]] int ChannelCount() const;  // device channels (0 without a device)
     [[nodiscard]] const SoundBank& Bank() const;
 
@@ -80,7 +86,13 @@ public:
 
 private:
     friend class AudioEmitter;
+    void FinishOpening();
+
     std::shared_ptr<AudioMixer> mixer_;
+    // A device being opened in the background, and where its failure is told; ends before the
+    // mixer whose clips it converts.
+    std::unique_ptr<SdlMixerOpening> opening_;
+    std::function<void(const std::string&)> openingLog_;
 };
 
 }  // namespace engine

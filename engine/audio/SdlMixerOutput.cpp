@@ -5,7 +5,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+
+#include "engine/audio/SoundClip.h"
 
 namespace engine {
 namespace {
@@ -43,11 +46,45 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::s
         error = SDL_GetError();
         return nullptr;
     }
+    auto output = OpenStarted(initialChannels, error);
+    if (!output) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    gDeviceOpen = true;
+    return output;
+}
+
+std::unique_ptr<SdlMixerOpening> SdlMixerOutput::OpenInBackground(int initialChannels,
+                                                                  std::vector<DeviceClip> clips,
+                                                                  std::string& error) {
+    if (gDeviceOpen) {
+        error = "the audio device is already held by another audio system";
+        return nullptr;
+    }
+    // SDL's subsystem counts are not guarded: they change on this thread only.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    gDeviceOpen = true;  // held from now on, released by Take or the opening's end on failure
+    std::unique_ptr<SdlMixerOpening> opening(new SdlMixerOpening);
+    opening->clips_ = std::move(clips);
+    SdlMixerOpening* o = opening.get();
+    opening->done_ = std::async(std::launch::async, [o, initialChannels] {
+        o->output_ = OpenStarted(initialChannels, o->error_);
+        if (!o->output_) return;
+        for (const DeviceClip& c : o->clips_) o->output_->ChunkFor(*c.clip, c.pitch);
+    });
+    return opening;
+}
+
+std::unique_ptr<SdlMixerOutput> SdlMixerOutput::OpenStarted(int initialChannels,
+                                                            std::string& error) {
     // No allowed changes: SDL converts to the format asked for, so chunks are always S16.
     if (Mix_OpenAudioDevice(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames,
                             nullptr, 0) != 0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0;
@@ -57,13 +94,33 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::s
     if (format != AUDIO_S16SYS || channels < 1) {
         error = "the device did not accept 16-bit output";
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     const int mixChannels = std::clamp(initialChannels, 1, static_cast<int>(kMaxChannels));
     Mix_AllocateChannels(mixChannels);
-    gDeviceOpen = true;
     return std::unique_ptr<SdlMixerOutput>(new SdlMixerOutput(rate, channels, mixChannels));
+}
+
+SdlMixerOpening::~SdlMixerOpening() {
+    std::string ignored;
+    Take(ignored);  // an output not taken closes here, on the thread that opened the subsystem
+}
+
+bool SdlMixerOpening::Ready() const {
+    return taken_ || done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::unique_ptr<SdlMixerOutput> SdlMixerOpening::Take(std::string& error) {
+    if (taken_) return nullptr;
+    taken_ = true;
+    done_.wait();
+    clips_.clear();
+    if (!output_) {
+        error = error_;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        gDeviceOpen = false;
+    }
+    return std::move(output_);
 }
 
 SdlMixerOutput::SdlMixerOutput(int rate, int channels, int mixChannels)
@@ -71,7 +128,7 @@ SdlMixerOutput::SdlMixerOutput(int rate, int channels, int mixChannels)
 
 SdlMixerOutput::~SdlMixerOutput() {
     Mix_HaltChannel(-1);
-    _chunks.clear();
+    chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gDeviceOpen = false;
@@ -80,14 +137,14 @@ SdlMixerOutput::~SdlMixerOutput() {
 SdlMixerOutput::Chunk& SdlMixerOutput::ChunkFor(const SoundClip& clip, float pitch) {
     const int step = static_cast<int>(std::lround(pitch * kRateSteps));
     const std::pair<const SoundClip*, int> key{&clip, step};
-    auto it = _chunks.find(key);
-    if (it == _chunks.end()) {
+    auto it = chunks_.find(key);
+    if (it == chunks_.end()) {
         auto chunk = std::make_unique<Chunk>();
         chunk->samples = clip.Render(rate_, channels_, static_cast<float>(step) / kRateSteps);
         chunk->chunk =
             Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chunk->samples.data()),
                               static_cast<Uint32>(chunk->samples.size() * sizeof(int16_t)));
-        it = _chunks.emplace(key, std::move(chunk)).first;
+        it = chunks_.emplace(key, std::move(chunk)).first;
     }
     return *it->second;
 }

@@ -132,4 +132,53 @@ TEST(AudioDevice, ADeviceOpenedLaterTakesOverThePlayingVoices) {
     theme.Stop();
 }
 
+// The window run opens it in the background: frames go on meanwhile, and an update after the
+// device is open moves what plays onto it. A system that ends while its device is still opening
+// leaves the device free for the next one.
+TEST(AudioDevice, ADeviceOpenedInTheBackgroundTakesOverAtAnUpdate) {
+    audiotest::TempDir dir;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir.Path() / "mixed.raw").c_str(), 1);
+    AudioSettings settings;
+    settings.output = AudioOutputMode::Device;
+    {
+        AudioSystem gone(audiotest::MakeTestBank(dir.Path()));
+        gone.OpenDeviceInBackground(settings);
+        EXPECT_TRUE(gone.OpeningDevice());
+    }
+    AudioSystem audio(audiotest::MakeTestBank(dir.Path()));
+    EventInstance theme = audio.CreateInstance("event:/Test/Loop");
+    theme.Play();
+    audio.OpenDeviceInBackground(settings);
+    ASSERT_TRUE(audio.OpeningDevice());
+    EXPECT_FALSE(audio.HasDevice());
+    audio.OpenDevice(settings);  // no second device while one is opening
+    EXPECT_FALSE(audio.HasDevice());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (audio.OpeningDevice() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        audio.Update(0.001);
+    }
+    ASSERT_TRUE(audio.HasDevice());
+    ASSERT_EQ(audio.Voices().size(), 1u);
+    EXPECT_GE(audio.Voices()[0].channel, 0) << "the playing theme moved onto the device";
+    theme.Stop();
+}
+
+TEST(AudioDevice, ABackgroundOpenWithoutADriverFallsBackWithOneLogLine) {
+    audiotest::TempDir dir;
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    std::vector<std::string> lines;
+    AudioSettings settings;
+    settings.output = AudioOutputMode::Device;
+    settings.log = [&](const std::string& line) { lines.push_back(line); };
+    AudioSystem audio(audiotest::MakeTestBank(dir.Path()));
+    audio.OpenDeviceInBackground(settings);
+    for (int i = 0; i < 3; ++i) audio.Update(0.01);
+    EXPECT_FALSE(audio.OpeningDevice());
+    EXPECT_FALSE(audio.HasDevice());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("running without sound"));
+}
+
 }  // namespace
