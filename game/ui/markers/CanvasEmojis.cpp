@@ -31,16 +31,20 @@ void CanvasEmojis::OnDestroy() {
     entries_.clear();
 }
 
-bool CanvasEmojis::IsOurs(const engine::Component* emoji) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [emoji](const Entry& e) { return e.emoji.Get() == emoji; });
-}
-
 Canvas_Emoji* CanvasEmojis::BubbleOf(const BallHolder* holder) const {
     for (const Entry& entry : entries_) {
         if (entry.bound && entry.holder.Get() == holder) return entry.emoji.Get();
     }
     return nullptr;
+}
+
+void CanvasEmojis::IndexEmojis() {
+    emojisSorted_.clear();
+    for (const Entry& entry : entries_) {
+        if (const engine::Component* emoji = entry.emoji.Get())
+            emojisSorted_.emplace_back(emoji, entry.bound ? entry.holder.Get() : nullptr);
+    }
+    std::sort(emojisSorted_.begin(), emojisSorted_.end());
 }
 
 int CanvasEmojis::BoundCount() const {
@@ -109,20 +113,32 @@ void CanvasEmojis::Place(Entry& entry, float pixelsPerUnit) {
 
 void CanvasEmojis::Refresh() {
     const std::vector<BallHolder*>& active = BallHolder::Active();
+    // Sorted copies for the look-ups: a level of many characters would otherwise search the
+    // characters and the bubbles once per character, every frame.
+    activeSorted_.assign(active.begin(), active.end());
+    std::sort(activeSorted_.begin(), activeSorted_.end());
     for (Entry& entry : entries_) {
         if (!entry.bound) continue;
         BallHolder* holder = entry.holder.Get();
         const bool playing = holder && entry.emoji &&
-                             std::find(active.begin(), active.end(), holder) != active.end();
+                             std::binary_search(activeSorted_.begin(), activeSorted_.end(), holder);
         if (!playing) Release(entry);
     }
+    bool indexed = false;
     for (BallHolder* holder : active) {
-        const engine::Component* own = holder->myEmoji.Get();
-        if (own && !IsOurs(own)) continue;  // content gave it a bubble of its own
-        if (own && BubbleOf(holder) == own) continue;
+        if (const engine::Component* own = holder->myEmoji.Get()) {
+            if (!indexed) IndexEmojis();
+            indexed = true;
+            const auto it = std::lower_bound(
+                emojisSorted_.begin(), emojisSorted_.end(), own,
+                [](const auto& e, const engine::Component* emoji) { return e.first < emoji; });
+            if (it == emojisSorted_.end() || it->first != own) continue;  // content's own bubble
+            if (it->second == holder) continue;                           // bound already
+        }
         Entry* entry = FreeEntry();
         if (!entry) break;
         Bind(*entry, *holder);
+        indexed = false;  // the entries changed
     }
     const float pixelsPerUnit = PixelsPerUnit(*this);
     for (Entry& entry : entries_) {

@@ -8,6 +8,7 @@
 // content set its own bubble keeps it and gets none from here.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,11 +48,16 @@ private:
         bool bound = false;
     };
 
-    [[nodiscard]] bool IsOurs(const engine::Component* emoji) const;
+    // Fills emojisSorted_ from the entries.
+    void IndexEmojis();
     Entry* FreeEntry();
     void Bind(Entry& entry, BallHolder& holder);
     void Release(Entry& entry);
     void Place(Entry& entry, float pixelsPerUnit);
 
     std::vector<Entry> entries_;
+    // Refresh's look-up tables, kept so that a frame allocates nothing: the playing characters,
+    // and each bubble's emoji with the character it is bound to (null when free), both sorted.
+    std::vector<const BallHolder*> activeSorted_;
+    std::vector<std::pair<const engine::Component*, const BallHolder*>> emojisSorted_;
 };
