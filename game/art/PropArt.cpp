@@ -179,20 +179,22 @@ void PowerUpSpeed(MeshData& m) {
 
 void PowerUpInvisible(MeshData& m) {
     MeshBuilder b(m);
-    // A little ghost: a dome, a skirt with a scalloped hem, two eyes.
+    // A little ghost: a dome, a skirt with a scalloped hem, two eyes. Coarse segments: a level
+    // may hold several, each drawn twice (body and outline hull), and at its size on screen
+    // finer ones do not show.
     b.SetColor(kGhost);
-    b.AddEllipsoid({0, 0.72f, 0}, {0.26f, 0.26f, 0.24f}, 16, 12);
-    b.AddCylinder({0, 0.36f, 0}, 0.27f, 0.26f, 0.36f, 16, true, false);
+    b.AddEllipsoid({0, 0.72f, 0}, {0.26f, 0.26f, 0.24f}, 12, 8);
+    b.AddCylinder({0, 0.36f, 0}, 0.27f, 0.26f, 0.36f, 12, true, false);
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) / 6.0f * kTau;
-        b.AddEllipsoid({std::sin(a) * 0.2f, 0.36f, std::cos(a) * 0.2f}, Vector3(0.085f), 8, 6);
+        b.AddEllipsoid({std::sin(a) * 0.2f, 0.36f, std::cos(a) * 0.2f}, Vector3(0.085f), 6, 4);
     }
     b.SetColor(kPupil);
     for (const float side : {-1.0f, 1.0f}) {
-        b.AddEllipsoid({side * 0.09f, 0.74f, 0.225f}, {0.04f, 0.06f, 0.02f}, 8, 6);
+        b.AddEllipsoid({side * 0.09f, 0.74f, 0.225f}, {0.04f, 0.06f, 0.02f}, 6, 4);
     }
     b.SetColor(kSpeedBase);
-    b.AddTorus({0, 0.08f, 0}, 0.36f, 0.05f, 24, 6);
+    b.AddTorus({0, 0.08f, 0}, 0.36f, 0.05f, 16, 4);
     b.Finish();
 }
 

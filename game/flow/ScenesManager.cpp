@@ -9,6 +9,7 @@ void ScenesManager::Fields(engine::FieldVisitor& v) {
     RuntimeScriptableSingleton::Fields(v);
     v.Field("levels", levels);
     v.Field("bonusLevel", bonusLevel);
+    v.Field("bonusLevels", bonusLevels);
     v.Field("canvas", canvas);
     v.Field("preload", preload);
     v.Field("levelsFolder", levelsFolder);
@@ -30,6 +31,12 @@ std::string ScenesManager::GetLevelPath(int index, bool canLoop) const {
                                 " levels)");
     }
     return levels[static_cast<std::size_t>(index)];
+}
+
+const std::string& ScenesManager::GetBonusLevelPath(int bonusNumber) const {
+    if (bonusLevels.empty()) return bonusLevel;
+    const int count = static_cast<int>(bonusLevels.size());
+    return bonusLevels[static_cast<std::size_t>(((bonusNumber % count) + count) % count)];
 }
 
 void ScenesManager::Load(const std::string& sceneName, const std::string& id,

@@ -1,4 +1,5 @@
-// Scene loading for the flow: the level list (looping), the bonus, interface and preload scenes,
+// Scene loading for the flow: the level list (looping), the bonus level (or its variants, taken
+// in turn), the interface and preload scenes,
 // and additive loads under a short id, each id holding one scene ("UI", "Level"); loading under
 // an id that holds a scene unloads that scene first.
 #pragma once
@@ -20,6 +21,7 @@ public:
 
     std::vector<std::string> levels;  // scene paths; level i plays levels[i % size]
     std::string bonusLevel;
+    std::vector<std::string> bonusLevels;  // variants in turn; when empty, bonusLevel alone
     std::string canvas;
     std::string preload;       // not loaded by the flow
     std::string levelsFolder;  // editor folder of the level scenes; not read at run time
@@ -29,6 +31,9 @@ public:
 
     // With canLoop the index wraps around the list; an index outside the list is an error.
     [[nodiscard]] std::string GetLevelPath(int index, bool canLoop) const;
+    // The scene of the bonus level played `bonusNumber`-th (0 first, wrapping around the
+    // variants): bonusLevel when no variants are listed.
+    [[nodiscard]] const std::string& GetBonusLevelPath(int bonusNumber) const;
     void Load(const std::string& sceneName, const std::string& id,
               std::function<void()> doneCallback);
     void Unload(const std::string& id, std::function<void()> doneCallback = nullptr);

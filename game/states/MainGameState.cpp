@@ -98,8 +98,12 @@ void MainGameState::ContinueToGameplay(bool loadLevel, bool isBossLevel) {
 
 void MainGameState::GoToBonusLevel() {
     engine::Log::Info(std::to_string(GameDataManager::CurrentLevel()) + " is Bonus Level");
+    // Bonus levels come every bonusLevelCycle indices; each one in turn takes the next variant.
+    const int cycle = GeneralGameplayManager::Instance().bonusLevelCycle;
+    const int bonusNumber = cycle > 0 ? GameDataManager::CurrentLevel() / cycle : 0;
     SwitchState(std::make_shared<SceneLoadState>(
-        ScenesManager::Instance().bonusLevel, SceneLoadState::LevelSceneId, true, [this] {
+        ScenesManager::Instance().GetBonusLevelPath(bonusNumber), SceneLoadState::LevelSceneId,
+        true, [this] {
             SwitchState(std::make_shared<BonusLevelState>([this] { GoToMainMenu(true); },
                                                           [this] { GoToGameplay(true); }));
         }));

@@ -193,7 +193,28 @@ TEST_F(RealGame, BonusLevelComesOnceAtItsIndex) {
     MainGameState::Instance()->GoToMainMenu(true);
     EXPECT_TRUE(log.Contains("1 is Bonus Level"));
     ASSERT_TRUE(RunUntil([] { return BonusLevelState::Instance() != nullptr; }));
-    EXPECT_EQ(LevelScene(), ScenesManager::Instance().bonusLevel);
+    EXPECT_EQ(LevelScene(), ScenesManager::Instance().GetBonusLevelPath(0));
+}
+
+TEST_F(RealGame, EachBonusLevelInTurnPlaysTheNextVariant) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameplayState::Instance() != nullptr; }));
+    const auto& variants = ScenesManager::Instance().bonusLevels;
+    ASSERT_GE(variants.size(), 2u);
+    const int cycle = GeneralGameplayManager::Instance().bonusLevelCycle;
+    // The first two bonus indices after index 0, each reached with its bonus still to play.
+    int index = 0;
+    for (std::size_t variant = 0; variant < 2; ++variant) {
+        do {
+            GameDataManager::AdvanceLevel();
+            ++index;
+        } while (!GeneralGameplayManager::IsBonusLevel(index));
+        MainGameState::Instance()->GoToMainMenu(true);
+        ASSERT_TRUE(RunUntil([] { return BonusLevelState::Instance() != nullptr; }));
+        EXPECT_EQ(LevelScene(), variants[variant]) << "index " << index << ", cycle " << cycle;
+        MainGameState::Instance()->GoToMainMenu(true);
+        ASSERT_TRUE(RunUntil([] { return MainMenuState::Instance() != nullptr; }));
+    }
 }
 
 TEST_F(RealGame, WonLevelFollowedByTheNextOneExitsTheBranchThenLoads) {

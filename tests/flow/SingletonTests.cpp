@@ -276,4 +276,17 @@ TEST(ScenesManagerLevels, LevelPathsLoopAndAnEmptyListFails) {
     EXPECT_THROW(scenes.Unload("Level"), engine::GameError) << "an id that holds no scene";
 }
 
+TEST(ScenesManagerLevels, BonusLevelsTakeTheVariantsInTurnOrTheOneBonusScene) {
+    engine::Engine engine;
+    ScenesManager scenes;
+    scenes.bonusLevel = "scenes/bonus";
+    for (const int number : {0, 1, 5}) EXPECT_EQ(scenes.GetBonusLevelPath(number), "scenes/bonus");
+    scenes.bonusLevels = {"scenes/x", "scenes/y", "scenes/z"};
+    const std::pair<int, const char*> cases[] = {
+        {0, "scenes/x"}, {1, "scenes/y"}, {2, "scenes/z"},
+        {3, "scenes/x"}, {7, "scenes/y"}, {-1, "scenes/z"},
+    };
+    for (const auto& [number, path] : cases) EXPECT_EQ(scenes.GetBonusLevelPath(number), path);
+}
+
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(LevelLooks, CharactersWearTheRigAndAnimatorsFindWhatTheirClipsMove) {
         }
         for (GameObject* r : scene.GetRootGameObjects()) engine::DestroyImmediate(*r);
     }
-    EXPECT_EQ(played, static_cast<int>(LevelScenes::Shipped().levels.size()));
+    EXPECT_EQ(played, static_cast<int>(LevelScenes::Shipped().All().size()));
 }
 
 TEST_F(LevelLooks, TheEnemyPrefabWearsTheRig) {
