@@ -101,6 +101,9 @@ void Enemy::OnEnable() {
         nav->SetEnabled(true);
     }
     if (BallHolder* holder = ballHolder.Get()) holder->SetEnabled(true);
+    // Its death made it untargetable; coming back from the pool it must be seen again, or no
+    // field of view would ever pass to it.
+    if (auto* targetable = GetComponent<Targetable>()) targetable->SetTargetable(true);
     transform().SetLocalRotation(engine::EulerDegrees({0, 0, 0}));
     if (CharacterAnimatorController* anim = animatorController.Get()) {
         // A pooled enemy comes back standing, not in the pose of its last death or win.

@@ -122,4 +122,22 @@ TEST_F(EnemyTest, PassGoesToTheVisibleUserWithItsChanceElseToTheNearest) {
     }
 }
 
+// The enemies' pool outlives the level: one that died in an earlier attempt comes back from it
+// alive, and must be a pass target again (the user's first pass in a tutorial level waits for one).
+TEST_F(EnemyTest, APooledEnemyThatDiedComesBackInSight) {
+    Enemy& shooter = MakeEnemy("Shooter", {0, 0, 0});
+    Enemy& again = MakeEnemy("Again", {3, 0, 0});
+    again.killable->Kill();
+    again.gameObject().SetActive(false);  // its tomb showed; the level ends
+    again.gameObject().SetActive(true);   // spawned from the pool in the next attempt
+    ASSERT_TRUE(again.IsAlive());
+    EXPECT_TRUE(again.GetComponent<Targetable>()->IsTargetable());
+
+    Ball& ball = MakeBall({0, 1, 0});
+    shooter.ballHolder->SetBall(&ball);
+    Frames(10);  // the cone opens and searches
+    ASSERT_TRUE(shooter.TryToShoot());
+    EXPECT_EQ(ball.ballHolder.Get(), again.ballHolder.Get());
+}
+
 }  // namespace
