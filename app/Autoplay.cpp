@@ -3,35 +3,50 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/widgets/WidgetAutomation.h"
+#include "game/ai/perception/FieldOfView.h"
+#include "game/characters/JoystickManager.h"
 #include "game/characters/Player.h"
 #include "game/flow/GameStatesManager.h"
+#include "game/gameplay/Ball.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/gameplay/BallTargetMarker.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
+#include "game/gameplay/powerups/PowerUpPickup.h"
+#include "game/pickups/Collectible.h"
+#include "game/saving/GameDataManager.h"
 #include "game/states/GameplayState.h"
 
 namespace app {
 
 namespace {
 
-// The buttons the bot presses when they are on screen, first match first: offers are answered
-// before the screen under them, the boss offer is accepted, a loss is replayed.
-constexpr const char* kButtons[] = {
+// The buttons the bot presses when they are on screen, first match first. Offers and messages
+// over a screen are answered first: the first level's message, the skin offer declined, an
+// unlocked skin taken, the boss offer accepted (it opens over the end screen whose Continue or
+// Replay asked for it). Then the lose screen's replay or skip (chosen apart), then the win screen:
+// chests are opened while keys last (the offer of more keys for a video is declined, which closes
+// the room), then Continue; and the main menu's Play.
+constexpr const char* kOffers[] = {
     "TextWithImageWindow/MainContainer/Panel/OkButton",
-    "Canvas/BossLevel/MainContainer/Panel/AcceptButton",
     "Canvas/Win/MainContainer/SkinOfferContainer/Panel/NoThanksButton",
     "Canvas/CanvasSkinUnlocked/MainContainer/ContinueButton",
+    "Canvas/BossLevel/MainContainer/Panel/AcceptButton",
+};
+constexpr const char* kScreens[] = {
     "Canvas/Win/MainContainer/ChestsContainer/KeysOffer/NoThanksButton",
     "Canvas/Win/MainContainer/ChestsContainer/CloseButton",
     "Canvas/Win/MainContainer/ChestsContainer/Grid/Chest1",
@@ -44,21 +59,32 @@ constexpr const char* kButtons[] = {
     "Canvas/Win/MainContainer/ChestsContainer/Grid/Chest8",
     "Canvas/Win/MainContainer/ChestsContainer/Grid/Chest9",
     "Canvas/Win/MainContainer/ContinueButton",
-    "Canvas/Lose/MainContainer/ReplayButton",
     "Canvas/MainMenu/MainContainer/PlayButton",
 };
+constexpr const char* kReplayButton = "Canvas/Lose/MainContainer/ReplayButton";
+constexpr const char* kSkipButton = "Canvas/Lose/MainContainer/SkipButton";
 
 // A player's reaction times and distances, in seconds and world units.
 constexpr double kSteerInterval = 0.1;    // how often the drag is changed
 constexpr double kButtonInterval = 0.5;   // how often the screen is looked at for a button
-constexpr float kMonsterDanger = 9.0f;    // a ball is passed on before the monster comes closer
+constexpr double kPickupScan = 1.0;       // how often the field is looked over for pickups
+constexpr float kPassDanger = 8.0f;       // a held ball goes before the monster comes closer
+constexpr double kContactDanger = 1.5;    // ... or before it would arrive within this time
+constexpr float kChargeFrom = 8.0f;       // a ball received with the monster further is charged
+constexpr double kChargeChance = 0.65;    // how often such a ball is kept for a super shot
 constexpr double kAimGiveUp = 1.5;        // seconds of running at one target before the next
 constexpr float kTurnReach = 0.25f;       // part of a full drag that turns without running
-constexpr float kPassRange = 6.0f;        // the view cone reaches a little further
 constexpr double kLevelTimeout = 900;     // real seconds: a level that never ends stops the run
 constexpr float kDragPixels = 90.0f;      // how far the finger is dragged from where it went down
 constexpr float kMinPassDistance = 1.0f;  // closer than this a character is not aimed at
-constexpr double kStuckPress = 1.0;       // seconds of a drag that moves nothing before a new one
+constexpr float kPickupSafety = 6.0f;     // a pickup this near the monster is left lying
+constexpr float kPickupReach = 14.0f;     // further pickups are not run for
+constexpr float kLookAhead = 0.8f;        // seconds of running a direction is judged by
+constexpr float kMonsterLead = 0.5f;      // seconds the monster's motion is carried forward
+constexpr int kDirections = 16;
+constexpr float kKeepOn = 0.35f;     // weight of keeping the last way run
+constexpr double kStuckAfter = 1.0;  // seconds of a drag that moves nothing
+constexpr double kUnstickFor = 0.6;  // seconds of running another way after that
 
 bool StateActive(const char* type) {
     for (const auto* s : GameStateMachineCore::GameStatesManager::ActiveStates()) {
@@ -90,10 +116,14 @@ std::string Fixed(double value, int digits) {
     return text;
 }
 
+engine::Vector3 Flat(engine::Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
 // The ground-plane direction from `from` to `to`, or zero when they stand together.
-engine::Vector3 Flat(engine::Vector3 from, engine::Vector3 to) {
+engine::Vector3 Toward(engine::Vector3 from, engine::Vector3 to) {
     engine::Vector3 d{to.x - from.x, 0, to.z - from.z};
-    const float length = std::sqrt(d.x * d.x + d.z * d.z);
+    const float length = std::hypot(d.x, d.z);
     if (length < 1e-4f) return engine::Vector3(0.0f);
     return d / length;
 }
@@ -102,7 +132,40 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+float Dot(engine::Vector3 a, engine::Vector3 b) {
+    return a.x * b.x + a.z * b.z;
+}
+
+// Ground-plane distance from `p` to the segment from `a` to `b`.
+float SegmentDistance(engine::Vector3 p, engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 ab = Flat(b - a);
+    const float length2 = Dot(ab, ab);
+    const float t = length2 > 1e-6f ? std::clamp(Dot(Flat(p - a), ab) / length2, 0.0f, 1.0f) : 0;
+    return FlatDistance(p, a + ab * t);
+}
+
 }  // namespace
+
+struct Autoplay::View {
+    double now = 0;
+    const Player* player = nullptr;
+    const BallHolder* own = nullptr;
+    engine::Vector3 here{0.0f};
+    engine::Vector3 facing{0, 0, 1};
+    float speed = 5;
+    bool monsterOut = false;  // above ground and playing its part
+    engine::Vector3 monster{0.0f};
+    engine::Vector3 monsterNext{0.0f};  // where it will be shortly, from its motion
+    float monsterDistance = 1e9f;
+    double monsterArrival = 1e9;  // seconds until it reaches the user's character at its pace
+    std::vector<std::pair<float, const BallHolder*>> others;  // alive, with their distance
+    bool ballComing = false;  // the ball flies to the user's character
+    // Where the monster runs: the ball, or where a flying ball is going (it leaps there).
+    engine::Vector3 monsterGoal{0.0f};
+    float coneRadius = 7;
+    float coneHalfAngle = 0.6f;  // radians
+    engine::LayerMask obstacles = engine::LayerMask::Of({"Obstacles"});
+};
 
 std::string AutoplayLevelJson(int number, const AutoplayLevel& level) {
     std::string deaths;
@@ -112,7 +175,37 @@ std::string AutoplayLevelJson(int number, const AutoplayLevel& level) {
     return "{\"level\":" + std::to_string(number) + ",\"index\":" + std::to_string(level.index) +
            ",\"kind\":\"" + level.kind + "\",\"result\":\"" + (level.won ? "won" : "lost") +
            "\",\"seconds\":" + Fixed(level.seconds, 2) +
-           ",\"passes\":" + std::to_string(level.passes) + ",\"deaths\":[" + deaths + "]}";
+           ",\"passes\":" + std::to_string(level.passes) +
+           ",\"superShots\":" + std::to_string(level.superShots) + ",\"deaths\":[" + deaths +
+           "],\"coins\":" + std::to_string(level.coins) +
+           ",\"keys\":" + std::to_string(level.keys) + "}";
+}
+
+std::vector<std::string> AutoplayIndexSummaryJson(const std::vector<AutoplayLevel>& levels) {
+    struct Tally {
+        std::string kind;
+        int played = 0;
+        int wins = 0;
+        double seconds = 0;
+    };
+    // A bonus level shares its index with the level after it: the kind tells them apart.
+    std::map<std::pair<int, std::string>, Tally> byIndex;
+    for (const AutoplayLevel& l : levels) {
+        Tally& t = byIndex[{l.index, l.kind}];
+        t.kind = l.kind;
+        ++t.played;
+        t.wins += l.won ? 1 : 0;
+        t.seconds += l.seconds;
+    }
+    std::vector<std::string> lines;
+    for (const auto& [key, t] : byIndex) {
+        lines.push_back("{\"summary\":\"index\",\"index\":" + std::to_string(key.first) +
+                        ",\"kind\":\"" + t.kind + "\",\"played\":" + std::to_string(t.played) +
+                        ",\"wins\":" + std::to_string(t.wins) +
+                        ",\"winRate\":" + Fixed(static_cast<double>(t.wins) / t.played, 3) +
+                        ",\"meanSeconds\":" + Fixed(t.seconds / t.played, 2) + "}");
+    }
+    return lines;
 }
 
 std::string AutoplaySummaryJson(const std::vector<AutoplayLevel>& levels) {
@@ -123,26 +216,49 @@ std::string AutoplaySummaryJson(const std::vector<AutoplayLevel>& levels) {
            ",\"wins\":" + std::to_string(wins) + ",\"winRate\":" + Fixed(rate, 3) + "}";
 }
 
-Autoplay::Autoplay(int levels, std::uint64_t seed, engine::Vector2 screen, std::ostream& out,
-                   const std::optional<std::string>& reportFile)
-    : target_(levels), screen_(screen), out_(out), random_(seed ^ 0x6175746f706c6179ull) {
-    if (reportFile) {
-        report_.open(*reportFile, std::ios::trunc);
-        if (!report_) throw std::runtime_error("cannot write the autoplay report " + *reportFile);
+Autoplay::Autoplay(const AutoplaySettings& settings, engine::Vector2 screen, std::ostream& out)
+    : settings_(settings),
+      screen_(screen),
+      out_(out),
+      random_(settings.seed ^ 0x6175746f706c6179ull) {
+    if (settings_.reportFile) {
+        report_.open(*settings_.reportFile, std::ios::trunc);
+        if (!report_) {
+            throw std::runtime_error("cannot write the autoplay report " + *settings_.reportFile);
+        }
     }
+    // The save is read once the interface has loaded, after this: the start level is set then.
+    loaded_ = {GameDataManager::OnLoadDone(), [this] { OnSaveLoaded(); }};
 }
 
 void Autoplay::Subscribe() {
     subscribed_ = true;
+    runStartReal_ = engine::Time::realtimeSinceStartup();
     start_ = {GameplayEvents::OnGameplayStart(), [this] { OnLevelStart(); }};
     win_ = {GameplayEvents::OnWin(), [this] { OnLevelEnd(true); }};
     lose_ = {GameplayEvents::OnLose(), [this] { OnLevelEnd(false); }};
     shot_ = {Player::OnShootBall(), [this] {
-                 if (level_) ++level_->passes;
+                 if (!level_) return;
+                 ++level_->passes;
+                 // The charge bar was past the super mark: the shot curved in as a super shot.
+                 const BallHolder* own = BallHolder::PlayerHolder();
+                 if (own && own->GetPower() > Ball::SuperBallThreshold()) ++level_->superShots;
              }};
     dead_ = {Killable::OnAnyDead(), [this](Killable* k) {
                  if (level_ && k) level_->deaths.push_back(k->gameObject().GetName());
              }};
+    key_ = {Collectible::OnKeyCollected(), [this](engine::Vector3) {
+                if (level_) ++level_->keys;
+            }};
+}
+
+void Autoplay::OnSaveLoaded() {
+    if (fromApplied_ || !settings_.fromIndex) return;
+    fromApplied_ = true;
+    GameDataManager::SetCurrentLevel(*settings_.fromIndex);
+    // The bonus level of an earlier index is not owed: play starts at the level asked for.
+    GameDataManager::SetBonusLevel(
+        std::max(GameDataManager::CurrentBonusLevel(), *settings_.fromIndex));
 }
 
 void Autoplay::OnLevelStart() {
@@ -160,11 +276,20 @@ void Autoplay::OnLevelStart() {
         level.kind = "normal";
     }
     level_ = std::move(level);
-    openedChests_.clear();
+    chestsOpened_.clear();
     levelStart_ = engine::Time::time();
     levelStartUnscaled_ = engine::Time::unscaledTime();
-    holdingSince_ = aimingSince_ = -1;
-    nextSideSwitch_ = 0;
+    hadBall_ = charging_ = false;
+    aimingSince_ = -1;
+    lastMoved_ = unstickUntil_ = engine::Time::time();
+    aimAt_ = nullptr;
+    skipped_.clear();
+    lastMonster_.reset();
+    lastHere_.reset();
+    monsterVelocity_ = engine::Vector3(0.0f);
+    collectibles_.clear();
+    powerUps_.clear();
+    nextPickupScan_ = 0;
 }
 
 void Autoplay::OnLevelEnd(bool won) {
@@ -172,34 +297,63 @@ void Autoplay::OnLevelEnd(bool won) {
     Release();
     level_->won = won;
     level_->seconds = engine::Time::time() - levelStart_;
+    // The coin counter on screen shows the level's coins until the next level starts.
+    if (const Player* player = Player::Instance()) level_->coins = player->GetCollectedCoins();
     played_.push_back(std::move(*level_));
     level_.reset();
     const AutoplayLevel& l = played_.back();
+    if (won) {
+        lossesInARow_.erase(l.index);
+    } else {
+        ++lossesInARow_[l.index];
+    }
     const int number = static_cast<int>(played_.size());
-    out_ << "autoplay: level " << number << '/' << target_ << " index " << l.index << ' ' << l.kind
-         << ' ' << (l.won ? "won" : "lost") << " in " << Fixed(l.seconds, 1) << " s, passes "
-         << l.passes << ", deaths " << l.deaths.size() << std::endl;
+    out_ << "autoplay: level " << number << '/' << settings_.levels << " index " << l.index << ' '
+         << l.kind << ' ' << (l.won ? "won" : "lost") << " in " << Fixed(l.seconds, 1)
+         << " s, passes " << l.passes << ", super shots " << l.superShots << ", deaths "
+         << l.deaths.size() << ", coins " << l.coins << ", keys " << l.keys << std::endl;
     if (report_.is_open()) report_ << AutoplayLevelJson(number, l) << '\n' << std::flush;
-    if (number >= target_) {
-        if (report_.is_open()) report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
+    ProgressLine();
+    if (number >= settings_.levels) {
+        WriteSummaries();
         out_ << "autoplay: " << AutoplaySummaryJson(played_) << std::endl;
         // A moment for the end screen's saving before the run ends.
         quitAt_ = engine::Time::unscaledTime() + 1.0;
     }
 }
 
+void Autoplay::WriteSummaries() {
+    if (settings_.progressLine) std::cerr << '\n';
+    if (!report_.is_open()) return;
+    for (const std::string& line : AutoplayIndexSummaryJson(played_)) report_ << line << '\n';
+    report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
+}
+
+void Autoplay::ProgressLine() {
+    if (!settings_.progressLine || played_.empty()) return;
+    int wins = 0;
+    for (const AutoplayLevel& l : played_) wins += l.won ? 1 : 0;
+    const double wall = engine::Time::realtimeSinceStartup() - runStartReal_;
+    const auto n = static_cast<int>(played_.size());
+    std::cerr << "\rautoplay " << n << '/' << settings_.levels << ": won " << wins << " ("
+              << Fixed(100.0 * wins / n, 0) << "%), at index " << played_.back().index << ", "
+              << Fixed(wall / n, 1) << " s a level   " << std::flush;
+}
+
 void Autoplay::Touch(engine::Vector3 direction, float reach) {
     const engine::Vector2 centre{screen_.x * 0.5f, screen_.y * 0.3f};
-    // The joystick maps screen right to world x and screen up to world z.
-    const engine::Vector2 finger{centre.x + direction.x * kDragPixels * reach,
-                                 centre.y + direction.z * kDragPixels * reach};
     if (!touching_) {
         // The finger goes down in one frame and is dragged from the next on.
         engine::Input::PushTouchDown(centre);
         touching_ = true;
         return;
     }
-    engine::Input::PushTouchMove(finger);
+    // The drag is measured from the joystick's base, which glides after a finger dragged far.
+    const JoystickManager* stick = JoystickManager::Instance();
+    const engine::Vector2 base = stick && stick->IsTouched() ? stick->BaseCentre() : centre;
+    // The joystick maps screen right to world x and screen up to world z.
+    engine::Input::PushTouchMove(
+        {base.x + direction.x * kDragPixels * reach, base.y + direction.z * kDragPixels * reach});
 }
 
 void Autoplay::Release() {
@@ -209,138 +363,306 @@ void Autoplay::Release() {
 }
 
 void Autoplay::PressButtons() {
-    for (const char* path : kButtons) {
-        // An opened chest stays pressable: each chest is pressed once, then the next one.
-        const bool chest = std::string_view(path).find("/Grid/Chest") != std::string_view::npos;
+    std::string ignored;
+    for (const char* path : kOffers) {
+        if (engine::ClickButtonAt(path, ignored)) return;  // one press a look
+    }
+    if (!played_.empty() && !played_.back().won) {
+        // A lost level is replayed up to the retries allowed, then skipped (the skip's video
+        // grants at once).
+        const auto losses = lossesInARow_.find(played_.back().index);
+        const bool skip = losses != lossesInARow_.end() && losses->second > settings_.retries;
+        if (engine::ClickButtonAt(skip ? kSkipButton : kReplayButton, ignored)) {
+            if (skip) lossesInARow_.erase(losses);
+            return;
+        }
+    }
+    for (const char* path : kScreens) {
+        const bool chest = std::string_view(path).find("/Chest") != std::string_view::npos;
+        // An opened chest shows its prize and stays a button: each is pressed once a room.
         if (chest &&
-            std::find(openedChests_.begin(), openedChests_.end(), path) != openedChests_.end()) {
+            std::find(chestsOpened_.begin(), chestsOpened_.end(), path) != chestsOpened_.end()) {
             continue;
         }
-        std::string ignored;
         if (engine::ClickButtonAt(path, ignored)) {
-            if (chest) openedChests_.push_back(path);
+            if (chest) chestsOpened_.push_back(path);
             return;  // one press a look
         }
     }
 }
 
-void Autoplay::Steer(double unscaledTime) {
-    if (unscaledTime - levelStartUnscaled_ > kLevelTimeout) {
-        // The levels played so far stay in the report, closed by their summary.
-        if (report_.is_open()) report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
-        throw std::runtime_error("autoplay: level " + std::to_string(level_->index) +
-                                 " did not end within " + Fixed(kLevelTimeout, 0) + " s");
-    }
-    if (engine::Time::timeScale() <= 0) return;  // a message or a pause stands in the way
+void Autoplay::LookForPickups() {
     const Player* player = Player::Instance();
-    const BallHolder* own = BallHolder::PlayerHolder();
-    if (!player || !own || !own->IsAlive()) {
-        Release();
-        return;
+    if (!player) return;
+    collectibles_.clear();
+    powerUps_.clear();
+    for (engine::GameObject* root : player->gameObject().scene().GetRootGameObjects()) {
+        for (Collectible* c : root->GetComponentsInChildren<Collectible>()) {
+            if (!c->Collected()) collectibles_.emplace_back(c);
+        }
+        for (auto* p : root->GetComponentsInChildren<Gameplay::PowerUps::PowerUpPickup>()) {
+            powerUps_.emplace_back(p);
+        }
     }
-    const double now = engine::Time::time();
-    const engine::Vector3 here = player->transform().position();
-    // A press that no control took (it came down while a closing panel still covered the
-    // screen) leaves the character standing: lift the finger and press again, as a player does.
-    if (!touching_ || FlatDistance(here, lastAt_) > 0.01f) {
-        lastAt_ = here;
-        stillSince_ = now;
-    } else if (now - stillSince_ > kStuckPress) {
-        Release();
-        stillSince_ = now;
-        return;
-    }
-    const Monster* monster = Monster::Instance();
-    const bool monsterSeen = monster && monster->gameObject().activeInHierarchy();
-    const engine::Vector3 monsterAt = monsterSeen ? monster->transform().position() : here;
-    const float monsterDistance = monsterSeen ? FlatDistance(here, monsterAt) : 1e9f;
+}
 
-    // The computer-driven characters still in play and how far each stands.
-    std::vector<std::pair<float, const BallHolder*>> others;
-    for (const BallHolder* h : BallHolder::Active()) {
-        if (h == own || !h->IsAlive()) continue;
-        others.emplace_back(FlatDistance(here, h->transform().position()), h);
+float Autoplay::FreeRun(const View& view, engine::Vector3 direction, float reach) const {
+    engine::RaycastHit hit;
+    const engine::Vector3 origin{view.here.x, view.here.y + 0.5f, view.here.z};
+    if (engine::Physics::Raycast(origin, direction, hit, reach, view.obstacles,
+                                 engine::QueryTriggers::Ignore)) {
+        return hit.distance;
     }
-    // The pass target: the character nearest to where the user's character already looks,
-    // a little away from it (one standing against it is out of its view), not too far.
-    const engine::Vector3 facing = player->transform().forward();
-    const BallHolder* nearest = nullptr;
+    return reach;
+}
+
+engine::Vector3 Autoplay::BestRun(const View& view, const engine::Vector3* goal, float goalWeight) {
+    const float step = view.speed * kLookAhead;
+    const engine::Vector3 toGoal = goal ? Toward(view.here, *goal) : engine::Vector3(0.0f);
+    const float safetyWeight = view.monsterOut ? (view.monsterDistance < 10 ? 3.0f : 1.0f) : 0.0f;
+    engine::Vector3 best{0, 0, 1};
+    float bestScore = -1e9f;
+    for (int k = 0; k < kDirections; ++k) {
+        const float a = 6.2831853f * static_cast<float>(k) / kDirections;
+        const engine::Vector3 u{std::cos(a), 0, std::sin(a)};
+        const float room = FreeRun(view, u, 5.0f);
+        const float run = std::clamp(room - 0.5f, 0.0f, step);
+        const engine::Vector3 p = view.here + u * run;
+        float score = 0.6f * room / 5.0f;
+        if (room < 0.8f) score -= 4;  // against a wall: no way through
+        if (view.monsterOut) {
+            // Away from the monster and from its way to what it runs at: it kills whatever it
+            // touches on the way.
+            const float d = std::min(FlatDistance(p, view.monsterNext),
+                                     SegmentDistance(p, view.monster, view.monsterGoal) + 1.0f);
+            score += safetyWeight * std::min(d, 14.0f) / 14.0f;
+            if (d < 3.5f) score -= 2 * safetyWeight * (3.5f - d) / 3.5f;
+        }
+        score += goalWeight * Dot(u, toGoal);
+        score += kKeepOn * Dot(u, lastRun_);  // no dithering between two near choices
+        if (score > bestScore) {
+            bestScore = score;
+            best = u;
+        }
+    }
+    lastRun_ = best;
+    return best;
+}
+
+void Autoplay::PlayWithoutBall(const View& view) {
+    charging_ = hadBall_ = false;
+    aimingSince_ = -1;
+    aimAt_ = nullptr;
+    skipped_.clear();
+    // The nearest pickup lying away from the monster; a key counts as nearer.
+    std::optional<engine::Vector3> goal;
+    float goalScore = kPickupReach;
+    const auto consider = [&](engine::Vector3 at, float factor) {
+        if (view.monsterOut && FlatDistance(at, view.monsterNext) < kPickupSafety) return;
+        const float score = FlatDistance(view.here, at) * factor;
+        if (score < goalScore) {
+            goalScore = score;
+            goal = at;
+        }
+    };
+    for (const auto& ref : collectibles_) {
+        const Collectible* c = ref.Get();
+        if (!c || c->Collected() || !c->gameObject().activeInHierarchy()) continue;
+        const bool key = c->itemPair.id == "Key";
+        consider(c->transform().position(), key ? 0.6f : 1.0f);
+    }
+    for (const auto& ref : powerUps_) {
+        const auto* p = ref.Get();
+        if (!p || !p->IsAvailable() || !p->gameObject().activeInHierarchy()) continue;
+        consider(p->transform().position(), 0.8f);
+    }
+    if (goal) {
+        const float weight = !view.monsterOut || view.monsterDistance > 8 ? 1.6f : 0.5f;
+        Touch(BestRun(view, &*goal, weight));
+        return;
+    }
+    // Nothing to take: keep away, not far from the others (a pass may come).
+    engine::Vector3 centre{0.0f};
+    for (const auto& [d, h] : view.others) centre = centre + h->transform().position();
+    if (!view.others.empty()) centre = centre / static_cast<float>(view.others.size());
+    const float weight = view.others.empty() ? 0.0f : 0.35f;
+    Touch(BestRun(view, view.others.empty() ? nullptr : &centre, weight));
+}
+
+void Autoplay::PlayWithBall(const View& view) {
+    const BallHolder& own = *view.own;
+    const double hold = own.HoldTimer();
+    const float threshold = Ball::SuperBallThreshold();
+    const double superHold = own.timeForPowerShot.x +
+                             threshold * (own.timeForPowerShot.y - own.timeForPowerShot.x) + 0.15;
+    if (!hadBall_) {
+        hadBall_ = true;
+        const bool safe = !view.monsterOut || view.monsterDistance > kChargeFrom;
+        charging_ = safe && std::bernoulli_distribution(kChargeChance)(random_);
+        holdFor_ =
+            charging_ ? superHold : std::uniform_real_distribution<double>(0.3, 1.4)(random_);
+        aimingSince_ = -1;
+        aimAt_ = nullptr;
+        skipped_.clear();
+    }
+    const bool danger = view.monsterOut && (view.monsterDistance < kPassDanger ||
+                                            view.monsterArrival < kContactDanger);
+    const bool due = danger || hold >= holdFor_;
+    if (!due) {
+        // Charging: run from the monster, staying near the others for the pass to come.
+        engine::Vector3 centre{0.0f};
+        for (const auto& [d, h] : view.others) centre = centre + h->transform().position();
+        if (!view.others.empty()) centre = centre / static_cast<float>(view.others.size());
+        Touch(BestRun(view, view.others.empty() ? nullptr : &centre, 0.5f));
+        return;
+    }
+    // Someone is marked in view: let go now, the pass goes to the marked one.
+    if (touching_ && BallTargetMarker::Active()) {
+        Release();
+        return;
+    }
+    // The target: in reach of the cone, little to turn, far from the monster (it leaps at
+    // whoever receives the pass).
+    const BallHolder* target = nullptr;
     float bestScore = 0;
-    for (const auto& [d, h] : others) {
+    for (const auto& [d, h] : view.others) {
         if (d < kMinPassDistance) continue;
         if (std::find(skipped_.begin(), skipped_.end(), h) != skipped_.end()) continue;
-        const engine::Vector3 toward = Flat(here, h->transform().position());
-        const float cosine = toward.x * facing.x + toward.z * facing.z;
-        const float score = (1 - cosine) * 3 + d / kPassRange;
-        if (!nearest || score < bestScore) {
-            nearest = h;
+        const engine::Vector3 at = h->transform().position();
+        const float cosine = Dot(Toward(view.here, at), view.facing);
+        float score = (1 - cosine) * 1.5f + std::max(0.0f, d - view.coneRadius * 0.9f) * 0.5f;
+        if (view.monsterOut) score -= std::min(FlatDistance(at, view.monster), 10.0f) * 0.1f;
+        if (!target || score < bestScore) {
+            target = h;
             bestScore = score;
         }
     }
     // While aiming, the target stays until it is given up: turning changes which one is in
     // front, and a target changed every look is never given up.
     if (aimingSince_ >= 0 && aimAt_) {
-        for (const auto& [d, h] : others) {
-            if (h == aimAt_ && d >= kMinPassDistance) nearest = h;
+        for (const auto& [d, h] : view.others) {
+            if (h == aimAt_ && d >= kMinPassDistance) target = h;
         }
     }
-    if (!nearest && !skipped_.empty()) {
-        skipped_.clear();  // every one was tried: start over
-        aimingSince_ = -1;
+    if (!target) {
+        if (!skipped_.empty()) {
+            skipped_.clear();  // every one was tried: start over
+            aimingSince_ = -1;
+            return;
+        }
+        Touch(BestRun(view, nullptr, 0));
+        return;
     }
-    if (nearest != aimAt_ && aimingSince_ >= 0) aimingSince_ = now;
-    aimAt_ = nearest;
+    if (target != aimAt_ || aimingSince_ < 0) aimingSince_ = view.now;
+    aimAt_ = target;
+    if (view.now - aimingSince_ > kAimGiveUp) {
+        // Not in view after a while (behind an obstacle, or running off): another one.
+        skipped_.push_back(target);
+        aimingSince_ = view.now;
+        return;
+    }
+    // Run toward a far target; turn on the spot (a short drag turns at a walk) toward a near
+    // one, or turn while running when the monster is about to arrive.
+    const engine::Vector3 at = target->transform().position();
+    const float distance = FlatDistance(view.here, at);
+    const bool near = distance < view.coneRadius * 0.9f;
+    const bool hurry = view.monsterOut && view.monsterDistance < 3.5f;
+    Touch(Toward(view.here, at), near && !hurry ? kTurnReach : 1.0f);
+}
 
-    if (own->HasBall() && nearest) {
-        if (holdingSince_ < 0) {
-            holdingSince_ = now;
-            holdFor_ = std::uniform_real_distribution<double>(0.3, 1.2)(random_);
-        }
-        // Someone is marked in view while the monster comes or the ball has been held long
-        // enough: let go now, wherever the finger is.
-        const bool due = monsterDistance < kMonsterDanger || now - holdingSince_ > holdFor_;
-        if (due && touching_ && BallTargetMarker::Active()) {
+void Autoplay::Steer(double unscaledTime) {
+    if (unscaledTime - levelStartUnscaled_ > kLevelTimeout) {
+        // The levels played so far stay in the report, closed by their summaries.
+        WriteSummaries();
+        throw std::runtime_error("autoplay: level " + std::to_string(level_->index) +
+                                 " did not end within " + Fixed(kLevelTimeout, 0) + " s");
+    }
+    if (engine::Time::timeScale() <= 0) return;  // a message or a pause stands in the way
+    View view;
+    view.now = engine::Time::time();
+    view.player = Player::Instance();
+    view.own = BallHolder::PlayerHolder();
+    if (!view.player || !view.own || !view.own->IsAlive()) {
+        Release();
+        return;
+    }
+    if (view.now >= nextPickupScan_) {
+        nextPickupScan_ = view.now + kPickupScan;
+        LookForPickups();
+    }
+    view.here = view.player->transform().position();
+    view.facing = Toward(engine::Vector3(0.0f), Flat(view.player->transform().forward()));
+    view.speed = view.player->TotalSpeed();
+    // A drag that moves nothing (the character is pinned against something): lift the finger,
+    // touch again and try another way for a moment.
+    if (!lastHere_ || FlatDistance(*lastHere_, view.here) > 0.02f) lastMoved_ = view.now;
+    lastHere_ = view.here;
+    const JoystickManager* stick = JoystickManager::Instance();
+    if (touching_ && stick && !stick->IsTouched()) {
+        // The finger went down on something else (a screen still closing): no base shows.
+        if (++unseenTouches_ > 2) {
+            unseenTouches_ = 0;
             Release();
             return;
         }
-        if (aimingSince_ < 0 && due) aimingSince_ = now;
-        if (aimingSince_ >= 0) {
-            // Run toward the target until it is near, then turn on the spot (a short drag
-            // turns the character at a walk) until the view cone holds someone, then lift the
-            // finger: the pass goes to the nearest character in view.
-            const engine::Vector3 toward = Flat(here, nearest->transform().position());
-            const float distance = FlatDistance(here, nearest->transform().position());
-            if (now - aimingSince_ > kAimGiveUp) {
-                // Not in view after a while (behind an obstacle, or running off): another one.
-                skipped_.push_back(nearest);
-                aimingSince_ = now;
-            } else {
-                Touch(toward, distance < kPassRange ? kTurnReach : 1.0f);
-            }
-            return;
+    } else {
+        unseenTouches_ = 0;
+    }
+    if (touching_ && view.now - lastMoved_ > kStuckAfter) {
+        Release();
+        lastMoved_ = view.now;
+        const float a = std::uniform_real_distribution<float>(0, 6.2831853f)(random_);
+        unstick_ = {std::cos(a), 0, std::sin(a)};
+        unstickUntil_ = view.now + kUnstickFor;
+        return;
+    }
+    if (view.now < unstickUntil_) {
+        Touch(unstick_);
+        return;
+    }
+    if (const FieldOfView* cone = view.player->fieldOfView.Get()) {
+        view.coneRadius = cone->viewRadius;
+        view.coneHalfAngle = cone->viewAngle * 0.5f * 0.0174533f;
+        view.obstacles = cone->obstaclesLayer;
+    }
+    const Monster* monster = Monster::Instance();
+    // Before it comes out the monster waits under the ground, out of sight.
+    view.monsterOut = monster && monster->gameObject().activeInHierarchy() &&
+                      monster->transform().position().y > -1.0f;
+    if (view.monsterOut) {
+        view.monster = monster->transform().position();
+        const auto dt = static_cast<float>(view.now - lastMonsterAt_);
+        if (lastMonster_ && dt > 1e-3f) {
+            const engine::Vector3 moved = Flat(view.monster - *lastMonster_) / dt;
+            monsterVelocity_ = monsterVelocity_ * 0.5f + moved * 0.5f;
         }
-    } else if (!own->HasBall()) {
-        holdingSince_ = aimingSince_ = -1;
-        aimAt_ = nullptr;
-        skipped_.clear();
+        lastMonster_ = view.monster;
+        lastMonsterAt_ = view.now;
+        view.monsterNext = view.monster + monsterVelocity_ * kMonsterLead;
+        view.monsterDistance = FlatDistance(view.here, view.monster);
+        const float closing = Dot(monsterVelocity_, Toward(view.monster, view.here));
+        if (closing > 0.5f) view.monsterArrival = view.monsterDistance / closing;
+    } else {
+        lastMonster_.reset();
+        monsterVelocity_ = engine::Vector3(0.0f);
     }
-
-    // Away from the monster, bent to one side so that a wall does not hold the character, and
-    // pulled back toward the middle of the arena the further out it runs.
-    if (now >= nextSideSwitch_) {
-        side_ = std::bernoulli_distribution(0.5)(random_) ? 1 : -1;
-        nextSideSwitch_ = now + std::uniform_real_distribution<double>(1.5, 4.0)(random_);
+    for (const BallHolder* h : BallHolder::Active()) {
+        if (h == view.own || !h->IsAlive()) continue;
+        view.others.emplace_back(FlatDistance(view.here, h->transform().position()), h);
     }
-    engine::Vector3 away = monsterSeen ? Flat(monsterAt, here) : engine::Vector3(0.0f);
-    if (away.x == 0 && away.z == 0) away = {0, 0, 1};
-    const engine::Vector3 bend{-away.z * side_, 0, away.x * side_};
-    const float urgency = monsterDistance < kMonsterDanger * 1.5f ? 1.0f : 0.4f;
-    const engine::Vector3 home = Flat(here, engine::Vector3(0.0f));
-    const float homeWeight = std::min(1.0f, std::hypot(here.x, here.z) / 12.0f);
-    engine::Vector3 drag = away * urgency + bend * 0.7f + home * homeWeight;
-    const float length = std::hypot(drag.x, drag.z);
-    drag = length < 1e-3f ? bend : drag / length;
-    Touch(drag);
+    view.monsterGoal = view.monster;
+    if (const Ball* ball = Ball::Instance(); ball && ball->gameObject().activeInHierarchy()) {
+        view.ballComing = ball->IsFlying() && ball->IsHoldByPlayer();
+        // The ball's flight shows where it goes: the receiver it curves to.
+        const BallHolder* to = ball->ballHolder.Get();
+        view.monsterGoal =
+            ball->IsFlying() && to ? to->transform().position() : ball->transform().position();
+    }
+    if (view.own->HasBall() && !view.others.empty()) {
+        PlayWithBall(view);
+    } else {
+        PlayWithoutBall(view);
+    }
 }
 
 bool Autoplay::Poll(double unscaledTime) {
@@ -360,7 +682,7 @@ bool Autoplay::Poll(double unscaledTime) {
         idleSince_ = unscaledTime;
     } else if (unscaledTime - *idleSince_ > kLevelTimeout) {
         // A screen whose way on the bot does not find would otherwise hold the run for ever.
-        if (report_.is_open()) report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
+        WriteSummaries();
         throw std::runtime_error("autoplay: no level began within " + Fixed(kLevelTimeout, 0) +
                                  " s after level " + std::to_string(played_.size()));
     }

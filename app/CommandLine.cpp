@@ -39,8 +39,12 @@ Runs the game in a window (portrait 540x960). Options:
                       line per level and quits; --seed makes its play repeatable
   --autoplay-report FILE
                       the bot's report: a JSON line per level (level, index, kind, result,
-                      seconds, passes, deaths in order), then a summary line (levels, wins,
-                      winRate)
+                      seconds, passes, superShots, deaths in order, coins, keys), then one
+                      summary line per level index (played, wins, winRate, meanSeconds) and a
+                      closing summary line (levels, wins, winRate)
+  --autoplay-from I   the bot starts at level index I (0-based) instead of the saved one
+  --autoplay-retries R
+                      a lost level is replayed R times (default 1), then skipped
   --record FILE       write the run to FILE as it goes (JSON lines): the seed, a hash of the
                       content, the screen, frame time and headless or not, the data folder's
                       save and preferences, and every input with its frame (touches, keys,
@@ -170,6 +174,17 @@ Options ParseOptions(const std::vector<std::string>& args, bool& help) {
             std::optional<std::filesystem::path>& file = a == "--record" ? o.record : o.replay;
             file = value();
             if (file->empty()) throw UsageError("brisko: " + a + " names no file");
+        } else if (a == "--autoplay-from") {
+            o.autoplayFrom = ParseValue<int>(a, value());
+            if (*o.autoplayFrom < 0 || *o.autoplayFrom > 1000000000) {
+                throw UsageError(
+                    "brisko: --autoplay-from needs a level index from 0 to 1000000000");
+            }
+        } else if (a == "--autoplay-retries") {
+            o.autoplayRetries = ParseValue<int>(a, value());
+            if (o.autoplayRetries < 0 || o.autoplayRetries > 1000000) {
+                throw UsageError("brisko: --autoplay-retries needs a count from 0 to 1000000");
+            }
         } else {
             throw UsageError("brisko: unknown option '" + a + "' (see brisko --help)");
         }
@@ -182,6 +197,9 @@ Options ParseOptions(const std::vector<std::string>& args, bool& help) {
             "brisko: --replay takes the seed, settings and inputs from the recording; "
             "drop " +
             *outcomeOption);
+    }
+    if (o.autoplayFrom && !o.autoplay) {
+        throw UsageError("brisko: --autoplay-from needs --autoplay");
     }
     if (o.autoplay && o.script) {
         throw UsageError("brisko: --autoplay and --script both drive the game; take one");

@@ -35,6 +35,8 @@ struct Options {
     std::optional<std::filesystem::path> autoplayReport;  // its JSON lines
     std::optional<std::filesystem::path> record;          // the run's recording, written as it goes
     std::optional<std::filesystem::path> replay;          // a recording to play back
+    std::optional<int> autoplayFrom;                      // the level index it starts at
+    int autoplayRetries = 1;                              // replays of a lost level, then skip
 };
 
 // A bad command line: its message is one line for the terminal, "brisko: " first.

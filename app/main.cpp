@@ -294,12 +294,17 @@ int Run(app::Options o) {
 
     std::optional<app::Autoplay> bot;
     if (o.autoplay) {
-        std::optional<std::string> report;
-        if (o.autoplayReport) report = o.autoplayReport->string();
-        bot.emplace(*o.autoplay, o.seed,
+        app::AutoplaySettings settings;
+        settings.levels = *o.autoplay;
+        settings.seed = o.seed;
+        settings.fromIndex = o.autoplayFrom;
+        settings.retries = o.autoplayRetries;
+        if (o.autoplayReport) settings.reportFile = o.autoplayReport->string();
+        settings.progressLine = isatty(fileno(stderr)) != 0;
+        bot.emplace(settings,
                     engine::Vector2(static_cast<float>(engine.config().screenWidth),
                                     static_cast<float>(engine.config().screenHeight)),
-                    std::cout, report);
+                    std::cout);
     }
 
     std::string error;

@@ -47,6 +47,10 @@ public:
 
     [[nodiscard]] bool IsTouched() const { return touched_; }
     [[nodiscard]] engine::Vector2 StickPosition() const { return stickPosition_; }
+    // Where the base is drawn: where the finger went down, moved since by the follow rule.
+    [[nodiscard]] engine::Vector2 BaseCentre() const {
+        return {initialTouchPosition_.x, initialTouchPosition_.y};
+    }
 
 protected:
     void Start() override;

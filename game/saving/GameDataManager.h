@@ -11,6 +11,7 @@
 // writes a version below 0, so such a file is damaged), rather than stopping the game.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,10 @@ public:
         if (Instance().currentLevel_ < MaxLevelCount) ++Instance().currentLevel_;
     }
     static void SetBonusLevel(int levelIndex) { Instance().currentBonusLevel_ = levelIndex; }
+    // Puts the progress at a level index (0 to MaxLevelCount), as a tool starting there needs.
+    static void SetCurrentLevel(int levelIndex) {
+        Instance().currentLevel_ = std::clamp(levelIndex, 0, MaxLevelCount);
+    }
 
     // Saving is off while `suppressed` answers true (the tunables hand in their video recording
     // switch); an empty function, the start value, leaves saving on.
