@@ -181,6 +181,8 @@ void Canvas::LayOutMarked(RectTransform& rect) {
                     if (r->layoutDirty_ || r->branchDirty_) LayOutMarked(*r);
                 } else if (c.activeSelf()) {
                     Children(c);
+                } else {
+                    ClearMarks(c);
                 }
             }
         }
