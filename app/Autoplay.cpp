@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -233,7 +234,7 @@ Autoplay::Autoplay(const AutoplaySettings& settings, engine::Vector2 screen, std
 
 void Autoplay::Subscribe() {
     subscribed_ = true;
-    runStartReal_ = engine::Time::realtimeSinceStartup();
+    runStart_ = std::chrono::steady_clock::now();
     start_ = {GameplayEvents::OnGameplayStart(), [this] { OnLevelStart(); }};
     win_ = {GameplayEvents::OnWin(), [this] { OnLevelEnd(true); }};
     lose_ = {GameplayEvents::OnLose(), [this] { OnLevelEnd(false); }};
@@ -333,11 +334,13 @@ void Autoplay::ProgressLine() {
     if (!settings_.progressLine || played_.empty()) return;
     int wins = 0;
     for (const AutoplayLevel& l : played_) wins += l.won ? 1 : 0;
-    const double wall = engine::Time::realtimeSinceStartup() - runStartReal_;
+    // Wall time, not the run's clock: what a many-seed run costs.
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart_).count();
     const auto n = static_cast<int>(played_.size());
     std::cerr << "\rautoplay " << n << '/' << settings_.levels << ": won " << wins << " ("
               << Fixed(100.0 * wins / n, 0) << "%), at index " << played_.back().index << ", "
-              << Fixed(wall / n, 1) << " s a level   " << std::flush;
+              << Fixed(wall / n, 2) << " s a level   " << std::flush;
 }
 
 void Autoplay::Touch(engine::Vector3 direction, float reach) {

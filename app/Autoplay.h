@@ -5,6 +5,7 @@
 // and the charge bar of the held ball. Poll() is called before each frame, as a script's is.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iosfwd>
@@ -104,7 +105,7 @@ private:
     std::optional<double> idleSince_;  // unscaled time since which no level is in play
     double nextButtonTry_ = 0;
     double nextSteer_ = 0;
-    double runStartReal_ = 0;
+    std::chrono::steady_clock::time_point runStart_;
     std::vector<const char*> chestsOpened_;  // chest buttons pressed since the level's end
     std::map<int, int> lossesInARow_;        // per level index: losses since its last win or skip
 
