@@ -34,6 +34,7 @@
 #include "game/states/MainGameState.h"
 #include "game/states/WinState.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/GameInProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TutorialMessage.h"
 
@@ -46,11 +47,7 @@ protected:
     testsupport::QuietConsole quiet_;
 
     bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            game_->engine.Step(1.0f / 60);
-        }
-        return done();
+        return RunFramesUntil(game_->engine, done, seconds);
     }
     void Run(float seconds) { game_->engine.StepFrames(static_cast<int>(seconds * 60), 1.0f / 60); }
 

@@ -26,6 +26,7 @@
 #include "game/states/MainMenuState.h"
 #include "tests/render/AllocationCounter.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/GameInProcess.h"
 #include "tests/support/TempFolder.h"
 
 using namespace GameStates;
@@ -45,11 +46,7 @@ protected:
         engine.Boot(app::FirstScenePath());
     }
     bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine.Step(1.0f / 60);
-        }
-        return done();
+        return RunFramesUntil(engine, done, seconds);
     }
     // Steps until the chosen screen is up and has settled (panels opened, first frames done).
     void Reach(Screen screen) {

@@ -18,6 +18,17 @@
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/TempFolder.h"
 
+// Steps `engine` by 1/60 s frames until `done` holds or `seconds` of frames have run; whether it
+// held.
+inline bool RunFramesUntil(engine::Engine& engine, const std::function<bool()>& done,
+                           float seconds = 20) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        if (done()) return true;
+        engine.Step(1.0f / 60);
+    }
+    return done();
+}
+
 class GameInProcess : public ::testing::Test {
 protected:
     testsupport::QuietConsole quiet_;
@@ -30,11 +41,7 @@ protected:
     }
     // Steps frames until `done` holds or `seconds` of frames have run.
     bool RunUntil(const std::function<bool()>& done, float seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine.Step(1.0f / 60);
-        }
-        return done();
+        return RunFramesUntil(engine, done, seconds);
     }
     void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60), 1.0f / 60); }
     // From the first start's level: the saved level moved on by `index`, then the main menu
