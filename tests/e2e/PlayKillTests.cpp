@@ -115,8 +115,9 @@ TEST(PlayKill, SaveFileIsTheOldOrTheNewStateAfterEveryKillDuringPlay) {
                     std::chrono::duration_cast<std::chrono::microseconds>(until - Clock::now()));
             }
         } else {
-            // Up to ten seconds for a save to begin, then a moment into it.
-            const auto giveUp = Clock::now() + std::chrono::seconds(10);
+            // Up to twenty seconds for a save to begin (a sanitizer build on a busy machine is
+            // slow), then a moment into it.
+            const auto giveUp = Clock::now() + std::chrono::seconds(20);
             while (!writes.beganSinceMark && Clock::now() < giveUp) {
                 writes.Drain(watch, file, std::chrono::milliseconds(50));
             }
@@ -125,7 +126,8 @@ TEST(PlayKill, SaveFileIsTheOldOrTheNewStateAfterEveryKillDuringPlay) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the run ended by itself";
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "kill " << kill << ": the run ended by itself with status " << WEXITSTATUS(status);
         writes.Drain(watch, file, std::chrono::microseconds(0));
         ::close(watch);
 
