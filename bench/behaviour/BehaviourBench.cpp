@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -284,7 +283,6 @@ void BM_GameTreesOnALevel(benchmark::State& state) {
         engine::Engine engine;
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
-        engine::SetUpAudio(engine, false);
         engine.Boot(app::FirstScenePath());
         if (!StepUntil(engine, [] { return GameplayState::Instance() != nullptr; })) {
             state.SkipWithError("the first level did not start");

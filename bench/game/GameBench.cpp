@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Canvas.h"
@@ -40,7 +39,6 @@ double TimeFrames(bool menu, int frames, int batches, std::vector<double>& perBa
         engine::Engine engine;
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
-        engine::SetUpAudio(engine, false);
         engine.Boot(app::FirstScenePath());
         for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i) {
             engine.Step(1.0f / 60);

@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameData.h"
@@ -166,7 +165,6 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, data);
-        engine::SetUpAudio(engine, false);
         engine.Boot(app::FirstScenePath());
         engine::SceneRenderer scene(renderer);
         engine::FrameData frame;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -63,7 +62,6 @@ Figures RunLevel(int batches, int frames) {
         engine::Engine engine;
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
-        engine::SetUpAudio(engine, false);
         engine.Boot(app::FirstScenePath());
         for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i)
             engine.Step(kFrame);

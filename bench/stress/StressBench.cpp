@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSetup.h"
-#include "engine/audio/AudioService.h"
 #include "engine/content/JsonSceneSource.h"
 #include "engine/content/ObjectDefinition.h"
 #include "engine/content/ObjectTreeBuilder.h"
@@ -127,7 +126,6 @@ Figures RunArena(int characters, int batches, int frames) {
         engine::Engine engine;
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder / "data");
-        engine::SetUpAudio(engine, false);
         engine::SceneManager::SetSource(std::make_shared<ArenaSource>(folder / "StressArena.json"));
         engine.Boot(app::FirstScenePath());
         for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i)
