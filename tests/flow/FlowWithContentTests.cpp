@@ -11,10 +11,15 @@
 
 #include "app/GameSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/LocalizedText.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetAutomation.h"
 #include "game/flow/GeneralGameplayManager.h"
 #include "game/flow/ScenesManager.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -184,6 +189,38 @@ TEST_F(RealGame, AcceptingTheBossOfferPlaysABossLevel) {
 }
 TEST_F(RealGame, DecliningTheBossOfferStillStartsTheLevelAsAnOrdinaryOne) {
     AnswerBossOffer(false);
+}
+
+// Continue on the win screen before a boss level opens the boss offer over that screen; the
+// offer must take the touches meant for the buttons under it, or each tap on Continue opens the
+// offer again and starts its fade anew.
+TEST_F(RealGame, TheBossOfferOverTheWinScreenTakesTheTouchesMeantForTheButtonsUnderIt) {
+    PlayLevelAt(3);                       // the level after it, number 5, is a boss level
+    engine::Input::PushKeyDown("space");  // the development shortcut wins the level
+    ASSERT_TRUE(RunUntil([] { return WinState::Instance() != nullptr; }));
+    engine::Input::PushKeyUp("space");
+    const char* continuePath = "Canvas/Win/MainContainer/ContinueButton";
+    std::string error;  // pressed as soon as the win screen lets it be pressed
+    ASSERT_TRUE(RunUntil([&] { return engine::ClickButtonAt(continuePath, error); })) << error;
+    auto* offer = UI::Canvas::BossLevel::Instance();
+    ASSERT_TRUE(offer->gameObject().activeInHierarchy()) << "Continue opens the boss offer";
+    Run(1);
+
+    const engine::Vector2 at = engine::FindObjectByPath(continuePath)
+                                   ->GetComponent<engine::RectTransform>()
+                                   ->ScreenPosition();
+    const engine::Graphic* hit = engine::EventSystem::Raycast(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->gameObject().transform().IsChildOf(offer->transform()))
+        << "the touch lands on " << hit->gameObject().GetName() << ", not on the offer";
+
+    int continues = 0;
+    engine::ScopedSubscription<> s(UI::Canvas::Win::OnPlayRequest(), [&] { ++continues; });
+    engine::Input::PushTouchDown(at);
+    Run(0.1f);
+    engine::Input::PushTouchUp();
+    Run(0.1f);
+    EXPECT_EQ(continues, 0) << "a tap on the covered Continue button went through the offer";
 }
 
 TEST_F(RealGame, BonusLevelComesOnceAtItsIndex) {
