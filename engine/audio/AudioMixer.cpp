@@ -64,10 +64,10 @@ const EventDescription& AudioMixer::Event(std::string_view path) const {
 }
 
 std::shared_ptr<const SoundClip> AudioMixer::ClipFor(const EventDescription& event) {
-    auto it = _clips.find(event.file);
-    if (it == _clips.end()) {
+    auto it = clips_.find(event.file);
+    if (it == clips_.end()) {
         it =
-            _clips
+            clips_
                 .emplace(event.file, std::make_shared<const SoundClip>(SoundClip::Load(event.file)))
                 .first;
     }

@@ -101,7 +101,7 @@ private:
 
     SoundBank bank_;
     std::vector<BusState> buses_;
-    std::map<std::filesystem::path, std::shared_ptr<const SoundClip>> _clips;
+    std::map<std::filesystem::path, std::shared_ptr<const SoundClip>> clips_;
     std::map<uint64_t, Voice> voices_;
     uint64_t nextId_ = 1;
     bool paused_ = false;

@@ -24,9 +24,9 @@ void MainMenuState::Enter() {
     ScreenTransition::Open();
     UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Open);
     SubscribeOpenSettings();
-    _playRequest = {UI::Canvas::MainMenu::OnPlayRequest(),
+    playRequest_ = {UI::Canvas::MainMenu::OnPlayRequest(),
                     WhileAlive(*this, [](MainMenuState& s) { s.GoToGameplay(); })};
-    _shopRequest = {UI::Canvas::MainMenu::OnShopRequest(),
+    shopRequest_ = {UI::Canvas::MainMenu::OnShopRequest(),
                     WhileAlive(*this, [](MainMenuState& s) { s.OnShopRequest(); })};
 }
 
@@ -34,8 +34,8 @@ void MainMenuState::Exit() {
     UI::Canvas::MainMenu::Close();
     UI::Canvas::Main::LevelsContainer(AnimatedContainer::Order::Close);
     settingsRequest_.Reset();
-    _playRequest.Reset();
-    _shopRequest.Reset();
+    playRequest_.Reset();
+    shopRequest_.Reset();
     GameState::Exit();
 }
 

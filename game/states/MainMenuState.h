@@ -25,7 +25,7 @@ public:
 private:
     void SubscribeOpenSettings();
     MainGameState* mainGameState_;
-    engine::ScopedSubscription<> settingsRequest_, _playRequest, _shopRequest;
+    engine::ScopedSubscription<> settingsRequest_, playRequest_, shopRequest_;
 };
 
 }  // namespace GameStates

@@ -6,12 +6,12 @@
 #include "engine/core/Transform.h"
 
 void BonesIndex::BuildIndex() {
-    _index.clear();
+    index_.clear();
     indexed_ = true;
     for (const auto& bone : bones) {
         if (!bone) continue;
         const std::string& name = bone->gameObject().GetName();
-        if (!_index.emplace(name, bone).second) {
+        if (!index_.emplace(name, bone).second) {
             throw engine::GameError("BonesIndex on " + gameObject().GetPath() +
                                     ": two bones named " + name);
         }
@@ -20,8 +20,8 @@ void BonesIndex::BuildIndex() {
 
 engine::Transform* BonesIndex::FindBone(const std::string& name) {
     if (!indexed_) BuildIndex();
-    const auto it = _index.find(name);
-    return it == _index.end() ? nullptr : it->second.Get();
+    const auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second.Get();
 }
 
 void BonesIndex::FillWithChildBones(engine::Transform& root) {

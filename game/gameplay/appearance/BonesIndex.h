@@ -24,6 +24,6 @@ protected:
 
 private:
     void BuildIndex();
-    std::map<std::string, engine::Ref<engine::Transform>> _index;
+    std::map<std::string, engine::Ref<engine::Transform>> index_;
     bool indexed_ = false;
 };

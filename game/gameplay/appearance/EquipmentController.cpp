@@ -18,11 +18,11 @@ void EquipmentController::Initialize() {
         if (!component) continue;
         for (const auto& slot : component->boneSlots) {
             if (!slot) continue;
-            if (_slotToComponent.contains(slot.Get())) {
+            if (slotToComponent_.contains(slot.Get())) {
                 throw engine::GameError("EquipmentController on " + gameObject().GetPath() +
                                         ": slot " + slot->GetName() + " is listed twice");
             }
-            _slotToComponent[slot.Get()] = component;
+            slotToComponent_[slot.Get()] = component;
         }
         if (listened.insert(component).second) {
             forwards_.emplace_back(component->OnEquip, [this](Equipment& e) { OnEquip.Invoke(e); });
@@ -35,7 +35,7 @@ void EquipmentController::Initialize() {
 const std::map<const Slot*, engine::Ref<EquipmentSlotComponent>>&
 EquipmentController::SlotToComponent() {
     Initialize();
-    return _slotToComponent;
+    return slotToComponent_;
 }
 
 Equipment* EquipmentController::Equip(engine::GameObject* equipmentTemplate) {
@@ -46,8 +46,8 @@ Equipment* EquipmentController::Equip(engine::GameObject* equipmentTemplate) {
         throw engine::GameError("EquipmentController on " + gameObject().GetPath() + ": " +
                                 equipmentTemplate->GetName() + " carries no Equipment with a slot");
     }
-    const auto it = _slotToComponent.find(source->slot.Get());
-    if (it == _slotToComponent.end() || !it->second) {
+    const auto it = slotToComponent_.find(source->slot.Get());
+    if (it == slotToComponent_.end() || !it->second) {
         throw engine::GameError("EquipmentController on " + gameObject().GetPath() +
                                 ": no slot component takes " + source->slot->GetName());
     }
@@ -60,8 +60,8 @@ Equipment* EquipmentController::Equip(engine::GameObject* equipmentTemplate) {
 
 void EquipmentController::Unequip(Slot* slot) {
     Initialize();
-    const auto it = _slotToComponent.find(slot);
-    if (it == _slotToComponent.end() || !it->second) return;
+    const auto it = slotToComponent_.find(slot);
+    if (it == slotToComponent_.end() || !it->second) return;
     it->second->Unequip(slot);
 }
 

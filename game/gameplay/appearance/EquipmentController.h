@@ -34,7 +34,7 @@ public:
 private:
     void Initialize();
 
-    std::map<const Slot*, engine::Ref<EquipmentSlotComponent>> _slotToComponent;
+    std::map<const Slot*, engine::Ref<EquipmentSlotComponent>> slotToComponent_;
     std::vector<engine::ScopedSubscription<Equipment&>> forwards_;
     bool initialized_ = false;
 };

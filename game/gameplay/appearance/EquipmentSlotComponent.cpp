@@ -10,7 +10,7 @@ void EquipmentSlotComponent::Equip(Equipment* equipment) {
     if (!equipment || !equipment->slot) return;
     Slot* slot = equipment->slot.Get();
     if (Equipped(slot)) Unequip(slot);
-    _equipped[slot] = equipment;
+    equipped_[slot] = equipment;
     engine::Transform& t = equipment->transform();
     t.SetParent(&transform(), false);
     t.SetLocalPosition({0, 0, 0});
@@ -23,10 +23,10 @@ void EquipmentSlotComponent::Equip(engine::GameObject& equipmentObject) {
 }
 
 void EquipmentSlotComponent::Unequip(Slot* slot) {
-    const auto it = _equipped.find(slot);
-    if (it == _equipped.end()) return;
+    const auto it = equipped_.find(slot);
+    if (it == equipped_.end()) return;
     engine::Ref<Equipment> mounted = it->second;
-    _equipped.erase(it);
+    equipped_.erase(it);
     if (!mounted) return;
     OnUnequip.Invoke(*mounted);
     // Off the rig at once, gone at the end of the frame: a fresh copy mounted in the same frame
@@ -36,8 +36,8 @@ void EquipmentSlotComponent::Unequip(Slot* slot) {
 }
 
 Equipment* EquipmentSlotComponent::Equipped(Slot* slot) const {
-    const auto it = _equipped.find(slot);
-    return it == _equipped.end() ? nullptr : it->second.Get();
+    const auto it = equipped_.find(slot);
+    return it == equipped_.end() ? nullptr : it->second.Get();
 }
 
 void EquipmentSlotComponent::Fields(engine::FieldVisitor& v) {

@@ -28,7 +28,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    std::map<const Slot*, engine::Ref<Equipment>> _equipped;
+    std::map<const Slot*, engine::Ref<Equipment>> equipped_;
 };
 
 }  // namespace Quorvel::Rigs::BoneEquipment

@@ -5,7 +5,7 @@
 
 bool SoundEventLookup::IsInBank(std::string_view eventPath) {
     if (engine::AudioService::Get().Bank().FindEvent(eventPath) != nullptr) return true;
-    if (_reported->insert(std::string(eventPath)).second) {
+    if (reported_->insert(std::string(eventPath)).second) {
         engine::Log::Error("Sound event \"" + std::string(eventPath) +
                            "\" is not in the sound bank; playing nothing");
     }

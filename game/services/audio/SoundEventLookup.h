@@ -17,5 +17,5 @@ public:
     [[nodiscard]] static bool IsInBank(std::string_view eventPath);
 
 private:
-    static inline engine::Static<std::set<std::string, std::less<>>> _reported{};
+    static inline engine::Static<std::set<std::string, std::less<>>> reported_{};
 };

@@ -57,8 +57,8 @@ const PoolData* GameObjectPoolController::Entry(const std::string& key) {
 
 GameObject* GameObjectPoolController::PoolParent(const std::string& key) {
     if (!*instance_) return nullptr;
-    const auto it = (*instance_)->_poolParent.find(key);
-    return it == (*instance_)->_poolParent.end() ? nullptr : it->second.Get();
+    const auto it = (*instance_)->poolParent_.find(key);
+    return it == (*instance_)->poolParent_.end() ? nullptr : it->second.Get();
 }
 
 bool GameObjectPoolController::AddEntry(const std::string& key, GameObject* prefab, int prepopulate,
@@ -88,7 +88,7 @@ Poolable& GameObjectPoolController::CreateInstance(const std::string& key, GameO
 }
 
 GameObject& GameObjectPoolController::Holder(const std::string& key) {
-    engine::Ref<GameObject>& slot = _poolParent[key];
+    engine::Ref<GameObject>& slot = poolParent_[key];
     if (!slot) {
         GameObject& holder = GameObject::Create("Pool:" + key, transform());
         slot = &holder;

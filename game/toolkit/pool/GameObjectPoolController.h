@@ -64,7 +64,7 @@ private:
     static void OnPoolableDestroyed(Poolable& poolable);
     engine::GameObject& Holder(const std::string& key);
 
-    std::map<std::string, engine::Ref<engine::GameObject>> _poolParent;
+    std::map<std::string, engine::Ref<engine::GameObject>> poolParent_;
     engine::ScopedSubscription<Poolable&> destroyed_;
 
     static inline engine::Static<GameObjectPoolController*> instance_{nullptr};

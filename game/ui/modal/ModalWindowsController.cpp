@@ -54,7 +54,7 @@ void ModalWindowsController::OpenMessage(std::shared_ptr<BaseModalMessage> baseM
 BaseModalWindow& ModalWindowsController::DequeueWindow(const std::string& messageTypeName) {
     ModalWindowsController& c = Require();
     engine::Log::Info("DequeueWindow(" + messageTypeName + ")");
-    auto& pool = c._availableWindows[messageTypeName];
+    auto& pool = c.availableWindows_[messageTypeName];
     while (!pool.empty()) {
         engine::Ref<BaseModalWindow> pooled = pool.front();
         pool.pop_front();
@@ -83,7 +83,7 @@ void ModalWindowsController::EnqueueWindow(BaseModalWindow& baseModalWindow) {
     baseModalWindow.gameObject().SetActive(false);
     const std::string kind = baseModalWindow.GetMessageType();
     engine::Log::Info("Enqueue Windows of type: " + kind);
-    c._availableWindows[kind].emplace_back(&baseModalWindow);
+    c.availableWindows_[kind].emplace_back(&baseModalWindow);
 }
 
 void ModalWindowsController::Close(BaseModalWindow& baseModalWindow) {
@@ -111,8 +111,8 @@ std::vector<BaseModalWindow*> ModalWindowsController::ActiveModals() const {
 }
 
 std::size_t ModalWindowsController::PooledCount(const std::string& messageTypeName) const {
-    const auto it = _availableWindows.find(messageTypeName);
-    return it == _availableWindows.end() ? 0 : it->second.size();
+    const auto it = availableWindows_.find(messageTypeName);
+    return it == availableWindows_.end() ? 0 : it->second.size();
 }
 
 }  // namespace UI::ModalWindows::Core

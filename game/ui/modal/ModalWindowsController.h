@@ -51,7 +51,7 @@ private:
 
     std::deque<std::shared_ptr<BaseModalMessage>> queue_;
     std::vector<engine::Ref<BaseModalWindow>> activeModals_;  // back is the top
-    std::map<std::string, std::deque<engine::Ref<BaseModalWindow>>> _availableWindows;
+    std::map<std::string, std::deque<engine::Ref<BaseModalWindow>>> availableWindows_;
 };
 
 }  // namespace UI::ModalWindows::Core
