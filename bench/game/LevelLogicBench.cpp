@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/support/LevelPlay.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Canvas.h"
 #include "game/characters/Enemy.h"
 #include "game/gameplay/BallHolder.h"
-#include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
 #include "game/saving/GameDataManager.h"
 #include "game/states/GameplayState.h"
@@ -27,7 +26,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60;
+using benchsupport::kFrame;
+using benchsupport::MakeEveryoneInvulnerable;
+using benchsupport::Play;
 
 struct Figures {
     std::vector<double> frameSeconds;  // per batch, seconds per frame
@@ -35,23 +36,6 @@ struct Figures {
     int enemies = 0;
     int passes = 0;
 };
-
-void MakeEveryoneInvulnerable() {
-    for (BallHolder* h : BallHolder::Active()) {
-        if (Killable* k = h->killable.Get()) k->isInvulnerable = true;
-    }
-}
-
-// Runs `frames` frames with a quick tap every second.
-void Play(engine::Engine& engine, int frames, int& frameCount) {
-    for (int i = 0; i < frames; ++i, ++frameCount) {
-        if (frameCount % 60 == 0) {
-            engine::Input::PushTouchDown({270, 300});
-            engine::Input::PushTouchUp();
-        }
-        engine.Step(kFrame);
-    }
-}
 
 Figures RunLevel(int batches, int frames) {
     Figures out;

@@ -17,19 +17,18 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSetup.h"
+#include "bench/support/LevelPlay.h"
 #include "engine/content/JsonSceneSource.h"
 #include "engine/content/ObjectDefinition.h"
 #include "engine/content/ObjectTreeBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Canvas.h"
 #include "game/characters/Enemy.h"
 #include "game/flow/ScenesManager.h"
 #include "game/gameplay/BallHolder.h"
-#include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
 #include "game/saving/GameDataManager.h"
 #include "game/states/GameplayState.h"
@@ -39,7 +38,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60;
+using benchsupport::kFrame;
+using benchsupport::MakeEveryoneInvulnerable;
+using benchsupport::Play;
 constexpr const char* kArenaPath = "stress/StressArena";
 
 // Content scenes as usual, and the arena from a file outside the content folder.
@@ -97,23 +98,6 @@ void WriteArena(const fs::path& file, int enemies) {
         }
     }
     std::ofstream(file) << scene.dump(1);
-}
-
-void MakeEveryoneInvulnerable() {
-    for (BallHolder* h : BallHolder::Active()) {
-        if (Killable* k = h->killable.Get()) k->isInvulnerable = true;
-    }
-}
-
-// Runs `frames` frames with a quick tap every second, so that the user passes too.
-void Play(engine::Engine& engine, int frames, int& frameCount) {
-    for (int i = 0; i < frames; ++i, ++frameCount) {
-        if (frameCount % 60 == 0) {
-            engine::Input::PushTouchDown({270, 300});
-            engine::Input::PushTouchUp();
-        }
-        engine.Step(kFrame);
-    }
 }
 
 Figures RunArena(int characters, int batches, int frames) {
