@@ -9,17 +9,8 @@ set -euo pipefail
 
 kills=${1:?usage: $0 KILLS [SEED]}
 seed=${2:-$RANDOM}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build/dev}
-
-if [ ! -f "$build/build.ninja" ]; then
-    if [ -z "${BUILD_DIR:-}" ]; then
-        (cd "$root" && cmake --preset dev)
-    else
-        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    fi
-fi
-cmake --build "$build" --target savefile_tests save_kill_writer
+source "$(dirname "$0")/lib/ensure-build.sh"
+ensure_build savefile_tests save_kill_writer
 
 echo "save kill soak: $kills kills, seed $seed"
 BRISKO_SAVE_KILLS=$kills BRISKO_SAVE_KILL_SEED=$seed \
