@@ -17,17 +17,11 @@
 #include "engine/widgets/Canvas.h"
 #include "game/characters/Enemy.h"
 #include "game/gameplay/BallHolder.h"
-#include "game/gameplay/Monster.h"
-#include "game/saving/GameDataManager.h"
-#include "game/states/GameplayState.h"
-#include "game/states/MainGameState.h"
 #include "tests/render/AllocationCounter.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using benchsupport::kFrame;
-using benchsupport::MakeEveryoneInvulnerable;
 using benchsupport::Play;
 
 struct Figures {
@@ -47,30 +41,12 @@ Figures RunLevel(int batches, int frames) {
         engine::Canvas::SetScreenSize({540, 960});
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder);
         engine.Boot(app::FirstScenePath());
-        for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i)
-            engine.Step(kFrame);
-        // Level index 2: neither a tutorial nor a boss level.
-        GameDataManager::AdvanceLevel();
-        GameDataManager::AdvanceLevel();
-        const auto* first = GameStates::GameplayState::Instance();
-        GameStates::MainGameState::Instance()->GoToGameplay(true);
-        const auto entered = [first] {
-            const auto* now = GameStates::GameplayState::Instance();
-            return now && now != first && GameStates::GameplayState::ActiveLevelIndex() == 2;
-        };
-        for (int i = 0; i < 1200 && !entered(); ++i) engine.Step(kFrame);
-        engine.StepFrames(90, kFrame);  // the screen transition is over, the enemies are out
-        MakeEveryoneInvulnerable();
+        benchsupport::WaitForFirstLevel(engine);
+        benchsupport::EnterLevelTwo(engine);
         engine::ScopedSubscription<BallHolder*, float> shots(
             BallHolder::OnAnyShootFull(), [&out](BallHolder*, float) { ++out.passes; });
         int frameCount = 0;
-        // The opening sequence: the ball, then the monster out and chasing.
-        for (int i = 0; i < 900; ++i) {
-            Play(engine, 1, frameCount);
-            const Monster* m = Monster::Instance();
-            if (m && m->IsChasing()) break;
-        }
-        Play(engine, 120, frameCount);
+        benchsupport::RunOpening(engine, frameCount);
         out.enemies = static_cast<int>(Enemy::AllActive().size());
         out.passes = 0;
         std::size_t allocations = 0;

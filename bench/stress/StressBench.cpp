@@ -29,17 +29,11 @@
 #include "game/characters/Enemy.h"
 #include "game/flow/ScenesManager.h"
 #include "game/gameplay/BallHolder.h"
-#include "game/gameplay/Monster.h"
-#include "game/saving/GameDataManager.h"
-#include "game/states/GameplayState.h"
-#include "game/states/MainGameState.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-using benchsupport::kFrame;
-using benchsupport::MakeEveryoneInvulnerable;
 using benchsupport::Play;
 constexpr const char* kArenaPath = "stress/StressArena";
 
@@ -112,32 +106,15 @@ Figures RunArena(int characters, int batches, int frames) {
         app::SetUpGame(engine, BRISKO_CONTENT_DIR, folder / "data");
         engine::SceneManager::SetSource(std::make_shared<ArenaSource>(folder / "StressArena.json"));
         engine.Boot(app::FirstScenePath());
-        for (int i = 0; i < 1200 && !GameStates::GameplayState::Instance(); ++i)
-            engine.Step(kFrame);
-        // Level index 2 (neither the tutorial nor a boss level) plays the arena.
+        benchsupport::WaitForFirstLevel(engine);
+        // Level index 2 plays the arena.
         ScenesManager::Instance().levels.at(2) = kArenaPath;
-        GameDataManager::AdvanceLevel();
-        GameDataManager::AdvanceLevel();
-        const auto* first = GameStates::GameplayState::Instance();
-        GameStates::MainGameState::Instance()->GoToGameplay(true);
-        const auto entered = [first] {
-            const auto* now = GameStates::GameplayState::Instance();
-            return now && now != first && GameStates::GameplayState::ActiveLevelIndex() == 2;
-        };
-        for (int i = 0; i < 1200 && !entered(); ++i) engine.Step(kFrame);
-        if (!entered()) throw engine::GameError("the stress arena did not start");
-        engine.StepFrames(90, kFrame);  // the screen transition is over, the enemies are out
-        MakeEveryoneInvulnerable();
+        if (!benchsupport::EnterLevelTwo(engine))
+            throw engine::GameError("the stress arena did not start");
         engine::ScopedSubscription<BallHolder*, float> shots(
             BallHolder::OnAnyShootFull(), [&out](BallHolder*, float) { ++out.passes; });
         int frameCount = 0;
-        // The opening sequence: the ball, then the monster out and chasing.
-        for (int i = 0; i < 900; ++i) {
-            Play(engine, 1, frameCount);
-            const Monster* m = Monster::Instance();
-            if (m && m->IsChasing()) break;
-        }
-        Play(engine, 120, frameCount);
+        benchsupport::RunOpening(engine, frameCount);
         out.characters = static_cast<int>(Enemy::AllActive().size()) + 1;
         out.passes = 0;
         for (int b = 0; b < batches; ++b) {
