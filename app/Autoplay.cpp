@@ -7,7 +7,10 @@
 #include <iostream>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -16,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/WidgetAutomation.h"
+#include "game/ai/behaviour/TreeDump.h"
 #include "game/ai/perception/FieldOfView.h"
 #include "game/characters/JoystickManager.h"
 #include "game/characters/Player.h"
@@ -26,6 +30,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/Killable.h"
 #include "game/gameplay/Monster.h"
+#include "game/gameplay/Targetable.h"
 #include "game/gameplay/powerups/PowerUpPickup.h"
 #include "game/pickups/Collectible.h"
 #include "game/saving/GameDataManager.h"
@@ -573,10 +578,59 @@ void Autoplay::PlayWithBall(const View& view) {
     Touch(Toward(view.here, at), near && !hurry ? kTurnReach : 1.0f);
 }
 
+namespace {
+
+std::string Describe(engine::Vector3 v) {
+    return "(" + Fixed(v.x, 2) + ", " + Fixed(v.y, 2) + ", " + Fixed(v.z, 2) + ")";
+}
+
+// What stands on the field when a level does not end: every holder, the ball, the monster and
+// every running tree, so that the report of a stuck run says where it stuck.
+std::vector<std::string> DescribeStall() {
+    std::vector<std::string> lines;
+    for (const BallHolder* holder : BallHolder::Active()) {
+        const engine::GameObject& object = holder->gameObject();
+        const Targetable* targetable = object.GetComponent<Targetable>();
+        lines.push_back(
+            "holder " + object.GetName() + " at " + Describe(holder->transform().position()) +
+            (holder->IsAlive() ? ", alive" : ", dead") +
+            (holder->IsAvailable() ? ", available" : ", not available") +
+            (targetable && !targetable->IsTargetable() ? ", not targetable" : "") +
+            (holder->HasBall() ? ", holds the ball for " + Fixed(holder->HoldTimer(), 1) + " s"
+                               : ""));
+    }
+    if (const Ball* ball = Ball::Instance()) {
+        const BallHolder* to = ball->ballHolder.Get();
+        lines.push_back("ball at " + Describe(ball->transform().position()) +
+                        (ball->IsFlying() ? ", flying" : ", resting") + ", bound to " +
+                        (to ? to->gameObject().GetName() : std::string("no one")));
+    }
+    if (const Monster* monster = Monster::Instance()) {
+        const engine::Transform* target = monster->target.Get();
+        lines.push_back("monster at " + Describe(monster->transform().position()) +
+                        (monster->gameObject().activeInHierarchy() ? "" : ", inactive") +
+                        (monster->IsPlaying() ? ", playing" : ", not playing") +
+                        (monster->IsChasing() ? ", chasing " : ", not chasing ") +
+                        (target ? target->gameObject().GetName() : std::string("no target")) +
+                        " toward " + Describe(monster->TargetPosition()) + ", force " +
+                        Fixed(monster->Force(), 1) + (monster->IsBossLevel() ? ", boss" : ""));
+    }
+    using BehaviourTreeSystem::Runtime::Core::AllRunners;
+    using BehaviourTreeSystem::Runtime::Core::DescribeTree;
+    for (const auto* runner : AllRunners()) {
+        for (std::string& line : DescribeTree(*runner)) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
 void Autoplay::Steer(double unscaledTime) {
     if (unscaledTime - levelStartUnscaled_ > kLevelTimeout) {
         // The levels played so far stay in the report, closed by their summaries.
         WriteSummaries();
+        for (const std::string& line : DescribeStall())
+            std::cerr << "autoplay: stuck: " << line << '\n';
         throw std::runtime_error("autoplay: level " + std::to_string(level_->index) +
                                  " did not end within " + Fixed(kLevelTimeout, 0) + " s");
     }
