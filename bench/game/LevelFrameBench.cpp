@@ -1,18 +1,19 @@
 // A standard level's whole frame in the window on the offscreen driver (engine step, frame
-// building, drawing, present = finish), beside a floor drawing the same frame's triangles: the
-// level's mesh triangles (each material pass of each visible mesh, outline hulls included)
-// baked in world space into one buffer, drawn in one call with a flat-colour shader and depth
-// test, into the same window. The floor redraws the exact frame ours just drew (the camera and
-// the characters move, so it is baked again after each of our frames, outside its timing). Ours
-// and the floor take turns frame by frame; the figures are medians, by the clock and by the
-// process's processor time (all threads: the software rasteriser's too), which a loaded machine
-// disturbs much less. Also prints the triangles and draw calls of the level frame and the most
-// triangles of any frame.
+// building, drawing, present = finish), beside a floor drawing the same final image's triangles
+// in one buffer, in one call, with a flat-colour shader and the depth test: each material pass
+// of each visible mesh (outline hulls included), the background gradient's screen triangle
+// behind them, and the interface's quads in front, all baked into clip space. The floor redraws
+// the exact frame ours just drew (the camera and the characters move, so it is baked again after
+// each of our frames, outside its timing). Ours and the floor take turns frame by frame; the
+// figures are medians, by the clock and by the process's processor time (all threads: the
+// software rasteriser's too), which a loaded machine disturbs much less. Also prints the
+// triangles and draw calls of the level frame and the most triangles of any frame.
 //
 //   level_frame_bench [FRAMES] [--by-mesh] [--shot FILE]   (default 300 of each; --by-mesh also
-//       lists the last frame's triangles by mesh and pass, --shot writes one more frame of ours
-//       as a PNG picture)
-//   BRISKO_MSAA=N (samples; default chosen for the driver), BRISKO_NO_OUTLINES=1 (no hulls)
+//       lists the triangles of the frame with the most by mesh and pass, --shot writes one more
+//       frame of ours as a PNG picture)
+//   BRISKO_MSAA=N (samples; default chosen for the driver), BRISKO_NO_OUTLINES=1 (no hulls),
+//   BRISKO_PIXEL_LIGHTING=1 (lit per pixel; default chosen for the driver, as the game does)
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <time.h>
@@ -28,7 +29,9 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/support/LevelPlay.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/FrameEncoder.h"
@@ -38,8 +41,6 @@
 #include "engine/render/RenderWindow.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/widgets/Canvas.h"
-#include "game/states/PlayingState.h"
-#include "game/ui/canvas/Tutorial.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Positions come baked into clip space.
 constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
+layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_color;
-uniform mat4 u_viewProj;
 out vec4 v_color;
-void main() { v_color = a_color; gl_Position = u_viewProj * vec4(a_position, 1.0); })";
+void main() { v_color = a_color; gl_Position = a_position; })";
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
@@ -81,15 +82,31 @@ GLuint Compile(GLenum type, const char* source) {
 }
 
 struct FloorVertex {
-    float position[3];
+    float position[4];  // clip space
     float color[4];
 };
 
-// The triangles our renderer draws for the frame (the encoder's visible draws: each material
-// pass of each mesh in view, outline hulls pushed out along the normals) in world space.
 // Triangles of a frame by mesh name and pass ("coin" or "coin (outline)").
 std::map<std::string, std::size_t> g_byMesh;
 
+void Push(std::vector<FloorVertex>& out, engine::Vector4 clip, engine::Color c) {
+    out.push_back({{clip.x, clip.y, clip.z, clip.w}, {c.r, c.g, c.b, c.a}});
+}
+
+// A screen triangle (clip positions with w = 1) wound the way the floor keeps (clockwise on
+// screen), whichever way it came.
+void PushScreenTriangle(std::vector<FloorVertex>& out, engine::Vector4 a, engine::Vector4 b,
+                        engine::Vector4 c, engine::Color color) {
+    const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    Push(out, a, color);
+    Push(out, cross > 0 ? c : b, color);
+    Push(out, cross > 0 ? b : c, color);
+}
+
+// The triangles of the final image our renderer draws for the frame, in clip space and in its
+// order: the encoder's visible draws (each material pass of each mesh in view, outline hulls
+// pushed out along the normals), the gradient's screen triangle at the far plane (it shows
+// only where nothing opaque stands), then the interface quads at the near plane.
 void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines,
           std::vector<FloorVertex>& out) {
     static engine::FrameEncoder encoder;
@@ -97,6 +114,9 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
     encoder.Encode(frame, size, encoded);
     out.clear();
     g_byMesh.clear();
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const engine::Matrix4 viewProj =
+        frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
     for (const auto* list : {&encoded.opaque, &encoded.transparent}) {
         for (const engine::EncodedDraw& d : *list) {
             const engine::Material& material = *d.material;
@@ -115,10 +135,33 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
                 const uint32_t at = reverse && corner != 0 ? i + (corner == 1 ? 1 : -1) : i;
                 const uint32_t v = d.mesh->indices[at];
                 const engine::Vector3 p = d.mesh->positions[v] + d.mesh->normals[v] * width;
-                const engine::Vector4 w = d.world * engine::Vector4(p, 1.0f);
-                out.push_back({{w.x, w.y, w.z}, {c.r, c.g, c.b, c.a}});
+                Push(out, viewProj * (d.world * engine::Vector4(p, 1.0f)), c);
             }
         }
+    }
+    if (frame.camera.background == engine::CameraBackground::Gradient) {
+        PushScreenTriangle(out, {-1, -1, 1, 1}, {3, -1, 1, 1}, {-1, 3, 1, 1},
+                           frame.camera.gradientTop);
+        g_byMesh["background gradient"] += 1;
+    }
+    const auto toClip = [&](engine::Vector2 p) {
+        return engine::Vector4(p.x / static_cast<float>(size.x) * 2 - 1,
+                               p.y / static_cast<float>(size.y) * 2 - 1, -1, 1);
+    };
+    for (const engine::UiBatch& b : encoded.uiBatches) {
+        for (uint32_t q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
+            const engine::UiVertex* v = &encoded.uiVertices[static_cast<std::size_t>(q) * 4];
+            const uint32_t packed = v[0].color;  // r in the low byte, as the encoder packs it
+            const auto channel = [&](int shift) {
+                return static_cast<float>((packed >> shift) & 0xffu) / 255.0f;
+            };
+            const engine::Color c{channel(0), channel(8), channel(16), channel(24)};
+            PushScreenTriangle(out, toClip(v[0].position), toClip(v[2].position),
+                               toClip(v[1].position), c);
+            PushScreenTriangle(out, toClip(v[1].position), toClip(v[2].position),
+                               toClip(v[3].position), c);
+        }
+        g_byMesh["interface"] += static_cast<std::size_t>(b.quadCount) * 2;
     }
 }
 
@@ -152,14 +195,17 @@ int main(int argc, char** argv) {
     }
     const char* samples = std::getenv("BRISKO_MSAA");
     const bool outlines = !std::getenv("BRISKO_NO_OUTLINES");
+    const bool perPixel = std::getenv("BRISKO_PIXEL_LIGHTING") != nullptr;
     engine::GlRenderer renderer(
-        {samples ? std::atoi(samples) : engine::GlRendererOptions::kAutoSamples, outlines});
+        {samples ? std::atoi(samples) : engine::GlRendererOptions::kAutoSamples, outlines,
+         perPixel ? 0 : engine::GlRendererOptions::kAutoLighting});
     if (!renderer.Init(error)) {
         std::fprintf(stderr, "level_frame_bench: %s\n", error.c_str());
         return 1;
     }
     double ours = 0, floorMs = 0, oursProcessor = 0, floorProcessor = 0;
     int triangles = 0, drawCalls = 0, mostTriangles = 0;
+    std::map<std::string, std::size_t> mostByMesh;  // of the frame with the most triangles
     std::size_t floorTriangles = 0;
     {
         engine::Engine engine;
@@ -169,22 +215,30 @@ int main(int argc, char** argv) {
         engine::SceneRenderer scene(renderer);
         engine::FrameData frame;
         const engine::Vector2Int size = window.DrawableSize();
+        int frameCount = 0;
         const auto ourFrame = [&] {
-            engine.Step(1.0f / 60);
+            // A tap a second, as the level benches play: the user's character passes too.
+            if (frameCount++ % 60 == 0) {
+                engine::Input::PushTouchDown({270, 300});
+                engine::Input::PushTouchUp();
+            }
+            engine.Step(benchsupport::kFrame);
             scene.BuildFrame(frame, size);
             renderer.BeginFrame(size);
             renderer.Render(frame);
             window.Present();
         };
-        // The first start plays the first level: wait for it, close the tutorial's message (it
-        // holds the level still) as a player would, and let the curtain open.
-        for (int i = 0; i < 1200 && !GameStates::PlayingState::Instance(); ++i) ourFrame();
-        using UI::Canvas::Tutorial;
-        for (int i = 0; i < 120 && !(Tutorial::Instance() && Tutorial::Instance()->MessageOpen());
-             ++i)
-            ourFrame();
-        if (Tutorial* tutorial = Tutorial::Instance()) tutorial->DismissMessage();
-        for (int i = 0; i < 120; ++i) ourFrame();
+        // A standard level (index 2: neither the tutorial, whose hints cover part of the
+        // screen, nor a boss level) in play with the monster chasing and every character kept
+        // alive; then a second of drawn frames before the timing, so that the drawing's first
+        // uses (shader variants, sprite pages) are behind it.
+        benchsupport::WaitForFirstLevel(engine);
+        if (!benchsupport::EnterLevelTwo(engine)) {
+            std::fprintf(stderr, "level_frame_bench: level index 2 did not start\n");
+            return 1;
+        }
+        benchsupport::RunOpening(engine, frameCount);
+        for (int i = 0; i < 60; ++i) ourFrame();
 
         std::vector<FloorVertex> baked;
         const GLuint program = glCreateProgram();
@@ -197,18 +251,15 @@ int main(int argc, char** argv) {
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FloorVertex), nullptr);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(FloorVertex), nullptr);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FloorVertex),
                               reinterpret_cast<void*>(offsetof(FloorVertex, color)));
         glBindVertexArray(0);
-        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-        engine::Matrix4 viewProj(1.0f);
         // The frame ours just drew, as the floor's one buffer (not timed).
         const auto bakeFloor = [&] {
             Bake(frame, size, outlines, baked);
             floorTriangles = std::max(floorTriangles, baked.size() / 3);
-            viewProj = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
             glBindBuffer(GL_ARRAY_BUFFER, vbo);
             glBufferData(GL_ARRAY_BUFFER,
                          static_cast<GLsizeiptr>(baked.size() * sizeof(FloorVertex)), baked.data(),
@@ -220,6 +271,7 @@ int main(int argc, char** argv) {
             glViewport(0, 0, size.x, size.y);
             glDisable(GL_BLEND);
             glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);  // the interface quads share the near plane
             glDepthMask(GL_TRUE);
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
@@ -227,8 +279,6 @@ int main(int argc, char** argv) {
             glClearColor(0.3f, 0.6f, 0.9f, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glUseProgram(program);
-            glUniformMatrix4fv(glGetUniformLocation(program, "u_viewProj"), 1, GL_FALSE,
-                               &viewProj[0][0]);
             glBindVertexArray(vao);
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(baked.size()));
             glBindVertexArray(0);
@@ -242,8 +292,11 @@ int main(int argc, char** argv) {
             ourFrame();
             oursMs.push_back(Ms(start));
             oursCpu.push_back(ProcessorMs() - cpu);
-            mostTriangles = std::max(mostTriangles, renderer.Stats().triangles);
             bakeFloor();
+            if (renderer.Stats().triangles > mostTriangles) {
+                mostTriangles = renderer.Stats().triangles;
+                mostByMesh = g_byMesh;
+            }
             start = Clock::now();
             cpu = ProcessorMs();
             floorFrame();
@@ -252,7 +305,7 @@ int main(int argc, char** argv) {
         }
         if (shot) {
             // One more frame of ours, kept as a picture.
-            engine.Step(1.0f / 60);
+            engine.Step(benchsupport::kFrame);
             scene.BuildFrame(frame, size);
             renderer.BeginFrame(size);
             renderer.Render(frame);
@@ -273,10 +326,11 @@ int main(int argc, char** argv) {
     }
     renderer.Shutdown();
     std::filesystem::remove_all(data);
-    std::printf("level frame (medians of %d, ms)   multisampling x%d%s\n", frames,
-                renderer.MsaaSamples(), renderer.IsSoftwareRasterizer() ? " (software GL)" : "");
+    std::printf("level frame (medians of %d, ms)   multisampling x%d, lit per %s%s\n", frames,
+                renderer.MsaaSamples(), renderer.VertexLighting() ? "vertex" : "pixel",
+                renderer.IsSoftwareRasterizer() ? " (software GL)" : "");
     std::printf("                                  clock  processor\n");
-    std::printf("floor (same triangles, one draw)  %7.2f  %7.2f   most triangles %zu\n", floorMs,
+    std::printf("floor (same image's triangles)    %7.2f  %7.2f   most triangles %zu\n", floorMs,
                 floorProcessor, floorTriangles);
     std::printf(
         "ours (whole frame)                %7.2f  %7.2f   triangles %d (most %d, goal <= "
@@ -288,9 +342,9 @@ int main(int argc, char** argv) {
         ours / floorMs, floorProcessor > 0 ? oursProcessor / floorProcessor : 0.0, 1000.0 / ours);
     if (byMesh) {
         std::vector<std::pair<std::size_t, std::string>> rows;
-        for (const auto& [name, count] : g_byMesh) rows.emplace_back(count, name);
+        for (const auto& [name, count] : mostByMesh) rows.emplace_back(count, name);
         std::sort(rows.rbegin(), rows.rend());
-        std::printf("triangles of the last frame by mesh:\n");
+        std::printf("triangles of the frame with the most, by mesh:\n");
         for (const auto& [count, name] : rows) std::printf("  %7zu  %s\n", count, name.c_str());
     }
     return 0;

@@ -5,12 +5,13 @@
 namespace engine {
 namespace {
 
-// Low drops the outline hulls and halves particles; medium draws everything without
-// multisampling; high adds multisampling where the renderer can afford it (a GPU).
+// Low drops the outline hulls, halves particles and lights per vertex; medium draws everything
+// without multisampling; high adds multisampling where the renderer can afford it (a GPU). Above
+// low, lighting is per pixel on a GPU and per vertex on a software rasteriser.
 constexpr QualityPreset kPresets[QualitySettings::kLevelCount] = {
-    {0, false, 0.5f, true},
-    {0, true, 1.0f, true},
-    {-1, true, 1.0f, true},
+    {0, false, 1, 0.5f, true},
+    {0, true, -1, 1.0f, true},
+    {-1, true, -1, 1.0f, true},
 };
 constexpr const char* kNames[QualitySettings::kLevelCount] = {"low", "medium", "high"};
 

@@ -12,7 +12,10 @@ struct QualityPreset {
     // Multisampling of the window's frame; 0: off; -1: the renderer's choice (4x on a GPU, off
     // on a software rasteriser, where it costs about half again the frame time).
     int msaaSamples = 0;
-    bool outlines = true;     // characters' outline hulls
+    bool outlines = true;  // characters' outline hulls
+    // Lit colours worked out per vertex rather than per pixel; -1: the renderer's choice (per
+    // vertex on a software rasteriser, whose frame is mostly pixel shading).
+    int vertexLighting = -1;
     float particleScale = 1;  // fraction of each particle system's emission, 0..1
     bool shadowBlobs = true;  // the soft blob under each character
 };

@@ -126,6 +126,7 @@ WindowLoopResult RunWindowLoop(Engine& engine, const WindowLoopOptions& options,
             const QualityPreset& preset = QualitySettings::Current();
             o.msaaSamples = preset.msaaSamples;
             o.outlines = options.outlines && preset.outlines;
+            o.vertexLighting = preset.vertexLighting;
         }
         return o;
     };

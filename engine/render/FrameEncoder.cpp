@@ -87,10 +87,15 @@ void FrameEncoder::EncodeMeshes(const FrameData& frame, EncodedFrame& out) {
         }
         const float depth = glm::length(center - out.cameraPosition);
         const bool mirrored = glm::determinant(glm::mat3(d.world)) < 0.0f;
+        // Fog grows with the depth along the view; a draw wholly nearer than its start (and
+        // any draw without bounds, only when there is no fog) has none.
+        const float farthest = -(out.view * Vector4(center, 1.0f)).z + radius;
+        const bool fogFree = !frame.fog.enabled || (hasBounds && farthest <= frame.fog.start);
         for (uint32_t i = 0; i < d.materialCount; ++i) {
             const Material* m = frame.materialRefs[d.firstMaterial + i];
             if (!m) continue;
-            EncodedDraw e{d.mesh, m, d.mesh->GetSubMesh(i), d.world, depth, order++, mirrored};
+            EncodedDraw e{d.mesh,   m,      d.mesh->GetSubMesh(i), d.world, depth, order++,
+                          mirrored, fogFree};
             if (m->kind == ShaderKind::Outline && d.mesh->outlineHull &&
                 !d.mesh->outlineHull->indices.empty()) {
                 // The outline draws the mesh's cheaper shell, all of it.
@@ -152,10 +157,11 @@ void FrameEncoder::Batch(const std::vector<EncodedDraw>& draws, std::vector<Draw
                 last.range.firstIndex == d.range.firstIndex &&
                 last.range.indexCount == d.range.indexCount) {
                 ++last.instanceCount;
+                last.fogFree = last.fogFree && d.fogFree;
                 continue;
             }
         }
-        batches.push_back({d.mesh, d.material, d.range, index, 1, d.mirrored});
+        batches.push_back({d.mesh, d.material, d.range, index, 1, d.mirrored, d.fogFree});
     }
 }
 

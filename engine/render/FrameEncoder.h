@@ -23,6 +23,7 @@ struct EncodedDraw {
     float depth = 0.0f;     // distance from the camera to the draw's bounds centre
     uint32_t order = 0;     // submission order, the last sort key
     bool mirrored = false;  // the world matrix flips handedness (a negative scale)
+    bool fogFree = false;   // the draw's bounds end before the fog starts (or there is none)
 };
 
 // Per-instance data of a mesh draw: the world matrix and the normal matrix (columns).
@@ -39,6 +40,7 @@ struct DrawBatch {
     uint32_t firstInstance = 0;  // into EncodedFrame::instances
     uint32_t instanceCount = 0;
     bool mirrored = false;  // front faces wind the other way
+    bool fogFree = false;   // every instance ends before the fog starts: no fog to work out
 };
 
 // Ribbons and particles: world position, uv, packed RGBA8 colour.

@@ -112,11 +112,13 @@ struct GlRenderer::Impl {
     Vector2Int size{0, 0};
     int64_t frame = 0;
 
-    MeshProgram meshPrograms[kMeshKinds];
-    // The textured variants, linked the first time a textured material draws (none may).
-    MeshProgram texturedPrograms[kMeshKinds];
-    // The lit kinds' variants for flat meshes, linked the first time one draws.
-    MeshProgram flatPrograms[kMeshKinds];
+    // Mesh programs by kind, shape and fog. The plain shape with fog is linked at start; the
+    // others the first time a draw needs them: the textured shape for textured materials, the
+    // flat one for lit kinds on flat meshes, the vertex-lit one for untextured lit kinds when
+    // lighting is per vertex, and the fog-free ones for draws the fog does not reach (most of a
+    // level: a software rasteriser pays for the fog on every pixel).
+    enum Shape { kPlain, kTextured, kFlat, kVertexLit, kShapes };
+    MeshProgram meshPrograms[kMeshKinds][kShapes][2];  // [kind][shape][fog-free]
     GLuint effectProgram = 0, uiProgram = 0, bgProgram = 0;
     GLint effViewProj = -1, effView = -1, effTex = -1, effTextured = -1, effAdditive = -1,
           effFogColor = -1, effFogParams = -1;
@@ -151,12 +153,24 @@ struct GlRenderer::Impl {
     StateCache state;
     const FrameData* current = nullptr;
 
+    // The options with the automatic choices made for this driver; a new sample count drops
+    // the multisampled frame, rebuilt on the next frame.
+    GlRendererOptions Resolved(GlRendererOptions o) {
+        if (o.msaaSamples == GlRendererOptions::kAutoSamples) o.msaaSamples = software ? 0 : 4;
+        if (o.vertexLighting == GlRendererOptions::kAutoLighting)
+            o.vertexLighting = software ? 1 : 0;
+        if (initialized && o.msaaSamples != options.msaaSamples) ReleaseMsaa();
+        return o;
+    }
+
     // [SECTION] programs
-    bool LinkMeshProgram(MeshProgram& mp, ShaderKind kind, bool textured, bool flat,
+    bool LinkMeshProgram(MeshProgram& mp, ShaderKind kind, Shape shape, bool fogFree,
                          std::string& error) {
         std::string defines = KindDefine(kind);
-        if (textured) defines += "#define TEXTURED 1\n";
-        if (flat) defines += "#define FLAT 1\n";
+        if (shape == kTextured) defines += "#define TEXTURED 1\n";
+        if (shape == kFlat) defines += "#define FLAT 1\n";
+        if (shape == kVertexLit) defines += "#define VERTEX_LIT 1\n";
+        if (fogFree) defines += "#define NO_FOG 1\n";
         mp.id = LinkProgram(desktopGl, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
                             defines.c_str(), error);
         if (!mp.id) return false;
@@ -180,7 +194,8 @@ struct GlRenderer::Impl {
 
     bool BuildPrograms(std::string& error) {
         for (int k = 0; k < kMeshKinds; ++k) {
-            if (!LinkMeshProgram(meshPrograms[k], static_cast<ShaderKind>(k), false, false, error))
+            if (!LinkMeshProgram(meshPrograms[k][kPlain][0], static_cast<ShaderKind>(k), kPlain,
+                                 false, error))
                 return false;
         }
         effectProgram = LinkProgram(desktopGl, gl_shaders::kEffectVertex,
@@ -409,17 +424,17 @@ struct GlRenderer::Impl {
         GpuMesh* g = Prepare(*b.mesh);
         const GLuint tex = TextureName(m.texture);
         const bool textured = m.texture != kNoTexture && tex != whiteTexture;
-        MeshProgram* chosen = &meshPrograms[static_cast<int>(m.kind)];
         const bool lit = m.kind == ShaderKind::Lit || m.kind == ShaderKind::Transparent;
-        if (textured || (lit && g->flat)) {
-            MeshProgram& v = (textured ? texturedPrograms : flatPrograms)[static_cast<int>(m.kind)];
+        const Shape shape = textured                             ? kTextured
+                            : lit && options.vertexLighting == 1 ? kVertexLit
+                            : lit && g->flat                     ? kFlat
+                                                                 : kPlain;
+        MeshProgram& p = meshPrograms[static_cast<int>(m.kind)][shape][b.fogFree ? 1 : 0];
+        if (p.id == 0) {
             std::string error;
-            if (v.id == 0 && !LinkMeshProgram(v, m.kind, textured, !textured, error))
-                throw std::runtime_error(std::string(textured ? "textured" : "flat") +
-                                         " mesh shader: " + error);
-            chosen = &v;
+            if (!LinkMeshProgram(p, m.kind, shape, b.fogFree, error))
+                throw std::runtime_error("mesh shader variant: " + error);
         }
-        MeshProgram& p = *chosen;
         state.Use(p.id);
         LoadFrameUniforms(p);
         const bool blends = m.Blends();
@@ -647,15 +662,15 @@ void GlRenderer::SetOptions(GlRendererOptions options) {
         s.options = options;  // Init resolves the automatic sample count
         return;
     }
-    if (options.msaaSamples == GlRendererOptions::kAutoSamples) {
-        options.msaaSamples = s.software ? 0 : 4;
-    }
-    if (options.msaaSamples != s.options.msaaSamples) s.ReleaseMsaa();
-    s.options = options;
+    s.options = s.Resolved(options);
 }
 
 int GlRenderer::MsaaSamples() const {
     return std::max(impl_->options.msaaSamples, 0);
+}
+
+bool GlRenderer::VertexLighting() const {
+    return impl_->options.vertexLighting == 1;
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -683,9 +698,7 @@ bool GlRenderer::Init(std::string& error) {
         s.software = renderer.find("llvmpipe") != std::string::npos ||
                      renderer.find("softpipe") != std::string::npos ||
                      renderer.find("SwiftShader") != std::string::npos;
-        if (s.options.msaaSamples == GlRendererOptions::kAutoSamples) {
-            s.options.msaaSamples = s.software ? 0 : 4;
-        }
+        s.options = s.Resolved(s.options);
     }
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &s.maxTextureSize);
     s.SetupStreamVaos();
@@ -721,10 +734,12 @@ void GlRenderer::Shutdown() {
     s.textures.clear();
     glDeleteTextures(1, &s.whiteTexture);
     glDeleteTextures(1, &s.particleTexture);
-    for (MeshProgram* list : {s.meshPrograms, s.texturedPrograms, s.flatPrograms}) {
-        for (int k = 0; k < kMeshKinds; ++k) {
-            if (list[k].id) glDeleteProgram(list[k].id);
-            list[k] = {};
+    for (auto& kind : s.meshPrograms) {
+        for (auto& shape : kind) {
+            for (MeshProgram& p : shape) {
+                if (p.id) glDeleteProgram(p.id);
+                p = {};
+            }
         }
     }
     glDeleteProgram(s.effectProgram);

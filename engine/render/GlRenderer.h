@@ -21,6 +21,11 @@ struct GlRendererOptions {
     // Outline hulls (materials of the Outline kind): a quality setting, as they draw about half
     // of a level's triangles again.
     bool outlines = true;
+    // Untextured lit materials: 0 shades each pixel; 1 works the colour out per vertex (the
+    // cheaper quality: a software rasteriser spends most of a level's frame shading pixels);
+    // kAutoLighting: per vertex on a software rasteriser, per pixel on a GPU.
+    static constexpr int kAutoLighting = -1;
+    int vertexLighting = 0;
 };
 
 class GlRenderer final : public Renderer {
@@ -31,9 +36,11 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     bool Init(std::string& error) override;
-    // After Init: whether the GL driver rasterises on the CPU, and the samples in use.
+    // After Init: whether the GL driver rasterises on the CPU, the samples in use, and whether
+    // lit colours are worked out per vertex.
     [[nodiscard]] bool IsSoftwareRasterizer() const;
     [[nodiscard]] int MsaaSamples() const;
+    [[nodiscard]] bool VertexLighting() const;
     // Changes the quality switches between frames (the player's quality choice): a new sample
     // count rebuilds the multisampled frame on the next frame.
     void SetOptions(GlRendererOptions options);

@@ -13,6 +13,12 @@
 // fog. The rim's numerator (normal dot way to the eye) is linear over a flat triangle and
 // interpolates exactly too; only the eye distance is taken per pixel. The picture is the one the
 // full shader draws, for about half the pixel work; the floor covers most of a level's screen.
+//
+// VERTEX_LIT (the cheaper quality, the default on a software rasteriser) works the whole lit
+// colour out per vertex, ramp, rim and fog included, and leaves the pixel nothing but the
+// interpolated colour. On meshes as finely cut as the game's (its floor is a grid of small
+// tiles) the picture moves by a few levels of 255 at most; a single large triangle shows its
+// rim and the fog's start a little softened.
 #include "engine/render/GlShaders.h"
 
 namespace engine::gl_shaders {
@@ -46,10 +52,15 @@ out vec3 v_worldPos;
 out vec3 v_local;
 out float v_ndl;      // cosine between the normal and the way to the light
 out float v_fog;      // 1 and above: no fog, 0 and below: all fog
-#if defined(FLAT)
+#if defined(FLAT) || defined(VERTEX_LIT)
 uniform vec4 u_color;
 uniform vec4 u_emission;
 uniform vec3 u_cameraPos;
+#endif
+#if defined(VERTEX_LIT)
+uniform vec4 u_fogColor;
+out vec3 v_lit;       // the finished colour: ramp, rim, emission and fog
+#elif defined(FLAT)
 out vec3 v_lit;       // tinted colour under the ramp's light, emission added
 out vec3 v_toEye;     // from the surface to the eye
 out float v_facing;   // normal dot v_toEye
@@ -69,7 +80,18 @@ void main() {
     // Unclamped: linear in depth, so it interpolates exactly and is clamped per pixel.
     v_fog = u_fogParams.z < 0.5 ? 1.0
           : (u_fogParams.y - depth) / max(u_fogParams.y - u_fogParams.x, 1e-4);
-#if defined(FLAT)
+#if defined(VERTEX_LIT)
+    vec3 tinted = a_color.rgb * mix(vec3(1.0), u_color.rgb, a_color.a);
+    vec3 toEye = u_cameraPos - wp.xyz;
+    float edge = 1.0 - clamp(dot(n, toEye) * inversesqrt(max(dot(toEye, toEye), 1e-8)), 0.0, 1.0);
+    vec3 c = tinted * (u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl))
+           + edge * edge * edge * 0.16 * u_lightColor + u_emission.rgb;
+#if defined(NO_FOG)
+    v_lit = c;
+#else
+    v_lit = mix(u_fogColor.rgb, c, clamp(v_fog, 0.0, 1.0));
+#endif
+#elif defined(FLAT)
     vec3 tinted = a_color.rgb * mix(vec3(1.0), u_color.rgb, a_color.a);
     v_lit = tinted * (u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl)) + u_emission.rgb;
     v_toEye = u_cameraPos - wp.xyz;
@@ -87,7 +109,9 @@ in vec3 v_worldPos;
 in vec3 v_local;
 in float v_ndl;
 in float v_fog;
-#if defined(FLAT)
+#if defined(VERTEX_LIT)
+in vec3 v_lit;
+#elif defined(FLAT)
 in vec3 v_lit;
 in vec3 v_toEye;
 in float v_facing;
@@ -105,11 +129,17 @@ uniform sampler2D u_tex;
 out vec4 o_color;
 
 vec3 ApplyFog(vec3 c, vec3 fogColor) {
+#if defined(NO_FOG)
+    return c;
+#else
     return mix(fogColor, c, clamp(v_fog, 0.0, 1.0));
+#endif
 }
 
 void main() {
-#if defined(FLAT)
+#if defined(VERTEX_LIT)
+    o_color = vec4(v_lit, u_color.a);
+#elif defined(FLAT)
     // The normal is of unit length and the same over the triangle.
     float facing = v_facing * inversesqrt(dot(v_toEye, v_toEye));
     float edge = 1.0 - clamp(facing, 0.0, 1.0);
@@ -147,7 +177,7 @@ void main() {
 #else
     o_color = vec4(ApplyFog(rgb + u_emission.rgb, u_fogColor.rgb), alpha);
 #endif
-#endif  // FLAT
+#endif  // VERTEX_LIT, FLAT
 }
 )";
 

@@ -181,6 +181,50 @@ TEST_F(FrameEncoderTest, DrawsOutsideTheViewAreCulled) {
     EXPECT_EQ(out_.opaque.size(), 2u);
 }
 
+TEST_F(FrameEncoderTest, DrawsWhollyNearerThanTheFogStartAreMarkedFogFree) {
+    // The camera at z = -10 looks along +Z; the box reaches 0.97 units (its bounds' half
+    // diagonal, plus the outline margin) either side of its centre along the view.
+    struct Case {
+        const char* what;
+        bool fog;
+        float start;
+        float z;  // the box's centre
+        bool bounded;
+        bool fogFree;
+    };
+    const Case cases[] = {
+        {"no fog", false, 5, 20, true, true},
+        {"no fog, no bounds", false, 5, 20, false, true},
+        {"wholly nearer than the start", true, 5, -6, true, true},
+        {"its far side past the start", true, 5, -5.5f, true, false},
+        {"beyond the start", true, 5, 20, true, false},
+        {"no bounds to tell", true, 5, -6, false, false},
+    };
+    MeshData unbounded = box_;
+    unbounded.bounds.extents = Vector3(0.0f);  // the encoder cannot place it
+    Material m(ShaderKind::Lit);
+    for (const Case& c : cases) {
+        frame_.Clear();
+        frame_.camera.position = {0, 0, -10};
+        frame_.fog = {c.fog, {1, 1, 1, 1}, c.start, c.start + 30};
+        frame_.AddMesh(c.bounded ? box_ : unbounded, m, At(0, c.z));
+        frame_.AddMesh(c.bounded ? box_ : unbounded, m, At(0.5f, c.z));
+        Encode();
+        ASSERT_EQ(out_.opaque.size(), 2u) << c.what;
+        EXPECT_EQ(out_.opaque[0].fogFree, c.fogFree) << c.what;
+        ASSERT_EQ(out_.opaqueBatches.size(), 1u) << c.what;
+        EXPECT_EQ(out_.opaqueBatches[0].fogFree, c.fogFree) << c.what;
+    }
+    // A batch is fog-free only when every instance is.
+    frame_.Clear();
+    frame_.fog = {true, {1, 1, 1, 1}, 5, 35};
+    frame_.AddMesh(box_, m, At(0, -6));
+    frame_.AddMesh(box_, m, At(0.5f, 20));
+    Encode();
+    ASSERT_EQ(out_.opaqueBatches.size(), 1u);
+    EXPECT_FALSE(out_.opaqueBatches[0].fogFree);
+}
+
 TEST_F(FrameEncoderTest, InterfaceQuadsMergeWhileTheyShareATexture) {
     const TextureId seq[] = {3, 3, kNoTexture, kNoTexture, kNoTexture, 3, 7};
     for (TextureId t : seq) {

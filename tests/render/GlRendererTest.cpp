@@ -163,6 +163,81 @@ TEST_F(GlRendererTest, FlatMeshesLitPerVertexLookAsLitPerPixel) {
     EXPECT_LE(worst, 2) << "the per-vertex variant of flat meshes changed the picture";
 }
 
+// The largest difference of any channel of any pixel.
+int WorstDifference(const Bitmap& a, const Bitmap& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return worst;
+}
+
+TEST_F(GlRendererTest, DrawsTheFogDoesNotReachLookTheSameWithoutTheFogShader) {
+    // The box's bounds reach past a fog start of 6.02 along the view while its corners stay
+    // nearer: the fogged shader runs and clamps to no fog. Moved out to 50, the start leaves the
+    // whole box fog-free, and the shader without fog must draw the same picture.
+    MeshData box = Box({1, 1, 1});
+    MeshData ball = Sphere(0.3f);
+    Material boxMat(ShaderKind::Lit, "box");
+    boxMat.SetColor(kPropColor, {0.9f, 0.5f, 0.2f, 1});
+    Material ballMat(ShaderKind::Unlit, "ball");
+    ballMat.SetColor(kPropColor, {0.2f, 0.6f, 0.9f, 1});
+    const auto draw = [&](float start) {
+        frame_.Clear();
+        frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, start, start + 10};
+        frame_.AddMesh(box, boxMat, TrsMatrix({0, 0, 0}, EulerDegrees({0, 30, 0})));
+        frame_.AddMesh(ball, ballMat, TrsMatrix({0.2f, 0.9f, -0.3f}, IdentityRotation()));
+        return Draw();
+    };
+    const Bitmap fogged = draw(6.02f);
+    const Bitmap fogFree = draw(50);
+    EXPECT_LE(WorstDifference(fogged, fogFree), 1);
+    // And fog that does reach it shows.
+    EXPECT_GT(WorstDifference(draw(3), fogFree), 20);
+}
+
+TEST_F(GlRendererTest, VertexLightingKeepsThePictureOfFinelyCutMeshes) {
+    // The cheaper quality works the lit colour out per vertex. On a floor cut into unit tiles
+    // that the fog's start crosses, and on a round body with its rim, the picture stays that of
+    // the per-pixel shader but for a few pixels.
+    MeshData floor;
+    floor.name = "tiles";
+    {
+        MeshBuilder b(floor);
+        for (int x = -20; x < 20; ++x) {
+            for (int z = -6; z < 34; ++z) {
+                const auto fx = static_cast<float>(x), fz = static_cast<float>(z);
+                b.AddQuad({fx, 0, fz}, {fx, 0, fz + 1}, {fx + 1, 0, fz + 1}, {fx + 1, 0, fz});
+            }
+        }
+        b.Finish();
+    }
+    MeshData ball = Sphere(0.8f);
+    Material floorMat(ShaderKind::Lit, "floor");
+    floorMat.SetColor(kPropColor, {0.55f, 0.85f, 0.45f, 1});
+    Material ballMat(ShaderKind::Lit, "ball");
+    ballMat.SetColor(kPropColor, {1.0f, 0.45f, 0.2f, 1});
+    frame_.camera.background = CameraBackground::Gradient;
+    frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
+    frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
+    frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, 4.0f, 18.0f};
+    frame_.AddMesh(floor, floorMat, Matrix4(1.0f));
+    frame_.AddMesh(ball, ballMat, TrsMatrix({0, 0.8f, 0}, IdentityRotation()));
+    const Bitmap perPixel = Draw();
+    renderer_.SetOptions({0, true, 1});
+    ASSERT_TRUE(renderer_.VertexLighting());
+    const Bitmap perVertex = Draw();
+    EXPECT_GT(Pixel(perVertex, 64, 3)[1], Pixel(perVertex, 64, 3)[2]) << "the floor is drawn";
+    // A few pixels where the ramp turns and at the ball's edge move most.
+    size_t moved = 0;
+    for (size_t i = 0; i < perPixel.pixels.size(); ++i)
+        moved += std::abs(int(perPixel.pixels[i]) - int(perVertex.pixels[i])) > 4 ? 1 : 0;
+    EXPECT_LE(WorstDifference(perPixel, perVertex), 20);
+    EXPECT_LT(moved, perPixel.pixels.size() / 200)
+        << moved << " channel values moved by more than 4";
+    renderer_.SetOptions({0, true, GlRendererOptions::kAutoLighting});
+    EXPECT_EQ(renderer_.VertexLighting(), renderer_.IsSoftwareRasterizer());
+}
+
 TEST_F(GlRendererTest, TransparentObjectBlendsOverOpaqueWhateverTheSubmissionOrder) {
     MeshData box = Box({1.6f, 1.6f, 0.2f});
     MeshData ball = Sphere(0.6f);
