@@ -2,6 +2,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -136,10 +137,15 @@ void MeshBuilder::AddBox(const Vector3& center, const Vector3& size) {
     }
 }
 
+int MeshBuilder::Detailed(int count) const {
+    if (detail_ == 1.0f || count < 8) return count;
+    return std::max(6, static_cast<int>(std::lround(static_cast<float>(count) * detail_)));
+}
+
 void MeshBuilder::AddEllipsoid(const Vector3& center, const Vector3& radii, int segments,
                                int rings) {
-    segments = std::max(segments, 3);
-    rings = std::max(rings, 2);
+    segments = std::max(Detailed(segments), 3);
+    rings = std::max(Detailed(rings), 2);
     const auto base = static_cast<uint32_t>(mesh_.positions.size());
     for (int r = 0; r <= rings; ++r) {
         const float phi = static_cast<float>(r) / static_cast<float>(rings) * (kTau * 0.5f);
@@ -169,7 +175,7 @@ void MeshBuilder::AddEllipsoid(const Vector3& center, const Vector3& radii, int 
 
 void MeshBuilder::AddCylinder(const Vector3& baseCenter, float radiusBottom, float radiusTop,
                               float height, int segments, bool smooth, bool caps) {
-    segments = std::max(segments, 3);
+    segments = std::max(Detailed(segments), 3);
     const float slope = (radiusBottom - radiusTop) / std::max(height, 1e-6f);
     const auto ringPoint = [&](int s, float y, float radius) {
         const float th = static_cast<float>(s) / static_cast<float>(segments) * kTau;
@@ -217,8 +223,8 @@ void MeshBuilder::AddCylinder(const Vector3& baseCenter, float radiusBottom, flo
 
 void MeshBuilder::AddTorus(const Vector3& center, float majorRadius, float minorRadius,
                            int segments, int sides) {
-    segments = std::max(segments, 3);
-    sides = std::max(sides, 3);
+    segments = std::max(Detailed(segments), 3);
+    sides = std::max(Detailed(sides), 3);
     const auto base = static_cast<uint32_t>(mesh_.positions.size());
     for (int s = 0; s <= segments; ++s) {
         const float th = static_cast<float>(s) / static_cast<float>(segments) * kTau;
@@ -245,7 +251,7 @@ void MeshBuilder::AddTorus(const Vector3& center, float majorRadius, float minor
 }
 
 void MeshBuilder::AddDisc(const Vector3& center, float radius, int segments) {
-    segments = std::max(segments, 3);
+    segments = std::max(Detailed(segments), 3);
     const Vector3 n(0, 1, 0);
     const uint32_t c = AddVertex(center, n, {0.5f, 0.5f});
     const auto first = static_cast<uint32_t>(mesh_.positions.size());

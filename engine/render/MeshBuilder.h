@@ -19,6 +19,10 @@ public:
     void ResetTransform() { SetTransform(Matrix4(1.0f)); }
     // Vertex colour; alpha is the tint mask (1: recoloured by the material's "_Color").
     void SetColor(const Color& c) { color_ = c; }
+    // Scales the segment and ring counts of the round primitives added from now on (1: as
+    // asked), for a cheaper copy of a mesh such as its outline shell. Counts below 8 are shapes
+    // (a square pyramid, a hexagonal prism) and stay; the others keep at least 6.
+    void SetDetail(float detail) { detail_ = detail; }
 
     // Corners in clockwise order seen from the front.
     void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c);
@@ -45,11 +49,13 @@ private:
     uint32_t AddVertex(const Vector3& localPos, const Vector3& localNormal, const Vector2& uv);
     // Adds the triangle with the winding whose front faces along `outward` (in mesh space).
     void AddOrientedTriangle(uint32_t a, uint32_t b, uint32_t c, const Vector3& outward);
+    [[nodiscard]] int Detailed(int count) const;
 
     MeshData& mesh_;
     Matrix4 transform_{1.0f};
     glm::mat3 normalMatrix_{1.0f};
     Color color_ = Color::White();
+    float detail_ = 1.0f;
 };
 
 // A shell of `mesh` for an outline to push out along its normals: vertices at the same place

@@ -46,8 +46,12 @@ void ObstacleCone(MeshData& m);
 void ShadowBlob(MeshData& m);
 void Chest(MeshData& m);
 void BackgroundGradient(MeshData& m);
-// Skin extras (ExtraArt.cpp), in the space of the slot they mount on.
-void Extra(MeshData& m, const char* name);
+// Skin extras (ExtraArt.cpp), in the space of the slot they mount on; `detail` scales the
+// round parts' segments (MeshBuilder::SetDetail), for the outline shells.
+void Extra(MeshData& m, const char* name, float detail = 1.0f);
+// The detail extras are drawn at: they stand a few pixels tall on screen, where three quarters
+// of the segments they are modelled with read the same.
+inline constexpr float kExtraDetail = 0.75f;
 // The slot an extra mounts on, or nullptr for an unknown name.
 const char* ExtraSlot(std::string_view name);
 std::vector<const char*> ExtraNames();

@@ -42,7 +42,9 @@ const std::vector<std::pair<std::string, Builder>>& Builders() {
             {"background_gradient", Build::BackgroundGradient},
         };
         for (const char* extra : Build::ExtraNames()) {
-            t.emplace_back(extra, [extra](engine::MeshData& m) { Build::Extra(m, extra); });
+            t.emplace_back(extra, [extra](engine::MeshData& m) {
+                Build::Extra(m, extra, Build::kExtraDetail);
+            });
         }
         return t;
     }();

@@ -45,7 +45,7 @@ void CharacterBody(MeshData& m) {
 
 void Ball(MeshData& m) {
     MeshBuilder b(m);
-    b.AddEllipsoid({0, 0, 0}, Vector3(0.22f), 16, 12);
+    b.AddEllipsoid({0, 0, 0}, Vector3(0.22f), 12, 9);
     // Panels by direction: a white ball with orange and blue bands.
     for (size_t i = 0; i < m.positions.size(); ++i) {
         const Vector3 n = m.normals[i];

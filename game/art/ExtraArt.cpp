@@ -245,10 +245,11 @@ constexpr ExtraEntry kExtras[] = {
 
 }  // namespace
 
-void Extra(MeshData& m, const char* name) {
+void Extra(MeshData& m, const char* name, float detail) {
     for (const ExtraEntry& e : kExtras) {
         if (std::strcmp(e.name, name) == 0) {
             MeshBuilder b(m);
+            b.SetDetail(detail);
             e.build(b);
             b.Finish();
             return;

@@ -2,8 +2,11 @@
 // fewer segments and without the small details (eyes, teeth, straps, berries) that an outline a
 // few hundredths of a unit wide does not show around. The shells are welded, so the outline
 // pushed out along their normals is closed, and they cost a fraction of the mesh's triangles.
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "game/art/ArtBuilders.h"
 
@@ -99,15 +102,8 @@ void DogHouseHull(MeshBuilder& b) {
     b.AddCylinder({0.55f, 0, 1.05f}, 0.16f, 0.2f, 0.1f, 10, true, true);
 }
 
-void CrateHull(MeshBuilder& b) {
-    // The frame's beams and posts stand out of the box to 0.53 on each side.
-    b.AddBox({0, 0.5f, 0}, {1.06f, 1.0f, 1.06f});
-}
-
-void BushHull(MeshBuilder& b) {
-    const Vector3 blobs[] = {{0, 0.45f, 0},        {0.35f, 0.32f, 0.1f}, {-0.33f, 0.34f, 0.05f},
-                             {0.05f, 0.3f, 0.32f}, {0.0f, 0.32f, -0.3f}, {0.1f, 0.72f, 0.05f}};
-    for (const Vector3& c : blobs) b.AddEllipsoid(c, Vector3(0.34f), 7, 4);
+void BallHull(MeshBuilder& b) {
+    b.AddEllipsoid({0, 0, 0}, Vector3(0.22f), 10, 6);
 }
 
 void CapHull(MeshBuilder& b) {
@@ -123,6 +119,21 @@ void BackpackHull(MeshBuilder& b) {
     b.AddBox({0, -0.07f, -0.185f}, {0.22f, 0.14f, 0.03f});
 }
 
+// Whether every edge of the mesh is shared by exactly two triangles.
+bool Closed(const MeshData& m) {
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = m.indices[t + k], b = m.indices[t + (k + 1) % 3];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    for (const auto& [edge, count] : edges) {
+        if (count != 2) return false;
+    }
+    return true;
+}
+
 struct HullEntry {
     const char* name;
     void (*build)(MeshBuilder&);
@@ -136,8 +147,7 @@ constexpr HullEntry kHulls[] = {
     {"key", KeyHull},
     {"powerup_speed", PowerUpSpeedHull},
     {"dog_house", DogHouseHull},
-    {"obstacle_box", CrateHull},
-    {"obstacle_bush", BushHull},
+    {"ball", BallHull},
     {"extra_cap", CapHull},
     {"extra_backpack", BackpackHull},
 };
@@ -152,6 +162,19 @@ bool OutlineHull(std::string_view name, MeshData& hull) {
         e.build(b);
         b.Finish();
         hull = engine::WeldForOutline(shell);
+        hull.name = std::string(name) + ".hull";
+        return true;
+    }
+    // A skin extra's shell is the extra itself with fewer segments, where that is a closed
+    // shell at most 60% of the extra's triangles (accessories are small on screen, and several
+    // characters wear them at once); else the outline draws the extra.
+    if (ExtraSlot(name)) {
+        MeshData full, shell;
+        Extra(full, std::string(name).c_str(), kExtraDetail);
+        Extra(shell, std::string(name).c_str(), kExtraDetail * 0.5f);
+        MeshData welded = engine::WeldForOutline(shell);
+        if (welded.TriangleCount() * 5 >= full.TriangleCount() * 3 || !Closed(welded)) return false;
+        hull = std::move(welded);
         hull.name = std::string(name) + ".hull";
         return true;
     }

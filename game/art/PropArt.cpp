@@ -136,9 +136,9 @@ void Coin(MeshData& m) {
     // Stands upright (faces +Z and -Z) so that spinning about Y shows it off; centre at 0.45.
     b.SetColor(kGold);
     Place(b, {0, 0.45f, 0}, {90, 0, 0});
-    b.AddCylinder({0, -0.05f, 0}, 0.32f, 0.32f, 0.1f, 20, true, true);
+    b.AddCylinder({0, -0.05f, 0}, 0.32f, 0.32f, 0.1f, 14, true, true);
     b.SetColor(kGoldDark);
-    b.AddTorus({0, 0, 0}, 0.31f, 0.035f, 16, 4);
+    b.AddTorus({0, 0, 0}, 0.31f, 0.035f, 14, 4);
     b.SetColor(kGoldLight);
     const auto star = StarOutline(0.17f, 0.075f);
     Place(b, {0, 0.45f, 0}, {0, 0, 0});
