@@ -298,6 +298,10 @@ void Monster::OnEnable() {
     transform().SetPosition({initialPosition_.x, -2, initialPosition_.z});
     transform().SetRotation(engine::EulerDegrees({0, 180, 0}));
     transform().SetLocalScale(engine::Vector3(0.2f));
+    // The sensor is on only while chasing, from the first chase on: switched on then, it
+    // touches whoever already stands inside it (contacts before the chase are ignored, and a
+    // sensor on all along would never touch them again).
+    SetSensor(false);
     if (GeneralGameplayManager::Instance().isRecordingVideo) {
         playerChasingDragMultiplier = 1;
         playerChasingForceMultiplier = 1;

@@ -111,6 +111,26 @@ TEST_F(MonsterTest, TouchKillsByTheTunablesAndNeverWhileResting) {
     }
 }
 
+TEST_F(MonsterTest, ACharacterStillInsideTheSensorWhenTheRestEndsIsTouchedAgain) {
+    // A touched invulnerable character stops the monster; it stays inside the sensor through the
+    // rest and is no longer invulnerable when the chase comes back. The sensor goes off during
+    // the rest and on again with the chase, which is a new touch: without it the two would stand
+    // together for ever.
+    BallHolder& victim = Victim("Victim", {0, 0, 10.3f});
+    victim.killable->SetInvulnerable(true);
+    monster->target = &victim.transform();
+    monster->GameStarted();
+    Monster::InitializeGameplay();
+    // Up to the first chase (2 s), which touches it at once and stops.
+    for (int i = 0; i < 200 && !(monster->IsPlaying() && !monster->IsChasing()); ++i) Frames(1);
+    ASSERT_TRUE(monster->IsPlaying());
+    ASSERT_FALSE(monster->IsChasing()) << "the first touch stops it";
+    EXPECT_TRUE(victim.killable->IsAlive());
+    victim.killable->SetInvulnerable(false);
+    for (int i = 0; i < 200 && victim.killable->IsAlive(); ++i) Frames(1);
+    EXPECT_FALSE(victim.killable->IsAlive());
+}
+
 TEST_F(MonsterTest, PassMakesItLeapTowardTheReceiverButNeverAlongNothing) {
     Release();
     BallHolder& shooter = Victim("Shooter", {5, 0, 10});

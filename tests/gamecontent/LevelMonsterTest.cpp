@@ -1,0 +1,50 @@
+// The monster of every level kills through its trigger sensor, the collider its `col` names and
+// switches off while it rests, and is stopped by a solid body that stays on. With `col` naming
+// the body instead, the sensor never went off: a character already inside it when a chase began
+// again was never touched anew, and a level could go on for ever with the holder pinned in a
+// corner under the monster.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameSetup.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/JsonSceneSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "game/gameplay/Monster.h"
+#include "tests/support/LevelScenes.h"
+
+namespace {
+
+TEST(LevelMonster, KillsThroughItsTriggerSensorAndKeepsASolidBody) {
+    engine::Engine engine;
+    app::SetUpGame(engine, BRISKO_CONTENT_DIR, std::nullopt);
+    engine::JsonSceneSource source;
+    int checked = 0;
+    for (const std::string& path : engine::ContentCheck::ScenePaths()) {
+        if (path.find("scenes/levels/") == std::string::npos) continue;
+        SCOPED_TRACE(path);
+        auto prepared = source.Prepare(path);
+        engine::Scene scene(engine::SceneManager::NameFromPath(path), path);
+        source.Build(scene, *prepared);
+        engine::GameObject& root = *scene.GetRootGameObjects().at(0);
+        engine::Transform* t = root.transform().Find("Monster");
+        ASSERT_NE(t, nullptr);
+        const Monster* monster = t->gameObject().GetComponent<Monster>();
+        ASSERT_NE(monster, nullptr);
+        ASSERT_TRUE(monster->col);
+        EXPECT_TRUE(monster->col->isTrigger()) << "the kill sensor must be a trigger";
+        bool solid = false;
+        for (const engine::Collider* c : t->gameObject().GetComponents<engine::Collider>())
+            solid = solid || !c->isTrigger();
+        EXPECT_TRUE(solid) << "the monster needs a solid body besides its sensor";
+        ++checked;
+        for (engine::GameObject* r : scene.GetRootGameObjects()) engine::DestroyImmediate(*r);
+    }
+    EXPECT_EQ(checked, static_cast<int>(LevelScenes::Shipped().All().size()));
+}
+
+}  // namespace
