@@ -11,23 +11,24 @@ void Place(MeshBuilder& b, const Vector3& at, const Vector3& eulerDeg, const Vec
     b.SetTransform(engine::TrsMatrix(at, engine::EulerDegrees(eulerDeg), scale));
 }
 
+// Segment counts are for a body some forty pixels tall on screen, nine of them in a level.
 void CharacterBody(MeshData& m) {
     MeshBuilder b(m);
     b.SetColor(kBody);
-    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 16, 10);
+    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 14, 9);
     b.SetColor(kBodyShade);
     for (const float side : {-1.0f, 1.0f}) {
         // Feet, slightly forward, and stubby arms angled out.
         b.AddEllipsoid({side * 0.16f, 0.07f, 0.05f}, {0.12f, 0.08f, 0.16f}, 7, 4);
         Place(b, {side * 0.35f, 0.45f, 0.0f}, {0, 0, side * 25.0f});
-        b.AddEllipsoid({0, 0, 0}, {0.075f, 0.16f, 0.085f}, 7, 5);
+        b.AddEllipsoid({0, 0, 0}, {0.075f, 0.16f, 0.085f}, 6, 4);
         b.ResetTransform();
     }
     for (const float side : {-1.0f, 1.0f}) {
         b.SetColor(kEyeWhite);
-        b.AddEllipsoid({side * 0.12f, 0.70f, 0.27f}, {0.085f, 0.10f, 0.06f}, 8, 6);
+        b.AddEllipsoid({side * 0.12f, 0.70f, 0.27f}, {0.085f, 0.10f, 0.06f}, 7, 5);
         b.SetColor(kPupil);
-        b.AddEllipsoid({side * 0.115f, 0.69f, 0.322f}, {0.048f, 0.060f, 0.022f}, 7, 4);
+        b.AddEllipsoid({side * 0.115f, 0.69f, 0.322f}, {0.048f, 0.060f, 0.022f}, 6, 3);
         b.SetColor(kEyeWhite);
         b.AddEllipsoid({side * 0.10f, 0.715f, 0.343f}, Vector3(0.016f), 5, 3);
         b.SetColor(kCheek);
@@ -38,7 +39,7 @@ void CharacterBody(MeshData& m) {
     for (int i = 0; i < 5; ++i) {
         const float t = (static_cast<float>(i) - 2.0f) / 2.0f;
         b.AddEllipsoid({t * 0.055f, 0.565f + t * t * 0.018f, 0.322f - std::fabs(t) * 0.012f},
-                       {0.022f, 0.016f, 0.015f}, 5, 3);
+                       {0.022f, 0.016f, 0.015f}, 4, 3);
     }
     b.Finish();
 }

@@ -15,9 +15,11 @@ namespace Art::Build {
 namespace {
 
 void CharacterBodyHull(MeshBuilder& b) {
-    b.AddEllipsoid({0, 0.53f, 0}, {0.36f, 0.47f, 0.34f}, 14, 7);
+    // Twelve segments around, the radii out by 1 / cos(15 degrees) so that the flats between
+    // them do not dip inside the body's rounder outline.
+    b.AddEllipsoid({0, 0.53f, 0}, Vector3(0.36f, 0.47f, 0.34f) * 1.035f, 12, 6);
     for (const float side : {-1.0f, 1.0f}) {
-        b.AddEllipsoid({side * 0.16f, 0.07f, 0.05f}, {0.12f, 0.08f, 0.16f}, 7, 4);
+        b.AddEllipsoid({side * 0.16f, 0.07f, 0.05f}, {0.12f, 0.08f, 0.16f}, 6, 3);
         Place(b, {side * 0.35f, 0.45f, 0.0f}, {0, 0, side * 25.0f});
         b.AddEllipsoid({0, 0, 0}, {0.075f, 0.16f, 0.085f}, 6, 4);
         b.ResetTransform();

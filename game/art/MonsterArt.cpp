@@ -12,9 +12,9 @@ void Monster(MeshData& m, bool boss) {
     const Color body = boss ? kBoss : kMonster;
     const Color belly = boss ? kBossBelly : kMonsterBelly;
     b.SetColor(body);
-    b.AddEllipsoid({0, 0.92f, 0}, {0.78f, 0.82f, 0.70f}, 18, 12);
+    b.AddEllipsoid({0, 0.92f, 0}, {0.78f, 0.82f, 0.70f}, 16, 10);
     b.SetColor(belly);
-    b.AddEllipsoid({0, 0.70f, 0.34f}, {0.52f, 0.50f, 0.40f}, 12, 8);
+    b.AddEllipsoid({0, 0.70f, 0.34f}, {0.52f, 0.50f, 0.40f}, 11, 7);
     b.SetColor(body);
     for (const float side : {-1.0f, 1.0f}) {
         // Legs and arms.
