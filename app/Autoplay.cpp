@@ -187,39 +187,31 @@ std::string AutoplayLevelJson(int number, const AutoplayLevel& level) {
            ",\"keys\":" + std::to_string(level.keys) + "}";
 }
 
-std::vector<std::string> AutoplayIndexSummaryJson(const std::vector<AutoplayLevel>& levels) {
-    struct Tally {
-        std::string kind;
-        int played = 0;
-        int wins = 0;
-        double seconds = 0;
-    };
-    // A bonus level shares its index with the level after it: the kind tells them apart.
-    std::map<std::pair<int, std::string>, Tally> byIndex;
-    for (const AutoplayLevel& l : levels) {
-        Tally& t = byIndex[{l.index, l.kind}];
-        t.kind = l.kind;
-        ++t.played;
-        t.wins += l.won ? 1 : 0;
-        t.seconds += l.seconds;
-    }
+void AutoplayTally::Add(const AutoplayLevel& level) {
+    Entry& e = byIndex_[{level.index, level.kind}];
+    ++e.played;
+    e.wins += level.won ? 1 : 0;
+    e.seconds += level.seconds;
+    ++played_;
+    wins_ += level.won ? 1 : 0;
+}
+
+std::vector<std::string> AutoplayTally::IndexSummaryJson() const {
     std::vector<std::string> lines;
-    for (const auto& [key, t] : byIndex) {
+    for (const auto& [key, e] : byIndex_) {
         lines.push_back("{\"summary\":\"index\",\"index\":" + std::to_string(key.first) +
-                        ",\"kind\":\"" + t.kind + "\",\"played\":" + std::to_string(t.played) +
-                        ",\"wins\":" + std::to_string(t.wins) +
-                        ",\"winRate\":" + Fixed(static_cast<double>(t.wins) / t.played, 3) +
-                        ",\"meanSeconds\":" + Fixed(t.seconds / t.played, 2) + "}");
+                        ",\"kind\":\"" + key.second + "\",\"played\":" + std::to_string(e.played) +
+                        ",\"wins\":" + std::to_string(e.wins) +
+                        ",\"winRate\":" + Fixed(static_cast<double>(e.wins) / e.played, 3) +
+                        ",\"meanSeconds\":" + Fixed(e.seconds / e.played, 2) + "}");
     }
     return lines;
 }
 
-std::string AutoplaySummaryJson(const std::vector<AutoplayLevel>& levels) {
-    int wins = 0;
-    for (const AutoplayLevel& l : levels) wins += l.won ? 1 : 0;
-    const double rate = levels.empty() ? 0.0 : static_cast<double>(wins) / levels.size();
-    return "{\"summary\":true,\"levels\":" + std::to_string(levels.size()) +
-           ",\"wins\":" + std::to_string(wins) + ",\"winRate\":" + Fixed(rate, 3) + "}";
+std::string AutoplayTally::SummaryJson() const {
+    const double rate = played_ == 0 ? 0.0 : static_cast<double>(wins_) / played_;
+    return "{\"summary\":true,\"levels\":" + std::to_string(played_) +
+           ",\"wins\":" + std::to_string(wins_) + ",\"winRate\":" + Fixed(rate, 3) + "}";
 }
 
 Autoplay::Autoplay(const AutoplaySettings& settings, engine::Vector2 screen, std::ostream& out)
@@ -305,15 +297,16 @@ void Autoplay::OnLevelEnd(bool won) {
     level_->seconds = engine::Time::time() - levelStart_;
     // The coin counter on screen shows the level's coins until the next level starts.
     if (const Player* player = Player::Instance()) level_->coins = player->GetCollectedCoins();
-    played_.push_back(std::move(*level_));
+    last_ = std::move(level_);
     level_.reset();
-    const AutoplayLevel& l = played_.back();
+    const AutoplayLevel& l = *last_;
+    tally_.Add(l);
     if (won) {
         lossesInARow_.erase(l.index);
     } else {
         ++lossesInARow_[l.index];
     }
-    const int number = static_cast<int>(played_.size());
+    const int number = tally_.Played();
     out_ << "autoplay: level " << number << '/' << settings_.levels << " index " << l.index << ' '
          << l.kind << ' ' << (l.won ? "won" : "lost") << " in " << Fixed(l.seconds, 1)
          << " s, passes " << l.passes << ", super shots " << l.superShots << ", deaths "
@@ -322,7 +315,7 @@ void Autoplay::OnLevelEnd(bool won) {
     ProgressLine();
     if (number >= settings_.levels) {
         WriteSummaries();
-        out_ << "autoplay: " << AutoplaySummaryJson(played_) << std::endl;
+        out_ << "autoplay: " << tally_.SummaryJson() << std::endl;
         // A moment for the end screen's saving before the run ends.
         quitAt_ = engine::Time::unscaledTime() + 1.0;
     }
@@ -331,20 +324,19 @@ void Autoplay::OnLevelEnd(bool won) {
 void Autoplay::WriteSummaries() {
     if (settings_.progressLine) std::cerr << '\n';
     if (!report_.is_open()) return;
-    for (const std::string& line : AutoplayIndexSummaryJson(played_)) report_ << line << '\n';
-    report_ << AutoplaySummaryJson(played_) << '\n' << std::flush;
+    for (const std::string& line : tally_.IndexSummaryJson()) report_ << line << '\n';
+    report_ << tally_.SummaryJson() << '\n' << std::flush;
 }
 
 void Autoplay::ProgressLine() {
-    if (!settings_.progressLine || played_.empty()) return;
-    int wins = 0;
-    for (const AutoplayLevel& l : played_) wins += l.won ? 1 : 0;
+    if (!settings_.progressLine || !last_) return;
+    const int wins = tally_.Wins();
     // Wall time, not the run's clock: what a many-seed run costs.
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart_).count();
-    const auto n = static_cast<int>(played_.size());
+    const int n = tally_.Played();
     std::cerr << "\rautoplay " << n << '/' << settings_.levels << ": won " << wins << " ("
-              << Fixed(100.0 * wins / n, 0) << "%), at index " << played_.back().index << ", "
+              << Fixed(100.0 * wins / n, 0) << "%), at index " << last_->index << ", "
               << Fixed(wall / n, 2) << " s a level   " << std::flush;
 }
 
@@ -375,10 +367,10 @@ void Autoplay::PressButtons() {
     for (const char* path : kOffers) {
         if (engine::ClickButtonAt(path, ignored)) return;  // one press a look
     }
-    if (!played_.empty() && !played_.back().won) {
+    if (last_ && !last_->won) {
         // A lost level is replayed up to the retries allowed, then skipped (the skip's video
         // grants at once).
-        const auto losses = lossesInARow_.find(played_.back().index);
+        const auto losses = lossesInARow_.find(last_->index);
         const bool skip = losses != lossesInARow_.end() && losses->second > settings_.retries;
         if (engine::ClickButtonAt(skip ? kSkipButton : kReplayButton, ignored)) {
             if (skip) lossesInARow_.erase(losses);
@@ -741,7 +733,7 @@ bool Autoplay::Poll(double unscaledTime) {
         // A screen whose way on the bot does not find would otherwise hold the run for ever.
         WriteSummaries();
         throw std::runtime_error("autoplay: no level began within " + Fixed(kLevelTimeout, 0) +
-                                 " s after level " + std::to_string(played_.size()));
+                                 " s after level " + std::to_string(tally_.Played()));
     }
     if (level_ && unscaledTime >= nextSteer_) {
         nextSteer_ = unscaledTime + kSteerInterval;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -43,11 +44,30 @@ struct AutoplayLevel {
 
 // One JSON object on one line: the level's report line.
 std::string AutoplayLevelJson(int number, const AutoplayLevel& level);
-// One line per level index and kind played (a bonus level shares its index with the next
-// level), in index order: attempts, wins, win rate and mean game time.
-std::vector<std::string> AutoplayIndexSummaryJson(const std::vector<AutoplayLevel>& levels);
-// The closing line: levels played, levels won, win rate.
-std::string AutoplaySummaryJson(const std::vector<AutoplayLevel>& levels);
+// What the summaries need of the levels played, kept as counts so that a run of any length
+// holds the same memory: per level index and kind (a bonus level shares its index with the next
+// level), and over the whole run.
+class AutoplayTally {
+public:
+    void Add(const AutoplayLevel& level);
+    [[nodiscard]] int Played() const { return played_; }
+    [[nodiscard]] int Wins() const { return wins_; }
+    // One line per level index and kind played, in index order: attempts, wins, win rate and
+    // mean game time.
+    [[nodiscard]] std::vector<std::string> IndexSummaryJson() const;
+    // The closing line: levels played, levels won, win rate.
+    [[nodiscard]] std::string SummaryJson() const;
+
+private:
+    struct Entry {
+        int played = 0;
+        int wins = 0;
+        double seconds = 0;
+    };
+    std::map<std::pair<int, std::string>, Entry> byIndex_;
+    int played_ = 0;
+    int wins_ = 0;
+};
 
 struct AutoplaySettings {
     int levels = 1;  // > 0
@@ -66,7 +86,7 @@ public:
     // Plays between frames; false once the levels are played and the run should end.
     bool Poll(double unscaledTime);
     [[nodiscard]] bool Finished() const { return finished_; }
-    [[nodiscard]] const std::vector<AutoplayLevel>& Levels() const { return played_; }
+    [[nodiscard]] const AutoplayTally& Tally() const { return tally_; }
 
 private:
     // What the bot sees of the level at one look.
@@ -134,7 +154,8 @@ private:
     std::vector<const void*> skipped_;  // holders given up as targets for this ball
     double aimingSince_ = -1;  // game time the turn toward a target began, -1 when not aiming
 
-    std::vector<AutoplayLevel> played_;
+    AutoplayTally tally_;
+    std::optional<AutoplayLevel> last_;  // the level played last
     engine::ScopedSubscription<> loaded_;
     engine::ScopedSubscription<> start_;
     engine::ScopedSubscription<> win_;
