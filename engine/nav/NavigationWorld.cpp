@@ -321,9 +321,21 @@ void NavigationWorld::Step(float dt) {
         Transform& t = a.transform();
         const Vector3 pos = FromDt(ag->npos) - Vector3(0, w.settings.cellHeight, 0);
         const Vector3 vel = FromDt(ag->vel);
-        if (a.updateRotation() && vel.x * vel.x + vel.z * vel.z > 1e-4f) {
+        // It faces the way it moves; held back by the crowd from a destination it has not
+        // reached (moving at under a quarter of the speed it wants, perhaps sideways), the way it
+        // wants to move.
+        Vector3 facing = vel;
+        const Vector3 wanted = FromDt(ag->dvel);
+        const float moving = vel.x * vel.x + vel.z * vel.z;
+        const float wanting = wanted.x * wanted.x + wanted.z * wanted.z;
+        if (!e.arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+            moving < wanting * 0.0625f) {
+            facing = wanted;
+        }
+        if (a.updateRotation() && facing.x * facing.x + facing.z * facing.z > 1e-4f) {
             const Quaternion current = t.rotation();
-            const Quaternion want = glm::angleAxis(std::atan2(vel.x, vel.z), Vector3(0, 1, 0));
+            const Quaternion want =
+                glm::angleAxis(std::atan2(facing.x, facing.z), Vector3(0, 1, 0));
             const float angle = glm::angle(glm::normalize(glm::inverse(current) * want));
             const float maxStep = a.angularSpeed() * kDeg2Rad * dt;
             const Quaternion turned = angle <= maxStep || angle < 1e-6f

@@ -137,6 +137,22 @@ TEST_F(NavFixture, AgentStopsAtItsStoppingDistance) {
     EXPECT_LT(left, 3.2f);
 }
 
+TEST_F(NavFixture, AnAgentHeldBackFromItsDestinationStillTurnsToFaceIt) {
+    // The destination is where another agent stands, right behind it: the crowd keeps the two
+    // apart, so it hardly moves, but it faces the way it is going (a character turning to the
+    // one it would pass to).
+    NavMeshAgent& other = Agent("Other", {-6, 0, -5.3f});
+    NavMeshAgent& agent = Agent("Turner", {-6, 0, -6});
+    agent.transform().SetRotation(engine::EulerDegrees({0, 180, 0}));  // facing -Z, away
+    Steps(2);
+    ASSERT_LT(agent.transform().forward().z, -0.9f);
+    for (int i = 0; i < 120; ++i) {
+        agent.SetDestination(other.transform().position());
+        Steps(1);
+    }
+    EXPECT_GT(agent.transform().forward().z, 0.7f);
+}
+
 TEST_F(NavFixture, DestinationsWithoutMeshNearThemAreInvalidAndTheAgentStays) {
     for (const Vector3 target : {Vector3(60, 0, 60), Vector3(0, 0, 0), Vector3(15, 0, 0)}) {
         NavMeshAgent& agent = Agent("Lost", {-6, 0, -6});
