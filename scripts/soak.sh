@@ -7,6 +7,9 @@
 #
 # Usage: scripts/soak.sh N [SEED]
 #   BUILD_DIR           build folder (default: build/asan, configured with the asan preset)
+#   SOAK_BUILD_TYPE     build type when BUILD_DIR is configured here (default: Debug;
+#                       RelWithDebInfo keeps the sanitizers and plays about three times faster,
+#                       which a run of thousands of levels wants)
 #   SOAK_DIR            work folder for the data folder, output and samples (default: a
 #                       temporary folder, removed after a passing run)
 #   SOAK_BASELINE       level whose memory is the baseline (default: 100, or the middle level
@@ -31,7 +34,9 @@ if [ ! -f "$build/build.ninja" ]; then
     if [ -z "${BUILD_DIR:-}" ]; then
         (cd "$root" && cmake --preset asan >/dev/null)
     else
-        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRISKO_SANITIZE=ON >/dev/null
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${SOAK_BUILD_TYPE:-Debug}" \
+            -DBRISKO_SANITIZE=ON -DBRISKO_DEV_BUILD=ON -DBRISKO_TESTS=OFF -DBRISKO_BENCH=OFF \
+            -DBRISKO_DEBUG_LINES=ON >/dev/null
     fi
 fi
 cmake --build "$build" --target brisko >/dev/null
