@@ -9,8 +9,6 @@
 
 #include "app/GameSetup.h"
 #include "engine/anim/Animator.h"
-#include "engine/content/ContentCheck.h"
-#include "engine/content/JsonSceneSource.h"
 #include "engine/content/Prefabs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +18,7 @@
 #include "game/characters/Player.h"
 #include "game/gameplay/appearance/CharacterAnimatorController.h"
 #include "game/gameplay/appearance/CharacterSkinController.h"
+#include "tests/support/BuiltLevels.h"
 #include "tests/support/LevelScenes.h"
 
 namespace {
@@ -74,15 +73,8 @@ protected:
 };
 
 TEST_F(LevelLooks, CharactersWearTheRigAndAnimatorsFindWhatTheirClipsMove) {
-    engine::JsonSceneSource source;
     int played = 0;
-    for (const std::string& path : engine::ContentCheck::ScenePaths()) {
-        if (path.find("scenes/levels/") == std::string::npos) continue;
-        SCOPED_TRACE(path);
-        auto prepared = source.Prepare(path);
-        engine::Scene scene(engine::SceneManager::NameFromPath(path), path);
-        source.Build(scene, *prepared);
-        GameObject& root = *scene.GetRootGameObjects().at(0);
+    test_support::ForEachBuiltLevel([&played](GameObject& root) {
         ExpectClipTargetsExist(root);
         if (engine::Transform* t = root.transform().Find("Characters/Player");
             t && t->gameObject().GetComponent<Player>()) {
@@ -103,8 +95,7 @@ TEST_F(LevelLooks, CharactersWearTheRigAndAnimatorsFindWhatTheirClipsMove) {
             }
             EXPECT_FALSE(root.transform().Find("MonsterPortal/Visual")->gameObject().activeSelf());
         }
-        for (GameObject* r : scene.GetRootGameObjects()) engine::DestroyImmediate(*r);
-    }
+    });
     EXPECT_EQ(played, static_cast<int>(LevelScenes::Shipped().All().size()));
 }
 

@@ -8,13 +8,11 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "engine/content/ContentCheck.h"
-#include "engine/content/JsonSceneSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Monster.h"
+#include "tests/support/BuiltLevels.h"
 #include "tests/support/LevelScenes.h"
 
 namespace {
@@ -22,15 +20,7 @@ namespace {
 TEST(LevelMonster, KillsThroughItsTriggerSensorAndKeepsASolidBody) {
     engine::Engine engine;
     app::SetUpGame(engine, BRISKO_CONTENT_DIR, std::nullopt);
-    engine::JsonSceneSource source;
-    int checked = 0;
-    for (const std::string& path : engine::ContentCheck::ScenePaths()) {
-        if (path.find("scenes/levels/") == std::string::npos) continue;
-        SCOPED_TRACE(path);
-        auto prepared = source.Prepare(path);
-        engine::Scene scene(engine::SceneManager::NameFromPath(path), path);
-        source.Build(scene, *prepared);
-        engine::GameObject& root = *scene.GetRootGameObjects().at(0);
+    const auto built = test_support::ForEachBuiltLevel([](engine::GameObject& root) {
         engine::Transform* t = root.transform().Find("Monster");
         ASSERT_NE(t, nullptr);
         const Monster* monster = t->gameObject().GetComponent<Monster>();
@@ -41,10 +31,8 @@ TEST(LevelMonster, KillsThroughItsTriggerSensorAndKeepsASolidBody) {
         for (const engine::Collider* c : t->gameObject().GetComponents<engine::Collider>())
             solid = solid || !c->isTrigger();
         EXPECT_TRUE(solid) << "the monster needs a solid body besides its sensor";
-        ++checked;
-        for (engine::GameObject* r : scene.GetRootGameObjects()) engine::DestroyImmediate(*r);
-    }
-    EXPECT_EQ(checked, static_cast<int>(LevelScenes::Shipped().All().size()));
+    });
+    EXPECT_EQ(built.size(), LevelScenes::Shipped().All().size());
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ protected:
         return m;
     }
 
+    // The sky gradient and the warm fog from `start` to `end` that the lit scenes share.
+    void GradientAndFog(float start, float end) {
+        frame_.camera.background = CameraBackground::Gradient;
+        frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
+        frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
+        frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, start, end};
+    }
+
     // Pixel at (x, y) counted from the bottom-left, like screen coordinates.
     static const uint8_t* Pixel(const Bitmap& b, int x, int y) { return b.At(x, b.height - 1 - y); }
 
@@ -98,6 +106,14 @@ protected:
     FrameData frame_;
 };
 
+// The largest difference of any channel of any pixel.
+int WorstDifference(const Bitmap& a, const Bitmap& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return worst;
+}
+
 TEST_F(GlRendererTest, LitMeshInLinearFogOverGradient) {
     MeshData floor = Box({40, 0.1f, 40});
     MeshData ball = Sphere(0.8f);
@@ -105,10 +121,7 @@ TEST_F(GlRendererTest, LitMeshInLinearFogOverGradient) {
     floorMat.SetColor(kPropColor, {0.55f, 0.85f, 0.45f, 1});
     Material ballMat(ShaderKind::Lit, "ball");
     ballMat.SetColor(kPropColor, {1.0f, 0.45f, 0.2f, 1});
-    frame_.camera.background = CameraBackground::Gradient;
-    frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
-    frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
-    frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, 4.0f, 18.0f};
+    GradientAndFog(4.0f, 18.0f);
     frame_.AddMesh(floor, floorMat, TrsMatrix({0, -0.05f, 10}, IdentityRotation()));
     frame_.AddMesh(ball, ballMat, TrsMatrix({0, 0.8f, 0}, IdentityRotation()));
     const Bitmap image = Draw();
@@ -139,10 +152,7 @@ TEST_F(GlRendererTest, FlatMeshesLitPerVertexLookAsLitPerPixel) {
     cubeMat.SetColor(kPropEmissionColor, {0.1f, 0.05f, 0.2f, 1});
     Material glass(ShaderKind::Transparent, "glass");
     glass.SetColor(kPropColor, {0.2f, 0.5f, 1.0f, 0.5f});
-    frame_.camera.background = CameraBackground::Gradient;
-    frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
-    frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
-    frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, 3.0f, 16.0f};
+    GradientAndFog(3.0f, 16.0f);
     const auto draw = [&](const MeshData& f, const MeshData& c, const MeshData& p) {
         frame_.Clear();
         frame_.AddMesh(f, floorMat, TrsMatrix({0, -0.05f, 10}, IdentityRotation()));
@@ -157,18 +167,8 @@ TEST_F(GlRendererTest, FlatMeshesLitPerVertexLookAsLitPerPixel) {
     ASSERT_TRUE(floor.IsFlatShaded() && cube.IsFlatShaded() && pane.IsFlatShaded());
     const Bitmap perVertex = draw(floor, cube, pane);
     const Bitmap perPixel = draw(bent(floor), bent(cube), bent(pane));
-    int worst = 0;
-    for (size_t i = 0; i < perVertex.pixels.size(); ++i)
-        worst = std::max(worst, std::abs(int(perVertex.pixels[i]) - int(perPixel.pixels[i])));
-    EXPECT_LE(worst, 2) << "the per-vertex variant of flat meshes changed the picture";
-}
-
-// The largest difference of any channel of any pixel.
-int WorstDifference(const Bitmap& a, const Bitmap& b) {
-    int worst = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
-    return worst;
+    EXPECT_LE(WorstDifference(perVertex, perPixel), 2)
+        << "the per-vertex variant of flat meshes changed the picture";
 }
 
 TEST_F(GlRendererTest, DrawsTheFogDoesNotReachLookTheSameWithoutTheFogShader) {
@@ -216,10 +216,7 @@ TEST_F(GlRendererTest, VertexLightingKeepsThePictureOfFinelyCutMeshes) {
     floorMat.SetColor(kPropColor, {0.55f, 0.85f, 0.45f, 1});
     Material ballMat(ShaderKind::Lit, "ball");
     ballMat.SetColor(kPropColor, {1.0f, 0.45f, 0.2f, 1});
-    frame_.camera.background = CameraBackground::Gradient;
-    frame_.camera.gradientTop = {0.3f, 0.55f, 0.95f, 1};
-    frame_.camera.gradientBottom = {0.95f, 0.85f, 0.7f, 1};
-    frame_.fog = {true, {0.95f, 0.85f, 0.7f, 1}, 4.0f, 18.0f};
+    GradientAndFog(4.0f, 18.0f);
     frame_.AddMesh(floor, floorMat, Matrix4(1.0f));
     frame_.AddMesh(ball, ballMat, TrsMatrix({0, 0.8f, 0}, IdentityRotation()));
     const Bitmap perPixel = Draw();
