@@ -303,8 +303,9 @@ void FrameEncoder::EncodeUi(const FrameData& frame, EncodedFrame& out) {
         if (!out.uiBatches.empty() && out.uiBatches.back().texture == q.texture) {
             ++out.uiBatches.back().quadCount;
             out.uiBatches.back().effects |= effects;
+            out.uiBatches.back().alphaTexture |= q.alphaTexture;
         } else {
-            out.uiBatches.push_back({q.texture, quadIndex, 1, effects});
+            out.uiBatches.push_back({q.texture, quadIndex, 1, effects, q.alphaTexture});
         }
         ++out.stats.uiQuads;
     }

@@ -69,6 +69,9 @@ struct UiBatch {
     // A quad of the batch fills partly or shines: it needs the full interface shader; the
     // others draw with the plain one (image times colour).
     bool effects = false;
+    // A quad of the batch takes its texture as coverage (text): the plain shader reads it so
+    // only from a one-channel texture, which the renderer spreads to (1, 1, 1, value).
+    bool alphaTexture = false;
 };
 
 struct EncodeStats {

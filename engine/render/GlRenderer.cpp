@@ -583,7 +583,9 @@ struct GlRenderer::Impl {
         uiVbo.Upload(encoded.uiVertices.data(), encoded.uiVertices.size() * sizeof(UiVertex));
         glActiveTexture(GL_TEXTURE0);
         for (const UiBatch& b : encoded.uiBatches) {
-            state.Use(b.effects ? uiProgram : uiPlainProgram);
+            const GpuTexture* t = Texture(b.texture);
+            const bool plain = !b.effects && (!b.alphaTexture || (t && t->channels == 1));
+            state.Use(plain ? uiPlainProgram : uiProgram);
             glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstQuad) * 6 *

@@ -260,10 +260,9 @@ const float kTau = 6.2831853;
 void main() {
 #if defined(PLAIN)
     // No fill and no shine: the image times the colour (interface pixels are blended, and a
-    // software rasteriser shades each on the CPU).
-    vec4 t = texture(u_tex, v_uv);
-    if ((int(v_fill.w + 0.5) & 1) != 0) t = vec4(1.0, 1.0, 1.0, t.a);
-    o_color = v_color * t;
+    // software rasteriser shades each on the CPU). Text comes from one-channel textures, which
+    // read as (1, 1, 1, coverage): no flag to look at.
+    o_color = v_color * texture(u_tex, v_uv);
 #else
     int mode = int(v_fill.x + 0.5);
     float amount = v_fill.y;

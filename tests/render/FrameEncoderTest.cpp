@@ -256,25 +256,35 @@ TEST_F(FrameEncoderTest, InterfaceQuadsMergeWhileTheyShareATexture) {
 }
 
 TEST_F(FrameEncoderTest, OnlyBatchesWithAPartFillOrAShineNeedTheFullInterfaceShader) {
-    const auto quad = [](UiFill fill, float amount, float shine) {
+    const auto quad = [](UiFill fill, float amount, float shine, bool alpha = false) {
         UiQuad q;
         q.max = {10, 10};
         q.fill = fill;
         q.fillAmount = amount;
         q.shine = shine;
+        q.alphaTexture = alpha;
         return q;
     };
     const struct {
         const char* name;
         std::vector<UiQuad> batch;  // one texture: one batch
         bool effects;
+        bool alphaTexture;  // the batch reads its texture as coverage
     } cases[] = {
-        {"plain image", {quad(UiFill::None, 1, -1)}, false},
-        {"whole fill", {quad(UiFill::Horizontal, 1, -1), quad(UiFill::Radial360, 1, -1)}, false},
-        {"part fill", {quad(UiFill::Vertical, 0.5f, -1)}, true},
-        {"shine", {quad(UiFill::None, 1, 0.3f)}, true},
+        {"plain image", {quad(UiFill::None, 1, -1)}, false, false},
+        {"whole fill",
+         {quad(UiFill::Horizontal, 1, -1), quad(UiFill::Radial360, 1, -1)},
+         false,
+         false},
+        {"part fill", {quad(UiFill::Vertical, 0.5f, -1)}, true, false},
+        {"shine", {quad(UiFill::None, 1, 0.3f)}, true, false},
         {"plain then part fill",
          {quad(UiFill::None, 1, -1), quad(UiFill::Radial360, 0.2f, -1)},
+         true,
+         false},
+        {"image then text",
+         {quad(UiFill::None, 1, -1), quad(UiFill::None, 1, -1, true)},
+         false,
          true},
     };
     for (const auto& c : cases) {
@@ -283,6 +293,7 @@ TEST_F(FrameEncoderTest, OnlyBatchesWithAPartFillOrAShineNeedTheFullInterfaceSha
         Encode();
         ASSERT_EQ(out_.uiBatches.size(), 1u) << c.name;
         EXPECT_EQ(out_.uiBatches[0].effects, c.effects) << c.name;
+        EXPECT_EQ(out_.uiBatches[0].alphaTexture, c.alphaTexture) << c.name;
     }
 }
 

@@ -354,6 +354,30 @@ TEST_F(GlRendererTest, InterfaceFillsAndAlphaGlyphs) {
     renderer_.DestroyTexture(atlas);
 }
 
+TEST_F(GlRendererTest, CoverageFromAFourChannelImageKeepsOnlyItsAlpha) {
+    // Text reads a one-channel atlas as coverage; a four-channel image marked the same way
+    // must show the quad's colour through its alpha, not its own red.
+    Bitmap red(8, 8, 4);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = red.At(x, y);
+            p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
+        }
+    }
+    const TextureId mask = renderer_.CreateTexture(red, TextureFilter::Nearest);
+    UiQuad masked;
+    masked.min = {32, 32};
+    masked.max = {96, 96};
+    masked.texture = mask;
+    masked.alphaTexture = true;
+    masked.color = {0.2f, 1.0f, 0.2f, 1};
+    frame_.AddUi(masked);
+    const Bitmap image = Draw();
+    EXPECT_LT(Pixel(image, 64, 64)[0], 80) << "the image's red shows";
+    EXPECT_GT(Pixel(image, 64, 64)[1], 200);
+    renderer_.DestroyTexture(mask);
+}
+
 TEST_F(GlRendererTest, FillOriginsFollowTheirCustomaryNumbers) {
     using namespace ui_fill_origin;
     struct Case {
