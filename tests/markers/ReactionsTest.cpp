@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneCamera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "game/characters/Enemy.h"
@@ -117,6 +118,38 @@ TEST_F(Reactions, EveryCharacterGetsItsOwnBubbleThatFollowsItAndGoesWithIt) {
     Run(0.2f);
     EXPECT_EQ(emojis->BoundCount(), static_cast<int>(BallHolder::Active().size()));
     EXPECT_EQ(emojis->MadeCount(), made);
+}
+
+TEST_F(Reactions, ABubbleOverACharacterAtTheScreensEdgeShowsWhole) {
+    PlayLevelThree();
+    BallHolder& holder = *BallHolder::Active().back();
+    Canvas_Emoji* bubble = emojis->BubbleOf(&holder);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Vector2 screen = engine::Canvas::ScreenSize() / PixelsPerUnit(*emojis);
+    // The bubble's picture around the point it is placed at.
+    const engine::Transform* body = bubble->transform().children().at(0);
+    const auto* r = body->gameObject().GetComponent<engine::RectTransform>();
+    const Vector2 lo = r->anchoredPosition() + r->rect().min();
+    const Vector2 hi = r->anchoredPosition() + r->rect().max();
+    // Walk the character toward each side until its head is just inside that edge.
+    for (const Vector3 way : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1)}) {
+        const Vector3 start = holder.transform().position();
+        Vector2 head = ExpectedPlace(holder);
+        for (int i = 0; i < 400; ++i) {
+            holder.transform().SetPosition(holder.transform().position() + way * 0.1f);
+            engine.Step(1.0f / 60);
+            head = ExpectedPlace(holder);
+            if (head.x < 20 || head.x > screen.x - 20 || head.y > screen.y - 20) break;
+        }
+        const Vector2 at = PlaceOf(*bubble);
+        SCOPED_TRACE(testing::Message() << "toward " << way.x << "," << way.z << ": head at "
+                                        << head.x << "," << head.y);
+        ASSERT_TRUE(head.x >= 0 && head.x <= screen.x && head.y <= screen.y);
+        EXPECT_GE(at.x + lo.x, -1.0f);
+        EXPECT_LE(at.x + hi.x, screen.x + 1.0f);
+        EXPECT_LE(at.y + hi.y, screen.y + 1.0f);
+        holder.transform().SetPosition(start);
+    }
 }
 
 TEST_F(Reactions, ADeathSoonAfterAPassShowsThePassersBubbleOnlyWithinMaxTimeToEmoji) {

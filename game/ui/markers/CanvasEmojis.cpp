@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Prefabs.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "game/gameplay/BallHolder.h"
 #include "game/ui/markers/CanvasEnemiesMarkers.h"
@@ -68,8 +69,21 @@ CanvasEmojis::Entry* CanvasEmojis::FreeEntry() {
         engine::Destroy(copy);
         return nullptr;
     }
-    entries_.push_back(
-        {{}, engine::Ref<engine::GameObject>(&copy), engine::Ref<Canvas_Emoji>(emoji), false});
+    Entry entry{
+        {}, engine::Ref<engine::GameObject>(&copy), engine::Ref<Canvas_Emoji>(emoji), false};
+    // The children hang from the bubble's centre (its rectangle is a point).
+    bool first = true;
+    for (const engine::Transform* child : copy.transform().children()) {
+        const auto* r = child->gameObject().GetComponent<engine::RectTransform>();
+        if (!r) continue;
+        const engine::Rect own = r->rect();
+        const engine::Vector2 lo = r->anchoredPosition() + own.min();
+        const engine::Vector2 hi = r->anchoredPosition() + own.max();
+        entry.reachMin = first ? lo : glm::min(entry.reachMin, lo);
+        entry.reachMax = first ? hi : glm::max(entry.reachMax, hi);
+        first = false;
+    }
+    entries_.push_back(entry);
     return &entries_.back();
 }
 
@@ -107,7 +121,18 @@ void CanvasEmojis::Place(Entry& entry, float pixelsPerUnit) {
     if (auto* rect = bubble->GetComponent<engine::RectTransform>()) {
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});
-        rect->SetAnchoredPosition(engine::Vector2(p.x, p.y) / pixelsPerUnit);
+        engine::Vector2 at = engine::Vector2(p.x, p.y) / pixelsPerUnit;
+        // Over a character on the screen, the whole bubble shows: moved in from the edges as
+        // far as it fits. One off the screen keeps its bubble off it too.
+        const engine::Vector2 screen = engine::Canvas::ScreenSize() / pixelsPerUnit;
+        if (at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y) {
+            for (int axis = 0; axis < 2; ++axis) {
+                const float lo = -entry.reachMin[axis];
+                const float hi = screen[axis] - entry.reachMax[axis];
+                if (lo <= hi) at[axis] = std::clamp(at[axis], lo, hi);
+            }
+        }
+        rect->SetAnchoredPosition(at);
     }
 }
 

@@ -46,6 +46,10 @@ private:
         engine::Ref<engine::GameObject> bubble;
         engine::Ref<Canvas_Emoji> emoji;
         bool bound = false;
+        // How far the bubble's pictures reach around the point it is placed at (canvas units):
+        // the point is moved in from the screen's edges so that the whole bubble shows.
+        engine::Vector2 reachMin{0.0f};
+        engine::Vector2 reachMax{0.0f};
     };
 
     // Fills emojisSorted_ from the entries.
