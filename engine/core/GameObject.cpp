@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
@@ -80,8 +81,18 @@ void GameObject::RefreshActive() {
         }
     }
     if (activeInHierarchy_ != now) return;  // a hook flipped us back; that call did the children
-    const auto children = transform_->children();
-    for (Transform* child : children) child->gameObject().RefreshActive();
+    // The children as they stand now (hooks may add or move children while they run), on one
+    // scratch stack that the nested calls share, so that a warm call allocates nothing.
+    static thread_local std::vector<Transform*> pending;
+    const std::size_t from = pending.size();
+    const std::vector<Transform*>& children = transform_->children();
+    pending.insert(pending.end(), children.begin(), children.end());
+    const std::size_t to = pending.size();
+    struct Pop {
+        std::size_t at;
+        ~Pop() { pending.resize(at); }
+    } pop{from};
+    for (std::size_t i = from; i < to; ++i) pending[i]->gameObject().RefreshActive();
 }
 
 void GameObject::ActivateComponent(Component& c) {
