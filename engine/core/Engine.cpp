@@ -159,8 +159,13 @@ void Engine::QueueStart(Component& component) {
 }
 
 void Engine::RunStarts() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    if (startQueue_.empty()) return;
+    // The queue runs from a second list that keeps its capacity, so that a warm frame allocates
+    // nothing; starts queued meanwhile go to the emptied queue and wait for the next run. A run
+    // inside a Start (none today) takes a list of its own.
+    std::vector<Ref<Component>> nested;
+    std::vector<Ref<Component>>& queue = runningStarts_.empty() ? runningStarts_ : nested;
+    queue.swap(startQueue_);
     for (const auto& ref : queue) {
         Component* c = ref.Get();
         if (!c) continue;
@@ -170,6 +175,7 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    queue.clear();
 }
 
 void Engine::QueueDestroy(GameObject& object) {

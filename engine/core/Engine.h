@@ -113,6 +113,7 @@ private:
     SlotList<Component, &detail::UpdateSlot> updateHooks_;
     SlotList<Component, &detail::LateSlot> lateHooks_;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> runningStarts_;  // the queue being run (RunStarts)
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::function<void()>> beforeFirstScene_, afterFirstScene_;

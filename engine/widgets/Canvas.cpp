@@ -119,6 +119,10 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+    FillRootCanvases(out);
+}
+
 void Canvas::OnEnable() {
     g_canvases->push_back(this);
     MarkLayoutDirty();

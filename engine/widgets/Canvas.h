@@ -61,6 +61,8 @@ public:
 
     // Enabled root canvases, in drawing order (sortingOrder, then registration).
     [[nodiscard]] static std::vector<Canvas*> RootCanvases();
+    // The same into `out` (cleared first), which keeps its capacity.
+    static void RootCanvases(std::vector<Canvas*>& out);
 
     // Appends this canvas's widgets in drawing order (its branch, depth first).
     void BuildDrawList(UiDrawList& out);

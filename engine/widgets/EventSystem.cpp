@@ -43,19 +43,27 @@ void Collect(Transform& t, Vector2 point, std::vector<Graphic*>& out) {
 }  // namespace
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<Graphic*> drawOrder;
-    for (Canvas* canvas : Canvas::RootCanvases())
-        Collect(canvas->transform(), screenPoint, drawOrder);
+    CollectHits(screenPoint);
     std::vector<Graphic*> out;
-    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+    for (auto it = drawOrder_->rbegin(); it != drawOrder_->rend(); ++it) {
         if (CanvasGroup::AllowsRaycasts((*it)->gameObject())) out.push_back(*it);
     }
     return out;
 }
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
-    const auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front();
+    // The topmost hit, from the scratch lists: a touch allocates nothing once they are warm.
+    CollectHits(screenPoint);
+    for (auto it = drawOrder_->rbegin(); it != drawOrder_->rend(); ++it) {
+        if (CanvasGroup::AllowsRaycasts((*it)->gameObject())) return *it;
+    }
+    return nullptr;
+}
+
+void EventSystem::CollectHits(Vector2 screenPoint) {
+    drawOrder_->clear();
+    Canvas::RootCanvases(*roots_);
+    for (Canvas* canvas : *roots_) Collect(canvas->transform(), screenPoint, *drawOrder_);
 }
 
 bool EventSystem::IsPointerOverWidget(Vector2 screenPoint) {

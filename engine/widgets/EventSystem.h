@@ -8,11 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
 #include "engine/math/Math.h"
 #include "engine/widgets/PointerEvents.h"
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
 class EventSystem final : public Component {
@@ -35,6 +37,13 @@ protected:
     void Update() override;
 
 private:
+    // Fills drawOrder_ with the raycast targets under the point, in drawing order.
+    static void CollectHits(Vector2 screenPoint);
+
+    // Scratch lists of the hit tests, kept between touches.
+    static inline Static<std::vector<Canvas*>> roots_{};
+    static inline Static<std::vector<Graphic*>> drawOrder_{};
+
     Ref<GameObject> pressed_;      // object that took the press
     Ref<GameObject> clickTarget_;  // click handler found at the press
     PointerEventData data_;
