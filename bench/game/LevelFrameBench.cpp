@@ -31,7 +31,6 @@
 #include "app/GameSetup.h"
 #include "bench/support/LevelPlay.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/FrameEncoder.h"
@@ -114,9 +113,6 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
     encoder.Encode(frame, size, encoded);
     out.clear();
     g_byMesh.clear();
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-    const engine::Matrix4 viewProj =
-        frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
     for (const auto* list : {&encoded.opaque, &encoded.transparent}) {
         for (const engine::EncodedDraw& d : *list) {
             const engine::Material& material = *d.material;
@@ -135,7 +131,7 @@ void Bake(const engine::FrameData& frame, engine::Vector2Int size, bool outlines
                 const uint32_t at = reverse && corner != 0 ? i + (corner == 1 ? 1 : -1) : i;
                 const uint32_t v = d.mesh->indices[at];
                 const engine::Vector3 p = d.mesh->positions[v] + d.mesh->normals[v] * width;
-                Push(out, viewProj * (d.world * engine::Vector4(p, 1.0f)), c);
+                Push(out, encoded.viewProjection * (d.world * engine::Vector4(p, 1.0f)), c);
             }
         }
     }
@@ -217,12 +213,7 @@ int main(int argc, char** argv) {
         const engine::Vector2Int size = window.DrawableSize();
         int frameCount = 0;
         const auto ourFrame = [&] {
-            // A tap a second, as the level benches play: the user's character passes too.
-            if (frameCount++ % 60 == 0) {
-                engine::Input::PushTouchDown({270, 300});
-                engine::Input::PushTouchUp();
-            }
-            engine.Step(benchsupport::kFrame);
+            benchsupport::Play(engine, 1, frameCount);  // a tap a second, as the level benches
             scene.BuildFrame(frame, size);
             renderer.BeginFrame(size);
             renderer.Render(frame);

@@ -153,13 +153,11 @@ struct GlRenderer::Impl {
     StateCache state;
     const FrameData* current = nullptr;
 
-    // The options with the automatic choices made for this driver; a new sample count drops
-    // the multisampled frame, rebuilt on the next frame.
-    GlRendererOptions Resolved(GlRendererOptions o) {
+    // The options with the automatic choices made for this driver.
+    [[nodiscard]] GlRendererOptions Resolved(GlRendererOptions o) const {
         if (o.msaaSamples == GlRendererOptions::kAutoSamples) o.msaaSamples = software ? 0 : 4;
         if (o.vertexLighting == GlRendererOptions::kAutoLighting)
             o.vertexLighting = software ? 1 : 0;
-        if (initialized && o.msaaSamples != options.msaaSamples) ReleaseMsaa();
         return o;
     }
 
@@ -664,7 +662,10 @@ void GlRenderer::SetOptions(GlRendererOptions options) {
         s.options = options;  // Init resolves the automatic sample count
         return;
     }
-    s.options = s.Resolved(options);
+    options = s.Resolved(options);
+    // A new sample count drops the multisampled frame, rebuilt on the next frame.
+    if (options.msaaSamples != s.options.msaaSamples) s.ReleaseMsaa();
+    s.options = options;
 }
 
 int GlRenderer::MsaaSamples() const {

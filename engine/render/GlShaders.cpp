@@ -80,22 +80,24 @@ void main() {
     // Unclamped: linear in depth, so it interpolates exactly and is clamped per pixel.
     v_fog = u_fogParams.z < 0.5 ? 1.0
           : (u_fogParams.y - depth) / max(u_fogParams.y - u_fogParams.x, 1e-4);
-#if defined(VERTEX_LIT)
+#if defined(FLAT) || defined(VERTEX_LIT)
+    // The tinted colour under the ramp's light, emission added (the fragment shader's LIT path).
     vec3 tinted = a_color.rgb * mix(vec3(1.0), u_color.rgb, a_color.a);
+    vec3 lit = tinted * (u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl)) + u_emission.rgb;
     vec3 toEye = u_cameraPos - wp.xyz;
+#endif
+#if defined(VERTEX_LIT)
     float edge = 1.0 - clamp(dot(n, toEye) * inversesqrt(max(dot(toEye, toEye), 1e-8)), 0.0, 1.0);
-    vec3 c = tinted * (u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl))
-           + edge * edge * edge * 0.16 * u_lightColor + u_emission.rgb;
+    vec3 c = lit + edge * edge * edge * 0.16 * u_lightColor;
 #if defined(NO_FOG)
     v_lit = c;
 #else
     v_lit = mix(u_fogColor.rgb, c, clamp(v_fog, 0.0, 1.0));
 #endif
 #elif defined(FLAT)
-    vec3 tinted = a_color.rgb * mix(vec3(1.0), u_color.rgb, a_color.a);
-    v_lit = tinted * (u_ambient + u_lightColor * smoothstep(-0.25, 0.55, v_ndl)) + u_emission.rgb;
-    v_toEye = u_cameraPos - wp.xyz;
-    v_facing = dot(n, v_toEye);
+    v_lit = lit;
+    v_toEye = toEye;
+    v_facing = dot(n, toEye);
 #endif
     gl_Position = u_viewProj * wp;
 }
