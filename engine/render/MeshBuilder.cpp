@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -301,6 +303,20 @@ void MeshBuilder::AddExtrudedPolygon(std::span<const Vector2> outline, float dep
 void MeshBuilder::Finish() {
     mesh_.RecalculateBounds();
     mesh_.MarkChanged();
+}
+
+size_t OpenEdgeCount(const MeshData& mesh) {
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = mesh.indices[t + k], b = mesh.indices[t + (k + 1) % 3];
+            ++edges[{a, b}];
+            --edges[{b, a}];
+        }
+    }
+    size_t open = 0;
+    for (const auto& [edge, count] : edges) open += count > 0 ? static_cast<size_t>(count) : 0;
+    return open;
 }
 
 MeshData WeldForOutline(const MeshData& mesh, float tolerance) {

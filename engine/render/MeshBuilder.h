@@ -64,6 +64,10 @@ private:
 // triangles are kept (one sub-mesh); triangles that collapse are dropped.
 [[nodiscard]] MeshData WeldForOutline(const MeshData& mesh, float tolerance = 1e-4f);
 
+// Triangle edges that no other triangle runs the other way: 0 for a closed, consistently wound
+// shell (what an outline pushed out along the normals needs).
+[[nodiscard]] size_t OpenEdgeCount(const MeshData& mesh);
+
 // The field-of-view fan: the origin, then `rays + 1` points on the arc of `radius` spread over
 // `angleDegrees` centred on +Z, facing up; triangles (0, i + 1, i + 2). Rebuilds `out` in place.
 void BuildFanMesh(MeshData& out, float angleDegrees, float radius, int rays);

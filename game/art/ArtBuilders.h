@@ -55,8 +55,8 @@ inline constexpr float kExtraDetail = 0.75f;
 // The slot an extra mounts on, or nullptr for an unknown name.
 const char* ExtraSlot(std::string_view name);
 std::vector<const char*> ExtraNames();
-// The outline shell of the mesh called `name` (HullArt.cpp); false when outlines of that mesh
-// draw the mesh itself.
-bool OutlineHull(std::string_view name, MeshData& hull);
+// The outline shell of `mesh`, the art mesh called `name` (HullArt.cpp); false when outlines of
+// that mesh draw the mesh itself.
+bool OutlineHull(std::string_view name, const MeshData& mesh, MeshData& hull);
 
 }  // namespace Art::Build

@@ -67,7 +67,7 @@ const engine::MeshData& ArtLibrary::Get(std::string_view name) {
         mesh->name = n;
         build(*mesh);
         mesh->name = n;
-        if (auto hull = std::make_shared<engine::MeshData>(); Build::OutlineHull(n, *hull))
+        if (auto hull = std::make_shared<engine::MeshData>(); Build::OutlineHull(n, *mesh, *hull))
             mesh->outlineHull = std::move(hull);
         return *cache.emplace(n, std::move(mesh)).first->second;
     }

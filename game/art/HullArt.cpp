@@ -2,11 +2,8 @@
 // fewer segments and without the small details (eyes, teeth, straps, berries) that an outline a
 // few hundredths of a unit wide does not show around. The shells are welded, so the outline
 // pushed out along their normals is closed, and they cost a fraction of the mesh's triangles.
-#include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
-#include <utility>
 
 #include "game/art/ArtBuilders.h"
 
@@ -121,21 +118,6 @@ void BackpackHull(MeshBuilder& b) {
     b.AddBox({0, -0.07f, -0.185f}, {0.22f, 0.14f, 0.03f});
 }
 
-// Whether every edge of the mesh is shared by exactly two triangles.
-bool Closed(const MeshData& m) {
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
-    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = m.indices[t + k], b = m.indices[t + (k + 1) % 3];
-            ++edges[{std::min(a, b), std::max(a, b)}];
-        }
-    }
-    for (const auto& [edge, count] : edges) {
-        if (count != 2) return false;
-    }
-    return true;
-}
-
 struct HullEntry {
     const char* name;
     void (*build)(MeshBuilder&);
@@ -156,7 +138,7 @@ constexpr HullEntry kHulls[] = {
 
 }  // namespace
 
-bool OutlineHull(std::string_view name, MeshData& hull) {
+bool OutlineHull(std::string_view name, const MeshData& mesh, MeshData& hull) {
     for (const HullEntry& e : kHulls) {
         if (name != e.name) continue;
         MeshData shell;
@@ -171,11 +153,12 @@ bool OutlineHull(std::string_view name, MeshData& hull) {
     // shell at most 60% of the extra's triangles (accessories are small on screen, and several
     // characters wear them at once); else the outline draws the extra.
     if (ExtraSlot(name)) {
-        MeshData full, shell;
-        Extra(full, std::string(name).c_str(), kExtraDetail);
+        MeshData shell;
         Extra(shell, std::string(name).c_str(), kExtraDetail * 0.5f);
         MeshData welded = engine::WeldForOutline(shell);
-        if (welded.TriangleCount() * 5 >= full.TriangleCount() * 3 || !Closed(welded)) return false;
+        if (welded.TriangleCount() * 5 >= mesh.TriangleCount() * 3 ||
+            engine::OpenEdgeCount(welded) != 0)
+            return false;
         hull = std::move(welded);
         hull.name = std::string(name) + ".hull";
         return true;

@@ -2,6 +2,7 @@
 // exist, extras mount on real slots near the body, and icons come out as expected bitmaps.
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshBuilder.h"
 #include "game/art/ArtLibrary.h"
 #include "game/art/IconLibrary.h"
 #include "tests/render/MeshCheck.h"
@@ -35,7 +36,7 @@ TEST(ArtLibrary, OutlineHullsAreClosedCheaperShellsAroundTheirMesh) {
         ++withHull;
         const engine::MeshData& hull = *m.outlineHull;
         EXPECT_EQ(render_test::CheckMesh(hull), "");
-        EXPECT_EQ(render_test::OpenEdges(hull), 0u);
+        EXPECT_EQ(engine::OpenEdgeCount(hull), 0u);
         EXPECT_LT(hull.TriangleCount() * 5, m.TriangleCount() * 3) << "hull not much cheaper";
         const engine::Vector3 lo = m.bounds.center - m.bounds.extents;
         const engine::Vector3 hi = m.bounds.center + m.bounds.extents;

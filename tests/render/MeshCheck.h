@@ -2,9 +2,7 @@
 // as a missing, black or inside-out surface.
 #pragma once
 
-#include <map>
 #include <string>
-#include <utility>
 
 #include "engine/render/MeshData.h"
 
@@ -38,22 +36,6 @@ inline std::string CheckMesh(const engine::MeshData& m) {
     const engine::Bounds& b = m.bounds;
     if (b.extents == engine::Vector3(0.0f)) return "mesh '" + m.name + "' has no bounds";
     return {};
-}
-
-// Edges of a mesh that do not close: for a closed shell every edge a->b of a triangle is met
-// once the other way round (b->a) by its neighbour. Zero for a closed, consistently wound mesh.
-inline size_t OpenEdges(const engine::MeshData& m) {
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
-    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = m.indices[t + k], b = m.indices[t + (k + 1) % 3];
-            ++edges[{a, b}];
-            --edges[{b, a}];
-        }
-    }
-    size_t open = 0;
-    for (const auto& [edge, count] : edges) open += count > 0 ? static_cast<size_t>(count) : 0;
-    return open;
 }
 
 }  // namespace render_test

@@ -231,7 +231,7 @@ TEST(MeshBuilder, WeldedOutlineHullsAreClosedWithOutwardNormals) {
         b.Finish();
         const MeshData hull = WeldForOutline(built);
         EXPECT_EQ(render_test::CheckMesh(hull), "");
-        EXPECT_EQ(render_test::OpenEdges(hull), 0u);
+        EXPECT_EQ(engine::OpenEdgeCount(hull), 0u);
         if (c.weldedVertices) {
             EXPECT_EQ(hull.VertexCount(), c.weldedVertices);
         } else {
@@ -254,7 +254,7 @@ TEST(MeshBuilder, WeldedOutlineHullsAreClosedWithOutwardNormals) {
     b.AddBox({0.5f, 0, 0}, {1, 1, 1});
     b.Finish();
     const MeshData hull = WeldForOutline(two);
-    EXPECT_EQ(render_test::OpenEdges(hull), 0u);
+    EXPECT_EQ(engine::OpenEdgeCount(hull), 0u);
     EXPECT_EQ(hull.VertexCount(), 12u);
 }
 
