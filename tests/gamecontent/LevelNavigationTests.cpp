@@ -8,8 +8,6 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "engine/content/ContentCheck.h"
-#include "engine/content/JsonSceneSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshBuilder.h"
@@ -17,6 +15,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Portal.h"
+#include "tests/support/BuiltLevels.h"
 #include "tests/support/LevelScenes.h"
 
 namespace {
@@ -27,16 +26,7 @@ using engine::Vector3;
 TEST(LevelNavigation, EveryLevelBakesAMeshItsCharactersStandOnAndObstaclesAreCutOut) {
     engine::Engine engine;
     app::SetUpGame(engine, BRISKO_CONTENT_DIR, std::nullopt);
-    engine::JsonSceneSource source;
-    std::vector<std::string> found;
-    for (const std::string& path : engine::ContentCheck::ScenePaths()) {
-        if (path.find("scenes/levels/") == std::string::npos) continue;
-        SCOPED_TRACE(path);
-        found.push_back(path);
-        auto prepared = source.Prepare(path);
-        engine::Scene scene(engine::SceneManager::NameFromPath(path), path);
-        source.Build(scene, *prepared);
-        GameObject& root = *scene.GetRootGameObjects().at(0);
+    std::vector<std::string> found = test_support::ForEachBuiltLevel([](GameObject& root) {
         auto* surface = root.GetComponent<engine::NavMeshSurface>();
         ASSERT_NE(surface, nullptr);
         engine::NavBuildInput input;
@@ -91,9 +81,7 @@ TEST(LevelNavigation, EveryLevelBakesAMeshItsCharactersStandOnAndObstaclesAreCut
             EXPECT_FALSE(nav.SamplePosition(o->position(), hit, 0.2f, engine::kNavAllAreas))
                 << o->gameObject().GetName();
         }
-        const auto roots = scene.GetRootGameObjects();
-        for (GameObject* r : roots) engine::DestroyImmediate(*r);
-    }
+    });
     // Every level scene on disk is in the shipped list (else it is never played) and back.
     std::vector<std::string> listed = LevelScenes::Shipped().All();
     std::sort(listed.begin(), listed.end());
