@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/SoundClip.h"
 
@@ -24,6 +25,20 @@ constexpr float kRateSteps = 100.0f;
 
 bool gDeviceOpen = false;
 
+// SDL's audio subsystem started for a device no other audio system holds; false with the reason.
+// SDL's subsystem counts are not guarded: they change on this thread only.
+bool StartAudioSubsystem(std::string& error) {
+    if (gDeviceOpen) {
+        error = "the audio device is already held by another audio system";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // A clip rendered for the device at one pitch. Mix_QuickLoad_RAW does not copy: the samples
@@ -38,14 +53,7 @@ struct SdlMixerOutput::Chunk {
 };
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::string& error) {
-    if (gDeviceOpen) {
-        error = "the audio device is already held by another audio system";
-        return nullptr;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (!StartAudioSubsystem(error)) return nullptr;
     auto output = OpenStarted(initialChannels, error);
     if (!output) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,15 +66,7 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(int initialChannels, std::s
 std::unique_ptr<SdlMixerOpening> SdlMixerOutput::OpenInBackground(int initialChannels,
                                                                   std::vector<DeviceClip> clips,
                                                                   std::string& error) {
-    if (gDeviceOpen) {
-        error = "the audio device is already held by another audio system";
-        return nullptr;
-    }
-    // SDL's subsystem counts are not guarded: they change on this thread only.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (!StartAudioSubsystem(error)) return nullptr;
     gDeviceOpen = true;  // held from now on, released by Take or the opening's end on failure
     std::unique_ptr<SdlMixerOpening> opening(new SdlMixerOpening);
     opening->clips_ = std::move(clips);
