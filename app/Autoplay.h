@@ -86,7 +86,6 @@ public:
     // Plays between frames; false once the levels are played and the run should end.
     bool Poll(double unscaledTime);
     [[nodiscard]] bool Finished() const { return finished_; }
-    [[nodiscard]] const AutoplayTally& Tally() const { return tally_; }
 
 private:
     // What the bot sees of the level at one look.
